@@ -1,0 +1,233 @@
+#include "platform/profile.h"
+
+#include "process.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+std::string read(const std::filesystem::path& file, const char* section, const char* key,
+                 const char* def = "DEF", size_t capacity = 1024) {
+    std::string buf(capacity, '\x7f');
+    size_t n = platform::readProfileString(section, key, def, buf.data(), capacity, file.c_str());
+    if (capacity == 0) return {};
+    EXPECT_EQ(buf[n], '\0');
+    return buf.substr(0, n);
+}
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::string expected;
+};
+
+class Reading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(Reading, FindsTheValue) {
+    TempDir dir;
+    writeFile(dir / "Tablero.ini", GetParam().file);
+    EXPECT_EQ(read(dir / "Tablero.ini", GetParam().section, GetParam().key), GetParam().expected);
+}
+
+const std::string kSample =
+    "[General]\nLecciones=3\nTiempoBit=40\nIdioma=ingles\n[Lecciones]\nLeccion1=1,2,3\nLeccion2=1-5\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Reading,
+    testing::Values(
+        ReadCase{"plain", kSample, "Lecciones", "Leccion2", "1-5"},
+        ReadCase{"missing key", kSample, "General", "PaseActual", "DEF"},
+        ReadCase{"missing section", kSample, "Otra", "Lecciones", "DEF"},
+        ReadCase{"key of another section", kSample, "Lecciones", "TiempoBit", "DEF"},
+        ReadCase{"names ignore case", kSample, "general", "TIEMPOBIT", "40"},
+        ReadCase{"blanks around", "[ General ]\n  TiempoBit =  25  \n", "General", "TiempoBit", "25"},
+        ReadCase{"empty value", "[General]\nIdioma=\n", "General", "Idioma", ""},
+        ReadCase{"double quotes", "[General]\nIdioma=\" x \"\n", "General", "Idioma", " x "},
+        ReadCase{"single quotes", "[General]\nIdioma='ingles'\n", "General", "Idioma", "ingles"},
+        ReadCase{"unmatched quote kept", "[General]\nIdioma=\"ingles\n", "General", "Idioma", "\"ingles"},
+        ReadCase{"comment line", "[General]\n;TiempoBit=1\nTiempoBit=2\n", "General", "TiempoBit", "2"},
+        ReadCase{"first key wins", "[General]\nTiempoBit=1\nTiempoBit=2\n", "General", "TiempoBit", "1"},
+        ReadCase{"first section wins", "[General]\nA=1\n[General]\nA=2\nB=3\n", "General", "B", "DEF"},
+        ReadCase{"line without =", "[General]\nTiempoBit\nTiempoBit=9\n", "General", "TiempoBit", "9"},
+        ReadCase{"CRLF", "[General]\r\nTiempoBit=12\r\n", "General", "TiempoBit", "12"},
+        ReadCase{"no final newline", "[General]\nTiempoBit=13", "General", "TiempoBit", "13"},
+        ReadCase{"byte-order mark", "\xEF\xBB\xBF[General]\nTiempoBit=14\n", "General", "TiempoBit", "14"},
+        ReadCase{"value with =", "[General]\nIdioma=a=b\n", "General", "Idioma", "a=b"},
+        ReadCase{"UTF-8 value", "[Lecciones]\nLeccion1=\xC3\xB1\n", "Lecciones", "Leccion1", "\xC3\xB1"},
+        ReadCase{"entry before any section", "A=1\n[General]\n", "General", "A", "DEF"},
+        ReadCase{"NUL bytes", std::string("[General]\nA=1\0\0\nB=2\n", 20), "General", "B", "2"},
+        ReadCase{"binary garbage", std::string("\x00\xff\xfe[\x01=\x02\n\n\r\r\n[[]]=\n", 19), "General", "A",
+                 "DEF"}),
+    [](const testing::TestParamInfo<ReadCase>& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(ReadingLimits, ValueIsCutToCapacityMinusOne) {
+    TempDir dir;
+    writeFile(dir / "Tablero.ini", "[General]\nPasesPorLeccion=123456789012345678901\n");
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "PasesPorLeccion", "1", 16), "123456789012345");
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "Nada", "1234567890123456789", 16), "123456789012345");
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "PasesPorLeccion", "1", 1), "");
+}
+
+TEST(ReadingLimits, HugeLineIsReadWithoutTrouble) {
+    TempDir dir;
+    writeFile(dir / "Tablero.ini", "[General]\nA=" + std::string(10 << 20, '7') + "\nB=ok\n");
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "A"), std::string(1023, '7'));
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "B"), "ok");
+}
+
+TEST(ReadingLimits, MissingUnreadableOrStrangeFilesGiveTheDefault) {
+    TempDir dir;
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "A"), "DEF");
+    std::filesystem::create_directory(dir / "dir.ini");
+    EXPECT_EQ(read(dir / "dir.ini", "General", "A"), "DEF");
+    ASSERT_EQ(mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+    EXPECT_EQ(read(dir / "fifo.ini", "General", "A"), "DEF");  // and does not hang
+}
+
+// Writing: the resulting file, byte for byte.
+struct WriteCase {
+    const char* what;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+};
+
+class Writing : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(Writing, ChangesOnlyTheEntry) {
+    TempDir dir;
+    if (GetParam().before != "<none>") writeFile(dir / "Tablero.ini", GetParam().before);
+    ASSERT_TRUE(platform::writeProfileString(GetParam().section, GetParam().key, GetParam().value,
+                                             (dir / "Tablero.ini").c_str()));
+    EXPECT_EQ(readFile(dir / "Tablero.ini"), GetParam().after);
+    EXPECT_EQ(read(dir / "Tablero.ini", GetParam().section, GetParam().key), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Writing,
+    testing::Values(
+        WriteCase{"new file", "<none>", "General", "PaseActual", "1", "[General]\nPaseActual=1\n"},
+        WriteCase{"replace", "; plan\n[General]\nA=1\n\nPaseActual=1\n[Lecciones]\nLeccion1=5\n", "General",
+                  "PaseActual", "2", "; plan\n[General]\nA=1\n\nPaseActual=2\n[Lecciones]\nLeccion1=5\n"},
+        WriteCase{"replace keeps the key as written", "[general]\n  paseactual = 1\n", "General", "PaseActual",
+                  "7", "[general]\n  paseactual =7\n"},
+        WriteCase{"add at end of section", "[General]\nA=1\n\n[Lecciones]\nLeccion1=5\n", "General", "B", "2",
+                  "[General]\nA=1\nB=2\n\n[Lecciones]\nLeccion1=5\n"},
+        WriteCase{"add section", "[General]\nA=1\n", "Lecciones", "Leccion1", "1-5",
+                  "[General]\nA=1\n[Lecciones]\nLeccion1=1-5\n"},
+        WriteCase{"no final newline", "[General]\nA=1", "General", "B", "2", "[General]\nA=1\nB=2\n"},
+        WriteCase{"keeps CRLF", "[General]\r\nA=1\r\n", "General", "B", "", "[General]\r\nA=1\r\nB=\r\n"},
+        WriteCase{"keeps the byte-order mark", "\xEF\xBB\xBF[General]\nA=1\n", "General", "A", "3",
+                  "\xEF\xBB\xBF[General]\nA=3\n"},
+        WriteCase{"only the first of repeated keys", "[General]\nA=1\nA=2\n", "General", "A", "9",
+                  "[General]\nA=9\nA=2\n"},
+        WriteCase{"unknown lines stay", "[General]\nnonsense\nA=1\n", "General", "A", "x",
+                  "[General]\nnonsense\nA=x\n"}),
+    [](const testing::TestParamInfo<WriteCase>& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(WritingSafety, RefusesWritesThatWouldInjectOtherEntries) {
+    TempDir dir;
+    const std::string before = "[General]\nA=1\n";
+    writeFile(dir / "Tablero.ini", before);
+    const char* file = (dir / "Tablero.ini").c_str();
+    const std::string path = file;
+    for (auto [s, k, v] : {std::tuple{"General", "A", "1\nLeccionActual=9"}, std::tuple{"General", "A\r\nB", "1"},
+                           std::tuple{"Gen\neral", "A", "1"}, std::tuple{"General]\n[X", "A", "1"},
+                           std::tuple{"General", "A=B", "1"}, std::tuple{"General", "", "1"}}) {
+        EXPECT_FALSE(platform::writeProfileString(s, k, v, path.c_str())) << s << "/" << k << "/" << v;
+    }
+    EXPECT_EQ(readFile(dir / "Tablero.ini"), before);
+}
+
+TEST(WritingSafety, ReadOnlyFileOrDirectoryFailsAndKeepsTheFile) {
+    TempDir dir;
+    const std::string before = "[General]\nA=1\n";
+    auto file = dir / "Tablero.ini";
+    writeFile(file, before);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(platform::writeProfileString("General", "A", "2", file.c_str()));
+    EXPECT_EQ(readFile(file), before);
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(platform::writeProfileString("General", "A", "2", file.c_str()));
+    EXPECT_FALSE(platform::writeProfileString("General", "A", "2", (dir / "new.ini").c_str()));
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.ini"));
+    // Nothing is left behind by the failed attempts.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(WritingSafety, DirectoryInPlaceOfTheFileFails) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "Tablero.ini");
+    EXPECT_FALSE(platform::writeProfileString("General", "A", "2", (dir / "Tablero.ini").c_str()));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Tablero.ini"));
+}
+
+TEST(WritingSafety, KeepsPermissionsAndWritesThroughALink) {
+    TempDir dir;
+    auto file = dir / "real.ini";
+    writeFile(file, "[General]\nA=1\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("real.ini", dir / "Tablero.ini");
+    ASSERT_TRUE(platform::writeProfileString("General", "A", "2", (dir / "Tablero.ini").c_str()));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "Tablero.ini"));
+    EXPECT_EQ(readFile(file), "[General]\nA=2\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+// A writer killed at random moments never leaves a file that reads as anything but one of
+// the values it wrote, and never loses the other entries.
+TEST(WritingSafety, KilledWriterLeavesOldOrNewContent) {
+    TempDir dir;
+    auto file = dir / "Tablero.ini";
+    writeFile(file, "[General]\nLeccionActual=4\nValor=inicial\n[Lecciones]\nLeccion1=1-5\n");
+    std::mt19937 random(12345);
+    for (int round = 0; round < 15; ++round) {
+        testsupport::Process writer({testsupport::builtProgram("profile_writer").string(), file.string()});
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 60));
+        writer.kill(SIGKILL);
+        auto result = writer.wait(std::chrono::seconds(10));
+        ASSERT_EQ(result.signal, SIGKILL);
+
+        std::string valor = read(file, "General", "Valor", "FALTA", 300000);
+        EXPECT_TRUE(valor == "inicial" ||
+                    (valor.size() > 200000 && valor[0] == 'v' && valor.find_first_not_of('x', valor.find('x')) ==
+                                                                     std::string::npos))
+            << valor.substr(0, 40);
+        EXPECT_EQ(read(file, "General", "LeccionActual"), "4");
+        EXPECT_EQ(read(file, "Lecciones", "Leccion1"), "1-5");
+    }
+}
+
+}  // namespace
