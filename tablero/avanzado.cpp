@@ -1,0 +1,124 @@
+#include "tablero/avanzado.h"
+
+#include "tablero/ajustes.h"
+#include "tablero/controles.h"
+#include "tablero/icono.h"
+#include "tablero/unidades.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <cstring>
+
+namespace {
+
+QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y) {
+    auto* r = new QRadioButton(texto, padre);
+    r->setObjectName(QString::fromLatin1(nombre));
+    r->setGeometry(u.rect(x, y, 38, 10));
+    r->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    return r;
+}
+
+}  // namespace
+
+Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
+    setWindowTitle(QStringLiteral("Configuración avanzada..."));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(iconoTablero());
+    const Unidades u(font());
+    setFixedSize(u.size(183, 215));
+
+    // In tab order; the group boxes go behind what they surround.
+    tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 15, 21, 12);
+    pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 30, 21, 12);
+    crearGrupo(this, u, QStringLiteral("Idioma"), 7, 52, 169, 36);
+    espanol_ = crearOpcion(this, u, QStringLiteral("Español"), "espanol", 40, 62);
+    ingles_ = crearOpcion(this, u, QStringLiteral("Ingles"), "ingles", 40, 74);
+    linea_ = crearEdicion(this, u, "linea", 14, 105, 155, 16);
+    m_lista = new QListWidget(this);
+    m_lista->setObjectName(QStringLiteral("lista"));
+    m_lista->setGeometry(u.rect(14, 122, 155, 56));
+    m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    guardar_ = crearBoton(this, u, QStringLiteral("Guardar"), "guardar", 29, 194, 50, 14, true);
+    cancelar_ = crearBoton(this, u, QStringLiteral("Cancelar"), "cancelar", 105, 194, 50, 14);
+    crearEtiqueta(this, u, QStringLiteral("Tiempo por bit (decimas de segundo):"), 14, 16, 123, 14);
+    crearEtiqueta(this, u, QStringLiteral("Pases por lección:"), 14, 33, 115, 14);
+    crearGrupo(this, u, QStringLiteral("Lista de lecciones"), 7, 92, 169, 94);
+    crearGrupo(this, u, QStringLiteral("General"), 7, 7, 169, 42);
+
+    connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
+    connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);
+    connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+
+    OnInitDialog();
+}
+
+void Avanzado::OnInitDialog() {
+    leerConfiguracion();
+    mostrarCampos();
+    tiempoBit_->setFocus();
+}
+
+bool Avanzado::intercambiar(Sentido sentido) {
+    Intercambio dx(sentido);
+    dx.numero(tiempoBit_, m_tiempoBit);
+    dx.texto(linea_, m_linea);
+    dx.numero(pasesPorLeccion_, m_pasesPorLeccion);
+    dx.marca(espanol_, m_espanol);
+    dx.marca(ingles_, m_ingles);
+    return dx.correcto();
+}
+
+void Avanzado::leerConfiguracion() {
+    leerNumeroAjuste("General", "Lecciones", "1", m_lecciones);
+    // Over 7 bytes, the terminating zero included: only exactly "ingles" is English.
+    const std::string idioma = leerAjuste("General", "Idioma", "");
+    m_ingles = std::memcmp(idioma.c_str(), "ingles", 7) == 0;
+    m_espanol = !m_ingles;
+    leerNumeroAjuste("General", "TiempoBit", "40", m_tiempoBit);
+    leerNumeroAjuste("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
+
+    const QSignalBlocker silencio(m_lista);
+    m_lista->clear();
+    for (uint32_t n = 1; n <= m_lecciones && n <= kFilasMaximas; ++n)
+        m_lista->addItem(leerTextoAjuste("Lecciones", claveLeccion(n).c_str(), ""));
+    m_lista->clearSelection();
+    if (m_lista->count() > 0) {
+        m_filaEditada = 0;
+        m_linea = m_lista->item(0)->text();
+    } else {
+        m_filaEditada = -1;
+    }
+}
+
+void Avanzado::guardarConfiguracion() {
+    escribirNumeroAjuste("General", "TiempoBit", m_tiempoBit);
+    escribirTextoAjuste("General", "Idioma", m_espanol ? QString() : QStringLiteral("ingles"));
+    for (uint32_t n = 1; n <= m_lecciones && n <= static_cast<uint32_t>(m_lista->count()); ++n)
+        escribirTextoAjuste("Lecciones", claveLeccion(n).c_str(), m_lista->item(static_cast<int>(n - 1))->text());
+    escribirNumeroAjuste("General", "PasesPorLeccion", m_pasesPorLeccion);
+}
+
+void Avanzado::OnLbnSelchangeLista() {
+    if (!leerCampos()) return;
+    // The edit line goes back into its row, in place, so that the row keeps its selection.
+    if (m_filaEditada >= 0 && m_filaEditada < m_lista->count()) m_lista->item(m_filaEditada)->setText(m_linea);
+    const QList<QListWidgetItem*> elegidas = m_lista->selectedItems();
+    if (elegidas.isEmpty()) {
+        m_filaEditada = -1;
+        return;
+    }
+    m_linea = elegidas.first()->text();
+    mostrarCampos();
+    m_filaEditada = m_lista->row(elegidas.first());
+}
+
+void Avanzado::OnBnClickedGuardar() {
+    if (!leerCampos()) return;
+    OnLbnSelchangeLista();
+    guardarConfiguracion();
+    if (leerCampos()) accept();
+}

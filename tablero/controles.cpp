@@ -1,0 +1,42 @@
+#include "tablero/controles.h"
+
+#include "tablero/unidades.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho, int alto) {
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setGeometry(u.rect(x, y, ancho, alto));
+    return e;
+}
+
+QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto) {
+    auto* l = new QLabel(texto, padre);
+    l->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
+    l->setWordWrap(alto > 12);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(u.rect(x, y, ancho, alto));
+    return l;
+}
+
+QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y,
+                        int ancho, int alto, bool porDefecto) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(u.rect(x, y, ancho, alto));
+    b->setAutoDefault(true);
+    b->setDefault(porDefecto);
+    return b;
+}
+
+QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto) {
+    auto* g = new QGroupBox(texto, padre);
+    g->setGeometry(u.rect(x, y, ancho, alto));
+    g->setFocusPolicy(Qt::NoFocus);
+    g->lower();  // clicks must reach the controls inside
+    return g;
+}

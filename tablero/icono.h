@@ -1,0 +1,5 @@
+#pragma once
+// Icon 128: the program's own 32 × 32 picture, for its windows and the About box.
+#include <QIcon>
+
+QIcon iconoTablero();

@@ -1,0 +1,119 @@
+#include "tablero/intercambio.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+// A control shows its text in at most this many characters to a number reader.
+constexpr qsizetype kLargoNumero = 63;
+
+void cajaDeMensaje(QWidget* dueno, const QString& mensaje) {
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Tablero"), mensaje, QMessageBox::Ok, dueno);
+    caja.exec();
+}
+
+Avisador& avisador() {
+    static Avisador actual = cajaDeMensaje;
+    return actual;
+}
+
+bool esBlanco(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+}  // namespace
+
+std::optional<uint32_t> leerSinSigno(const QString& entero) {
+    const QString texto = entero.left(kLargoNumero);
+    qsizetype i = 0;
+    while (i < texto.size() && esBlanco(texto[i])) ++i;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == u'+' || texto[i] == u'-')) negativo = texto[i++] == u'-';
+    uint64_t valor = 0;
+    bool cifras = false;
+    for (; i < texto.size() && texto[i] >= u'0' && texto[i] <= u'9'; ++i) {
+        cifras = true;
+        if (valor <= UINT32_MAX) valor = valor * 10 + static_cast<uint64_t>(texto[i].unicode() - u'0');
+    }
+    if (!cifras) return std::nullopt;
+    if (valor > UINT32_MAX) return UINT32_MAX;
+    const auto magnitud = static_cast<uint32_t>(valor);
+    return negativo ? static_cast<uint32_t>(0u - magnitud) : magnitud;
+}
+
+QString mensajeEntero() { return QStringLiteral("Please enter a positive integer."); }
+
+QString mensajeRango(uint32_t minimo, uint32_t maximo) {
+    return QStringLiteral("Please enter an integer between %1 and %2.").arg(minimo).arg(maximo);
+}
+
+Avisador ponerAvisador(Avisador nuevo) {
+    Avisador anterior = std::move(avisador());
+    avisador() = nuevo ? std::move(nuevo) : Avisador(cajaDeMensaje);
+    return anterior;
+}
+
+void Intercambio::fallar(QWidget* control, const QString& mensaje) {
+    correcto_ = false;
+    avisador()(control->window(), mensaje);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* linea = qobject_cast<QLineEdit*>(control)) linea->selectAll();
+}
+
+void Intercambio::numero(QLineEdit* control, uint32_t& campo) {
+    if (!activo()) return;
+    ultimoNumero_ = control;
+    if (sentido_ == Sentido::mostrar) {
+        const QString texto = QString::number(campo);
+        if (control->text() != texto) {
+            const QSignalBlocker silencio(control);
+            control->setText(texto);
+        }
+        return;
+    }
+    if (auto valor = leerSinSigno(control->text())) campo = *valor;
+    else fallar(control, mensajeEntero());
+}
+
+void Intercambio::rango(uint32_t valor, uint32_t minimo, uint32_t maximo) {
+    if (!activo() || sentido_ != Sentido::leer) return;
+    if (valor < minimo || valor > maximo) fallar(ultimoNumero_, mensajeRango(minimo, maximo));
+}
+
+void Intercambio::texto(QLineEdit* control, QString& campo) {
+    if (!activo()) return;
+    if (sentido_ == Sentido::leer) {
+        campo = control->text();
+    } else if (control->text() != campo) {
+        const QSignalBlocker silencio(control);
+        control->setText(campo);
+    }
+}
+
+void Intercambio::texto(QPlainTextEdit* control, QString& campo) {
+    if (!activo()) return;
+    if (sentido_ == Sentido::leer) {
+        campo = control->toPlainText();
+    } else if (control->toPlainText() != campo) {
+        const QSignalBlocker silencio(control);
+        control->setPlainText(campo);
+    }
+}
+
+void Intercambio::marca(QAbstractButton* control, bool& campo) {
+    if (!activo()) return;
+    if (sentido_ == Sentido::leer) {
+        campo = control->isChecked();
+    } else if (control->isChecked() != campo) {
+        // An exclusive radio button cannot be unchecked directly.
+        const QSignalBlocker silencio(control);
+        const bool exclusivo = control->autoExclusive();
+        control->setAutoExclusive(false);
+        control->setChecked(campo);
+        control->setAutoExclusive(exclusivo);
+    }
+}

@@ -1,0 +1,3 @@
+#include "tablero/tablero_app.h"
+
+int main(int argc, char** argv) { return theApp.InitInstance(argc, argv); }

@@ -1,0 +1,67 @@
+#include "tablero/programa.h"
+
+#include <csignal>
+#include <cerrno>
+#include <spawn.h>
+#include <string_view>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+bool esEjecutable(const std::filesystem::path& ruta) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(ruta, error) && access(ruta.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::filesystem::path carpetaPropia() {
+    std::error_code error;
+    const auto propio = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : propio.parent_path();
+}
+
+std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
+                                                    const std::filesystem::path& carpetaPropia,
+                                                    const char* rutaBusqueda) {
+    if (carpetaPropia.is_absolute() && esEjecutable(carpetaPropia / nombre)) return carpetaPropia / nombre;
+    std::string_view resto = rutaBusqueda ? rutaBusqueda : "";
+    for (;;) {
+        const auto fin = resto.find(':');
+        const std::filesystem::path carpeta(resto.substr(0, fin));
+        if (carpeta.is_absolute() && esEjecutable(carpeta / nombre)) return carpeta / nombre;
+        if (fin == std::string_view::npos) return std::nullopt;
+        resto.remove_prefix(fin + 1);
+    }
+}
+
+pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos) {
+    std::vector<char*> argv;
+    for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t acciones;
+    posix_spawnattr_t atributos;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawnattr_init(&atributos);
+    // Nothing of ours beyond the three standard streams reaches the child.
+    posix_spawn_file_actions_addclosefrom_np(&acciones, 3);
+    sigset_t ninguna, todas;
+    sigemptyset(&ninguna);
+    sigfillset(&todas);
+    posix_spawnattr_setsigmask(&atributos, &ninguna);
+    posix_spawnattr_setsigdefault(&atributos, &todas);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, programa.c_str(), &acciones, &atributos, argv.data(), environ);
+    posix_spawnattr_destroy(&atributos);
+    posix_spawn_file_actions_destroy(&acciones);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return pid;
+}

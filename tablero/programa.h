@@ -1,0 +1,22 @@
+#pragma once
+// Finding and starting the display program.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The folder of our own executable.
+std::filesystem::path carpetaPropia();
+
+// The executable `nombre`: in `carpetaPropia` first, then in the absolute folders of
+// `rutaBusqueda` (a PATH-style list). The current directory is never searched, nor are empty
+// or relative entries of the list, so that a program dropped beside a settings file is not run.
+std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
+                                                    const std::filesystem::path& carpetaPropia,
+                                                    const char* rutaBusqueda);
+
+// Starts `programa` with `argumentos` (the first being its name), our environment and current
+// directory, only the standard input, output and error open, and default signal handling.
+// The process id, or -1 with errno set when it could not be started.
+pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos);

@@ -1,0 +1,135 @@
+#include "tablero/tablero_dlg.h"
+
+#include "platform/launch_token.h"
+#include "tablero/about_dlg.h"
+#include "tablero/ajustes.h"
+#include "tablero/avanzado.h"
+#include "tablero/controles.h"
+#include "tablero/icono.h"
+#include "tablero/programa.h"
+#include "tablero/unidades.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The window-menu item of the About box; '&' marks its access key.
+const char* const kAcercaDe = "&Acerca de Tablero...";
+
+}  // namespace
+
+CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero()) {
+    setWindowTitle(QStringLiteral("Tablero"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const Unidades u(font());
+    setFixedSize(u.size(229, 97));
+
+    // In tab order.
+    leccion_ = crearEdicion(this, u, "leccion", 71, 23, 30, 12);
+    contenido_ = new QPlainTextEdit(this);
+    contenido_->setObjectName(QStringLiteral("contenido"));
+    contenido_->setGeometry(u.rect(71, 42, 151, 16));
+    contenido_->setReadOnly(true);
+    contenido_->setEnabled(false);
+    contenido_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contenido_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* empezar = crearBoton(this, u, QStringLiteral("Empezar"), "empezar", 24, 74, 50, 16, true);
+    auto* avanzado = crearBoton(this, u, QStringLiteral("Avanzado..."), "avanzado", 90, 74, 50, 16);
+    auto* salir = crearBoton(this, u, QStringLiteral("Salir"), "salir", 156, 74, 50, 16);
+    crearEtiqueta(this, u, QStringLiteral("Lección de hoy:"), 7, 25, 63, 8);
+    crearEtiqueta(this, u, QStringLiteral("Contenido:"), 7, 44, 63, 13);
+    crearEtiqueta(this, u, QStringLiteral("Pase Actual: "), 108, 25, 43, 8);
+    pase_ = crearEdicion(this, u, "pase", 159, 23, 30, 12);
+
+    connect(leccion_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangeLeccion);
+    connect(empezar, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedEmpezar);
+    connect(avanzado, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedAvanzado);
+    connect(salir, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedSalir);
+    connect(&espera_, &EsperaPrograma::terminado, this, &CTableroDlg::refrescar);
+    // The help key: no help file ships, so it shows the About box.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { OnSysCommand(kIdmAboutbox); });
+
+    OnInitDialog();
+}
+
+void CTableroDlg::OnInitDialog() {
+    setWindowIcon(m_icono);
+    refrescar();
+    leccion_->setFocus();
+}
+
+bool CTableroDlg::intercambiar(Sentido sentido) {
+    Intercambio dx(sentido);
+    dx.numero(leccion_, m_leccion);
+    dx.rango(m_leccion, 1, m_lecciones);
+    dx.texto(contenido_, m_contenido);
+    dx.numero(pase_, m_pase);
+    dx.rango(m_pase, 1, m_pasesPorLeccion);
+    return dx.correcto();
+}
+
+void CTableroDlg::leerConfiguracion() {
+    leerNumeroAjuste("General", "LeccionActual", "1", m_leccion);
+    leerNumeroAjuste("General", "Lecciones", "1", m_lecciones);
+    m_contenido = leerTextoAjuste("Lecciones", claveLeccion(m_leccion).c_str(), "");
+    leerNumeroAjuste("General", "PaseActual", "1", m_pase);
+    leerNumeroAjuste("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
+}
+
+void CTableroDlg::refrescar() {
+    leerConfiguracion();
+    mostrarCampos();
+}
+
+void CTableroDlg::OnSysCommand(unsigned comando) {
+    if ((comando & 0xFFF0) == kIdmAboutbox) CAboutDlg(this).exec();
+}
+
+void CTableroDlg::contextMenuEvent(QContextMenuEvent* evento) {
+    QMenu menu(this);
+    menu.addAction(QString::fromUtf8(kAcercaDe), this, [this] { OnSysCommand(kIdmAboutbox); });
+    menu.exec(evento->globalPos());
+}
+
+void CTableroDlg::OnEnChangeLeccion() {
+    if (leccion_->text().left(1023).isEmpty()) return;
+    if (!leerCampos()) return;
+    escribirNumeroAjuste("General", "LeccionActual", m_leccion);
+    escribirNumeroAjuste("General", "PaseActual", m_pase);
+    refrescar();
+}
+
+void CTableroDlg::OnBnClickedEmpezar() {
+    const auto programa = buscarPrograma("Puntal", carpetaPropia(), std::getenv("PATH"));
+    if (!programa) {
+        std::fprintf(stderr, "Tablero: no se encuentra el programa Puntal\n");
+        refrescar();
+        return;
+    }
+    const pid_t pid = iniciarPrograma(*programa, {"Puntal", platform::kLaunchToken});
+    if (pid < 0) {
+        std::fprintf(stderr, "Tablero: no se puede iniciar %s: %s\n", programa->c_str(), std::strerror(errno));
+        refrescar();
+        return;
+    }
+    espera_.esperar(pid);  // refrescar() follows its end
+}
+
+void CTableroDlg::OnBnClickedAvanzado() { Avanzado(this).exec(); }
+
+void CTableroDlg::OnBnClickedSalir() {
+    CAboutDlg(this).exec();
+    QDialog::reject();
+}
+
+void CTableroDlg::reject() { OnBnClickedSalir(); }

@@ -1,0 +1,60 @@
+#pragma once
+// The main dialog: today's lesson, its content and today's pass as the settings file holds
+// them; setting the lesson and pass, the Advanced dialog, and starting the display program.
+#include <cstdint>
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+#include "tablero/espera_programa.h"
+#include "tablero/intercambio.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class CTableroDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The window-menu command of the About box.
+    static constexpr unsigned kIdmAboutbox = 16;
+
+    explicit CTableroDlg(QWidget* padre = nullptr);
+
+    void leerConfiguracion();
+    bool leerCampos() { return intercambiar(Sentido::leer); }
+    bool mostrarCampos() { return intercambiar(Sentido::mostrar); }
+
+    void OnInitDialog();
+    void OnSysCommand(unsigned comando);
+    void OnEnChangeLeccion();
+    void OnBnClickedEmpezar();
+    void OnBnClickedAvanzado();
+    void OnBnClickedSalir();
+
+    // True while the display program runs (the dialog then refuses input).
+    bool esperandoPrograma() const { return espera_.esperando(); }
+
+    QIcon m_icono;
+    uint32_t m_leccion = 0;
+    uint32_t m_lecciones = 0;
+    QString m_contenido;
+    uint32_t m_pase = 0;
+    uint32_t m_pasesPorLeccion = 0;
+
+protected:
+    // Escape and the close box act as "Salir".
+    void reject() override;
+    // Our stand-in for the window menu: it holds the About box's command.
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+
+private:
+    bool intercambiar(Sentido sentido);
+    void refrescar();
+
+    QLineEdit* leccion_ = nullptr;
+    QPlainTextEdit* contenido_ = nullptr;
+    QLineEdit* pase_ = nullptr;
+    EsperaPrograma espera_;
+};
