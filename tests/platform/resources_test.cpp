@@ -5,7 +5,6 @@
 
 #include "temp_dir.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -18,9 +17,11 @@ std::string bytes(std::span<const uint8_t> s) { return {reinterpret_cast<const c
 uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
+// The file the build embedded (PUNTAL_ASSETS_DIR is the source folder of the assets).
 std::string sourceFile(const std::string& relative) {
-    const char* root = std::getenv("PUNTAL_SOURCE_DIR");
-    return testsupport::readFile(std::string(root ? root : ".") + "/puntal/assets/" + relative);
+    std::string bytes = testsupport::readFile(std::string(PUNTAL_ASSETS_DIR "/") + relative);
+    EXPECT_FALSE(bytes.empty()) << relative;
+    return bytes;
 }
 
 TEST(Resources, NamesAndTypesIgnoreAsciiCase) {
@@ -57,7 +58,7 @@ TEST(Resources, ClosingPictureIsTheOneBitBmpOfTheAssets) {
     EXPECT_EQ(le32(p + 30), 0u);               // uncompressed
     const uint8_t palette[8] = {0, 0, 0, 0, 255, 255, 255, 0};
     EXPECT_EQ(std::memcmp(p + 54, palette, 8), 0);  // entry 0 black, entry 1 white
-    EXPECT_EQ(bytes(picture), sourceFile("TEXTURA/COPYRIGHT"));
+    EXPECT_TRUE(bytes(picture) == sourceFile("TEXTURA/COPYRIGHT")) << "not the file's bytes";
 }
 
 // Every spoken number: "RIFF"/"WAVE" with "fmt ", "PAD ", "data" in this order, PCM mono
@@ -100,7 +101,7 @@ TEST(Resources, AllSpokenNumbersArePresentInTheirFormat) {
             double seconds = dataSize / 88200.0;
             EXPECT_GE(seconds, 0.28);
             EXPECT_LE(seconds, 1.49);
-            EXPECT_EQ(bytes(sound), sourceFile("WAVE/" + name));
+            EXPECT_TRUE(bytes(sound) == sourceFile("WAVE/" + name)) << "not the file's bytes";
         }
     }
 }

@@ -1,0 +1,153 @@
+#include "puntal/platform/audio.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace audio {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16LSB;  // the byte order of WAVE samples
+
+// The sound being played: samples in the device format, read by the device's callback.
+struct Sound {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t position = 0;
+    std::vector<uint8_t> owned;  // converted samples, when `data` is not someone else's
+};
+
+SDL_AudioDeviceID device = 0;
+bool deviceTried = false;
+// Shared with the callback, touched only under the device lock. Never destroyed: the device
+// keeps calling back until the process ends.
+Sound& current = *new Sound;
+
+void fill(void*, Uint8* stream, int length) {
+    size_t n = std::min(static_cast<size_t>(length), current.size - current.position);
+    if (n > 0) std::memcpy(stream, current.data + current.position, n);
+    current.position += n;
+    std::memset(stream + n, 0, static_cast<size_t>(length) - n);
+}
+
+bool openDevice() {
+    if (deviceTried) return device != 0;
+    deviceTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = kFormat;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = fill;
+    // No changes allowed: SDL converts to whatever the hardware wants behind the callback.
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+// Makes `next` the sound being played; the old one is released after the lock is given up.
+void replace(Sound next) {
+    if (device == 0) return;
+    SDL_LockAudioDevice(device);
+    std::swap(current, next);
+    SDL_UnlockAudioDevice(device);
+}
+
+uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// The samples of a WAVE image that is PCM, mono, 44,100 Hz, 16-bit, i.e. already in the
+// device format; an empty result with `found` false for anything else.
+std::span<const uint8_t> deviceSamples(std::span<const uint8_t> image, bool& found) {
+    found = false;
+    const uint8_t* p = image.data();
+    size_t size = image.size();
+    if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return {};
+    bool deviceFormat = false;
+    for (size_t at = 12; size - at >= 8;) {
+        uint32_t length = le32(p + at + 4);
+        size_t body = at + 8;
+        if (length > size - body) return {};
+        if (std::memcmp(p + at, "fmt ", 4) == 0 && length >= 16) {
+            const uint8_t* f = p + body;
+            deviceFormat = le16(f) == 1 && le16(f + 2) == 1 && le32(f + 4) == kRate &&
+                           le16(f + 12) == 2 && le16(f + 14) == 16;
+        } else if (std::memcmp(p + at, "data", 4) == 0) {
+            if (!deviceFormat) return {};
+            found = true;
+            return image.subspan(body, length & ~1u);
+        }
+        at = body + length + (length & 1);
+        if (at > size) return {};
+    }
+    return {};
+}
+
+// Reads any WAVE SDL understands and converts it to the device format; an empty sound when
+// it cannot. Takes ownership of `source`.
+Sound converted(SDL_RWops* source) {
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return {};
+    SDL_AudioCVT cvt;
+    Sound sound;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, 1, kRate) >= 0) {
+        sound.owned.resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+        if (length > 0) std::memcpy(sound.owned.data(), samples, length);
+        cvt.buf = sound.owned.data();
+        cvt.len = static_cast<int>(length);
+        if (!cvt.needed) {
+            sound.owned.resize(length);
+        } else if (SDL_ConvertAudio(&cvt) == 0) {
+            sound.owned.resize(static_cast<size_t>(cvt.len_cvt));
+        } else {
+            sound.owned.clear();
+        }
+    }
+    SDL_FreeWAV(samples);
+    sound.owned.shrink_to_fit();
+    sound.data = sound.owned.data();
+    sound.size = sound.owned.size();
+    return sound;
+}
+
+}  // namespace
+
+void playWave(std::span<const uint8_t> image) {
+    if (!openDevice()) return;
+    bool found;
+    std::span<const uint8_t> samples = deviceSamples(image, found);
+    if (found) {
+        replace(Sound{samples.data(), samples.size(), 0, {}});
+    } else {
+        replace(converted(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()))));
+    }
+}
+
+void playWaveFile(const char* path) {
+    if (!openDevice()) return;
+    replace(converted(SDL_RWFromFile(path, "rb")));
+}
+
+void stop() { replace(Sound{}); }
+
+bool playing() {
+    if (device == 0) return false;
+    SDL_LockAudioDevice(device);
+    bool left = current.position < current.size;
+    SDL_UnlockAudioDevice(device);
+    return left;
+}
+
+}  // namespace audio

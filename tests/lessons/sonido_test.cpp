@@ -1,0 +1,257 @@
+// Playing the spoken numbers through the real SDL audio path: the disk driver records every
+// sample the device plays, in its format (signed 16-bit, mono, 44,100 Hz), in real time.
+#include "puntal/lessons/sonido.h"
+
+#include "platform/resources.h"
+#include "puntal/platform/audio.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_dir.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ScopedCwd;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+constexpr size_t kBytesPerSecond = 88200;
+
+// The recording, shared by every test of the process: the device is opened once.
+const fs::path& recording() {
+    static TempDir dir;
+    static fs::path file = dir / "played.raw";
+    return file;
+}
+
+size_t recordedSize() {
+    std::error_code error;
+    auto size = fs::file_size(recording(), error);
+    return error ? 0 : static_cast<size_t>(size);
+}
+
+// Waits (generously: the driver plays in real time on a busy machine) until the recording
+// holds at least `bytes` bytes, and returns it.
+std::string recordingOf(size_t bytes) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (recordedSize() < bytes && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::string all = testsupport::readFile(recording());
+    all.resize(all.size() & ~size_t{1});
+    return all;
+}
+
+// Waits until `samples` appear in the recording after `from`; their offset, or npos.
+size_t waitFor(std::string_view samples, size_t from) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        std::string all = recordingOf(0);
+        if (all.size() > from) {
+            size_t at = all.find(samples, from);
+            if (at != std::string::npos) return at;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return std::string::npos;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// The samples of a WAVE image in the device format (its "data" chunk).
+std::string_view dataOf(std::span<const uint8_t> image) {
+    std::string_view all(reinterpret_cast<const char*>(image.data()), image.size());
+    for (size_t at = 12; at + 8 <= all.size();) {
+        const uint8_t* p = image.data() + at + 4;
+        uint32_t length = p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+        if (all.substr(at, 4) == "data") return all.substr(at + 8, length);
+        at += 8 + length + (length & 1);
+    }
+    return {};
+}
+
+std::string_view builtIn(const char* name) {
+    std::string_view samples = dataOf(platform::findResource("WAVE", name));
+    EXPECT_FALSE(samples.empty()) << name;
+    return samples;
+}
+
+std::vector<int16_t> samplesOf(std::string_view bytes) {
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+std::string le32(uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
+std::string le16(uint16_t v) { return {char(v), char(v >> 8)}; }
+
+bool silent(std::string_view bytes) { return bytes.find_first_not_of('\0') == std::string_view::npos; }
+
+void play(const char* name) { reproducirSonido(Texto(name)); }
+
+class Sonido : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording().c_str(), 1);
+        // Opens the device (an empty sound) and stops whatever earlier tests of this process
+        // still play; looks only past what the device had already been handed.
+        std::string empty = "RIFF" + le32(36) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                            le32(44100) + le32(88200) + le16(2) + le16(16) + "data" + le32(0);
+        audio::playWave({reinterpret_cast<const uint8_t*>(empty.data()), empty.size()});
+        mark = recordingOf(recordedSize() + 4 * 2048).size();
+        ASSERT_GT(mark, 0u) << "the disk audio driver records nothing";
+    }
+
+    // Plays `name` and checks that nothing but silence follows for a while.
+    void expectNothingPlayedFor(const char* name) {
+        size_t from = recordedSize();
+        play(name);
+        std::string after = recordingOf(from + kBytesPerSecond / 2).substr(from);
+        EXPECT_TRUE(silent(after)) << "'" << name << "' played something";
+    }
+
+    size_t mark = 0;
+};
+
+TEST_F(Sonido, BuiltInSoundIsPlayedSampleForSample) {
+    play("57.WAV");
+    std::string_view expected = builtIn("57.WAV");
+    size_t at = waitFor(expected, mark);
+    ASSERT_NE(at, std::string::npos);
+    std::string all = recordingOf(at + expected.size() + 8192);
+    EXPECT_TRUE(silent(std::string_view(all).substr(at + expected.size()))) << "the sound went on";
+}
+
+TEST_F(Sonido, NamesDifferingOnlyInCaseFindTheSameSound) {
+    std::string_view expected = builtIn("7INGLES.WAV");
+    for (const char* name : {"7ingles.WAV", "7Ingles.wav"}) {
+        size_t from = recordedSize();
+        play(name);
+        EXPECT_NE(waitFor(expected, from), std::string::npos) << name;
+    }
+}
+
+// Started at once after another, a sound, or a name that plays nothing, cuts the first.
+TEST_F(Sonido, ASoundStartedAtOnceCutsTheOneBefore) {
+    std::string_view first = builtIn("100INGLES.WAV");
+    for (const char* second : {"1.WAV", "no-such-sound.WAV"}) {
+        SCOPED_TRACE(second);
+        size_t from = recordedSize();
+        play("100INGLES.WAV");
+        play(second);
+        std::string all = recordingOf(from + first.size() + kBytesPerSecond);
+        if (std::strcmp(second, "1.WAV") == 0) {
+            EXPECT_NE(all.find(builtIn("1.WAV"), from), std::string::npos);
+        }
+        EXPECT_EQ(all.find(first, from), std::string::npos) << "the first sound played whole";
+    }
+}
+
+// Cut while playing: the recording holds the first sound's beginning, then the second whole.
+TEST_F(Sonido, ASoundCutsTheOneStillPlaying) {
+    std::string_view first = builtIn("59.WAV");  // the longest sound
+    std::string_view second = builtIn("3.WAV");
+    play("59.WAV");
+    size_t start = waitFor(first.substr(0, 2048), mark);
+    ASSERT_NE(start, std::string::npos);
+    play("3.WAV");
+    size_t next = waitFor(second, start);
+    ASSERT_NE(next, std::string::npos);
+    std::string all = recordingOf(next + second.size());
+    ASSERT_LT(next - start, first.size()) << "the first sound was not cut";
+    EXPECT_EQ(std::string_view(all).substr(start, next - start), first.substr(0, next - start));
+}
+
+// A name without a built-in sound is played from a file of the working directory, in any
+// WAVE format: here 8-bit stereo at 22,050 Hz, a 441 Hz tone of half a second.
+TEST_F(Sonido, FileOfAnotherFormatIsConvertedAndPlayed) {
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    const uint32_t rate = 22050, frames = rate / 2;
+    std::string data;
+    for (uint32_t i = 0; i < frames; ++i) {
+        char v = static_cast<char>(128 + std::lround(100 * std::sin(2 * std::numbers::pi * 441 * i / rate)));
+        data += v;
+        data += v;
+    }
+    std::string fmt = le16(1) + le16(2) + le32(rate) + le32(rate * 2) + le16(2) + le16(8);
+    std::string body = "WAVEfmt " + le32(16) + fmt + "data" + le32(data.size()) + data;
+    writeFile(dir / "101.WAV", "RIFF" + le32(body.size()) + body);
+
+    size_t from = recordedSize();
+    play("101.WAV");
+    std::string all = recordingOf(from + 3 * kBytesPerSecond);
+    std::vector<int16_t> played = samplesOf(std::string_view(all).substr(from));
+
+    size_t first = played.size(), last = 0, crossings = 0;
+    int peak = 0;
+    for (size_t i = 0; i < played.size(); ++i) {
+        if (std::abs(played[i]) > 1000) {
+            first = std::min(first, i);
+            last = i;
+        }
+        peak = std::max(peak, std::abs(int(played[i])));
+    }
+    ASSERT_LT(first, last) << "nothing was played";
+    for (size_t i = first + 1; i <= last; ++i) crossings += (played[i - 1] < 0) != (played[i] < 0);
+    EXPECT_NEAR(double(last - first), 22050.0, 22050 * 0.03);  // half a second at 44,100 Hz
+    EXPECT_NEAR(double(crossings), 441.0, 441 * 0.03);          // still a 441 Hz tone
+    EXPECT_NEAR(peak, 100 * 256, 100 * 256 * 0.1);              // 8-bit level in 16 bits
+}
+
+// The file fallback opens only files of the working directory.
+TEST_F(Sonido, NamesReachingOutsideTheWorkingDirectoryPlayNothing) {
+    TempDir dir;
+    fs::path work = dir / "work";
+    fs::create_directories(work / "sub");
+    std::span<const uint8_t> image = platform::findResource("WAVE", "57INGLES.WAV");
+    std::string wave(reinterpret_cast<const char*>(image.data()), image.size());
+    for (const fs::path& file : {dir / "x.WAV", work / "sub" / "x.WAV", work / "x.WAV"}) writeFile(file, wave);
+    ScopedCwd cwd(work);
+
+    std::string absolute = (dir / "x.WAV").string();
+    for (const char* name : {"../x.WAV", "sub/x.WAV", absolute.c_str(), "..", ".", ""}) {
+        expectNothingPlayedFor(name);
+    }
+    // The same file under a plain name is played: the fixture itself is sound.
+    size_t from = recordedSize();
+    play("x.WAV");
+    EXPECT_NE(waitFor(builtIn("57INGLES.WAV"), from), std::string::npos);
+}
+
+TEST_F(Sonido, UnreadableFilesPlayNothing) {
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    std::span<const uint8_t> image = platform::findResource("WAVE", "5.WAV");
+    std::string wave(reinterpret_cast<const char*>(image.data()), image.size());
+    writeFile(dir / "empty.WAV", "");
+    writeFile(dir / "header.WAV", wave.substr(0, 30));
+    writeFile(dir / "text.WAV", "cinco, cinco, cinco, cinco, cinco, cinco, cinco, cinco\n");
+    writeFile(dir / "nofmt.WAV", "RIFF" + le32(4108) + "WAVEdata" + le32(4096) + std::string(4096, 'U'));
+    fs::create_directory(dir / "folder.WAV");
+    for (const char* name : {"empty.WAV", "header.WAV", "text.WAV", "nofmt.WAV", "folder.WAV",
+                             "missing.WAV"}) {
+        expectNothingPlayedFor(name);
+    }
+}
+
+TEST_F(Sonido, NullTextIsTheEmptyNameAndPlaysNothing) {
+    Texto nothing(nullptr);
+    ASSERT_EQ(nothing.cadena, nullptr);
+    size_t from = recordedSize();
+    reproducirSonido(nothing);
+    EXPECT_TRUE(silent(recordingOf(from + kBytesPerSecond / 2).substr(from)));
+}
+
+}  // namespace
