@@ -1,0 +1,7 @@
+#include "big_bang.h"
+
+#include "universo.h"
+
+void BigBang::ponerColorFondo(const double* rgba) {
+    for (int i = 0; i < 4; ++i) universo->colorFondo[i] = rgba[i];
+}

@@ -1,0 +1,26 @@
+#include "tiempo.h"
+
+#include "frase.h"
+#include "ser.h"
+
+Tiempo::~Tiempo() {
+    // The beings destroyed with the world must not reach back into this layer.
+    if (oyente) oyente->escuchando = false;
+    oyente = nullptr;
+}
+
+void Tiempo::avanzar() {
+    // Beings made during the pass are appended and live in the same pass: the bound is read
+    // again at every step.
+    for (uint32_t i = 0; i < materias.cuenta; ++i) static_cast<Ser*>(materias.elementos[i])->vivir();
+    Percepcion::avanzar();
+}
+
+void Tiempo::tecla(int32_t codigo, bool pulsada) {
+    if (!oyente) return;
+    Frase* frase = new Frase;
+    frase->codigo = codigo;
+    frase->soltada = !pulsada;
+    oyente->oir(frase);
+    frase->liberar();
+}

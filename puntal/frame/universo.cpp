@@ -1,0 +1,11 @@
+#include "universo.h"
+
+#include "dios.h"
+
+Espacio* espacioDe(Universo* universo) { return universo; }
+
+Universo* crearUniverso() {
+    Universo* universo = new Universo;
+    instanciaDios->universo = universo;
+    return universo;
+}
