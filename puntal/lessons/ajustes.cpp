@@ -1,0 +1,24 @@
+#include "ajustes.h"
+
+#include "platform/decimal.h"
+#include "platform/profile.h"
+
+#include <vector>
+
+std::string leerAjuste(const char* seccion, const char* clave, const char* porDefecto, size_t capacidad) {
+    std::vector<char> buffer(capacidad);
+    size_t n = platform::readProfileString(seccion, clave, porDefecto, buffer.data(), capacidad,
+                                           platform::kSettingsFile);
+    return std::string(buffer.data(), n);
+}
+
+int32_t leerAjusteEntero(const char* seccion, const char* clave, const char* porDefecto, size_t capacidad) {
+    std::string texto = leerAjuste(seccion, clave, porDefecto, capacidad);
+    if (auto valor = platform::parseDecimal(texto.c_str())) return *valor;
+    return platform::parseDecimal(porDefecto).value_or(0);
+}
+
+void escribirAjusteEntero(const char* seccion, const char* clave, int32_t valor) {
+    // A failed write changes nothing: the next run shows the same lesson and pass again.
+    platform::writeProfileString(seccion, clave, platform::formatDecimal(valor).c_str(), platform::kSettingsFile);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "coleccion.h"
+#include "identidad.h"
+#include "texto.h"
+
+#include <cstdint>
+
+class Dios;
+
+// The lesson script: the being that runs today's lesson. It reads the settings file when it is
+// made, shows one card per number of the lesson, frame by frame, then advances the progress,
+// writes it back and switches the program off.
+class Guion : public Identidad {
+public:
+    int32_t pasos;           // frames lived: 0 at construction, +1 at the end of every vivir
+    int32_t numeroActual;    // the number of the card mostrarBit is handling
+    Dios* dios;              // whose encendido goes off at the end of the lesson; not owned
+    Identidad** bolas;       // the balls of the card on screen (the world owns the balls)
+    int32_t leccionActual;
+    int32_t paseActual;
+    int32_t pasosPorBit;     // frames per card: TiempoBit x 6
+    TColeccion<int> numeros; // the numbers of today's lesson, in showing order
+    Texto idioma;            // suffix of the sound names
+    bool conFinal;           // a closing card follows the last card
+
+    // A copy of `prototipo` at its position, in its world; reads the settings file, expands
+    // today's lesson and seeds the random generator with the time.
+    Guion(const Identidad* prototipo, Dios* dios, bool conFinal);
+    ~Guion() override;
+
+    void vivir() override;
+    int32_t mostrarBit(int32_t paso);
+    int32_t mostrarFinal(int32_t paso);
+    void cerrarLeccion();
+
+private:
+    void expandir(const char* contenido);
+    void expandirRango(int32_t desde, int32_t hasta);
+    void colocarBolas(int32_t n);
+
+    int32_t cuentaBolas = 0;   // the balls of the card on screen: N, or fewer when N did not fit
+};

@@ -1,0 +1,32 @@
+#include "puntal.h"
+
+#include "big_bang.h"
+#include "guion.h"
+#include "observador.h"
+#include "platform/launch_token.h"
+#include "universo.h"
+
+#include <cstring>
+
+Puntal::~Puntal() = default;
+
+void Puntal::crear() {
+    Universo* mundo = crearUniverso();
+    // Every being copied from it starts with its colour: the lesson script, and the balls.
+    BigBang bigBang(mundo);
+    const double blanco[4] = {1.0, 1.0, 1.0, 0.0};
+    bigBang.ponerColorFondo(blanco);
+    const double rojo[4] = {0.8, 0.0, 0.0, 0.0};
+    bigBang.ponerColor(rojo);
+
+    observador = new Observador(&bigBang);
+    observador->ponerProyeccion(40, 30);
+    observador->posicion = observador->posicion + Vector(20.0, 15.0, 0.0);
+
+    window::hidePointer();
+
+    // Started by Tablero: the token alone; anything else ends the lesson with the closing card.
+    const bool conFinal = std::strncmp(lineaComandos ? lineaComandos : "", platform::kLaunchToken,
+                                       sizeof platform::kLaunchToken) != 0;
+    new Guion(&bigBang, this, conFinal);
+}
