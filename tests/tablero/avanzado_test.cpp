@@ -1,0 +1,292 @@
+// The Advanced dialog against a real settings file in a temporary working directory.
+#include "tablero/avanzado.h"
+
+#include "platform/profile.h"
+#include "qt_prueba.h"
+#include "temp_dir.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using testsupport::readFile;
+using testsupport::ScopedCwd;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+const std::string kPlan =
+    "[General]\n"
+    "Lecciones=3\n"
+    "LeccionActual=2\n"
+    "PaseActual=1\n"
+    "TiempoBit=40\n"
+    "Idioma=ingles\n"
+    "PasesPorLeccion=2\n"
+    "Otra=x\n"
+    "[Lecciones]\n"
+    "Leccion1=1,2,3\n"
+    "Leccion2=1-5\n"
+    "Leccion3=10,20,5-7\n"
+    "Leccion4=99\n";
+
+std::string leer(const char* seccion, const char* clave) {
+    char valor[1024];
+    platform::readProfileString(seccion, clave, "<none>", valor, sizeof valor, platform::kSettingsFile);
+    return valor;
+}
+
+class AvanzadoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        asegurarAplicacion();
+        cwd.emplace(dir.path());
+    }
+
+    // Opens the dialog on `contenido` as the settings file (none when nullopt).
+    void abrir(const std::optional<std::string>& contenido) {
+        if (contenido) writeFile(archivo(), *contenido);
+        dlg = std::make_unique<Avanzado>();
+        mostrarActiva(dlg.get());
+    }
+
+    std::filesystem::path archivo() const { return dir / "Tablero.ini"; }
+    template <class T>
+    T* control(const char* nombre) { return dlg->findChild<T*>(nombre); }
+    QLineEdit* edicion(const char* nombre) { return control<QLineEdit>(nombre); }
+    QStringList filas() {
+        QStringList r;
+        for (int i = 0; i < dlg->m_lista->count(); ++i) r << dlg->m_lista->item(i)->text();
+        return r;
+    }
+    void pulsarFila(int fila, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QListWidget* l = dlg->m_lista;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, mods, l->visualItemRect(l->item(fila)).center());
+    }
+
+    TempDir dir;
+    std::optional<ScopedCwd> cwd;
+    std::unique_ptr<Avanzado> dlg;
+    Avisos avisos;
+};
+
+TEST_F(AvanzadoTest, LanguageIsEnglishOnlyForExactlyIngles) {
+    struct Caso {
+        const char* linea;  // the "Idioma" line, or none
+        bool ingles;
+    };
+    const Caso casos[] = {
+        {nullptr, false}, {"Idioma=", false}, {"Idioma=Ingles", false}, {"Idioma=inglesa", false},
+        {"Idioma=ingles", true}, {"Idioma=ingl", false},
+    };
+    for (const auto& c : casos) {
+        abrir("[General]\n" + std::string(c.linea ? c.linea : "Otra=1") + "\n");
+        EXPECT_EQ(control<QRadioButton>("ingles")->isChecked(), c.ingles) << (c.linea ? c.linea : "none");
+        EXPECT_EQ(control<QRadioButton>("espanol")->isChecked(), !c.ingles) << (c.linea ? c.linea : "none");
+    }
+}
+
+TEST_F(AvanzadoTest, OpensWithTheFileValuesAndTheFirstLessonInTheEditLine) {
+    abrir(kPlan);
+    EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5", "10,20,5-7"}));  // Leccion4 lies beyond the count
+    EXPECT_TRUE(dlg->m_lista->selectedItems().isEmpty());
+    EXPECT_EQ(edicion("linea")->text(), "1,2,3");
+    EXPECT_EQ(dlg->m_filaEditada, 0);
+    EXPECT_EQ(edicion("tiempoBit")->text(), "40");
+    EXPECT_EQ(edicion("pasesPorLeccion")->text(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
+}
+
+TEST_F(AvanzadoTest, NumbersReadAsPercentDWithDefaults) {
+    struct Caso {
+        std::optional<std::string> archivo;
+        QString tiempo, pases;
+    };
+    const Caso casos[] = {
+        {std::nullopt, "40", "1"},                                       // no file: the defaults
+        {"[General]\nTiempoBit=25x\nPasesPorLeccion= 3\n", "25", "3"},
+        {"[General]\nTiempoBit=-1\nPasesPorLeccion=0\n", "4294967295", "0"},
+        {"[General]\nTiempoBit=abc\nPasesPorLeccion=\n", "0", "0"},      // no number: the field stays
+    };
+    for (const auto& c : casos) {
+        std::filesystem::remove(archivo());
+        abrir(c.archivo);
+        EXPECT_EQ(edicion("tiempoBit")->text(), c.tiempo);
+        EXPECT_EQ(edicion("pasesPorLeccion")->text(), c.pases);
+        EXPECT_EQ(filas(), QStringList({""}));
+    }
+}
+
+TEST_F(AvanzadoTest, SelectingARowPutsTheEditLineBackIntoItsRow) {
+    abrir(kPlan);
+    teclear(edicion("linea"), "9,9");
+    pulsarFila(2);
+    EXPECT_EQ(filas(), QStringList({"9,9", "1-5", "10,20,5-7"}));
+    EXPECT_EQ(edicion("linea")->text(), "10,20,5-7");
+    EXPECT_EQ(dlg->m_filaEditada, 2);
+
+    teclear(edicion("linea"), "7");
+    pulsarFila(1);
+    EXPECT_EQ(filas(), QStringList({"9,9", "1-5", "7"}));
+    EXPECT_EQ(edicion("linea")->text(), "1-5");
+    EXPECT_EQ(dlg->m_filaEditada, 1);
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST_F(AvanzadoTest, ChoosingTheRowBeingEditedKeepsItSelectedAndItsEditsSaved) {
+    abrir(kPlan);
+    teclear(edicion("linea"), "5-9");
+    pulsarFila(0);
+    EXPECT_EQ(filas(), QStringList({"5-9", "1-5", "10,20,5-7"}));
+    EXPECT_EQ(dlg->m_lista->currentRow(), 0);
+    EXPECT_TRUE(dlg->m_lista->item(0)->isSelected());
+    EXPECT_EQ(dlg->m_filaEditada, 0);
+
+    teclear(edicion("linea"), "4,4");  // still row 0's
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    EXPECT_EQ(leer("Lecciones", "Leccion1"), "4,4");
+}
+
+TEST_F(AvanzadoTest, AfterTheSelectionIsClearedTheEditLineBelongsToNoRow) {
+    abrir(kPlan);
+    pulsarFila(1);
+    teclear(edicion("linea"), "x1");
+    pulsarFila(1, Qt::ControlModifier);  // deselects the row
+    ASSERT_TRUE(dlg->m_lista->selectedItems().isEmpty());
+    EXPECT_EQ(filas(), QStringList({"1,2,3", "x1", "10,20,5-7"}));
+    EXPECT_EQ(dlg->m_filaEditada, -1);
+    EXPECT_EQ(edicion("linea")->text(), "x1");
+
+    teclear(edicion("linea"), "x2");  // belongs to no row: not saved
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(leer("Lecciones", "Leccion1"), "1,2,3");
+    EXPECT_EQ(leer("Lecciones", "Leccion2"), "x1");
+    EXPECT_EQ(leer("Lecciones", "Leccion3"), "10,20,5-7");
+}
+
+TEST_F(AvanzadoTest, SavingWritesExactlyTheFourKindsOfKeys) {
+    abrir(kPlan);
+    teclear(edicion("tiempoBit"), "25");
+    teclear(edicion("pasesPorLeccion"), "3");
+    QTest::mouseClick(control<QRadioButton>("espanol"), Qt::LeftButton);
+    teclear(edicion("linea"), "4, 5");
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg->isVisible());
+    std::string esperado = kPlan;
+    auto cambiar = [&](const std::string& de, const std::string& a) { esperado.replace(esperado.find(de), de.size(), a); };
+    cambiar("TiempoBit=40", "TiempoBit=25");
+    cambiar("Idioma=ingles", "Idioma=");
+    cambiar("PasesPorLeccion=2", "PasesPorLeccion=3");
+    cambiar("Leccion1=1,2,3", "Leccion1=4, 5");
+    EXPECT_EQ(readFile(archivo()), esperado);
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST_F(AvanzadoTest, SavingNumbersAsPercentDAndEnglish) {
+    abrir("[General]\nLecciones=1\n");
+    teclear(edicion("tiempoBit"), "-1");
+    teclear(edicion("pasesPorLeccion"), "0");
+    QTest::mouseClick(control<QRadioButton>("ingles"), Qt::LeftButton);
+    // Enter in the edit line presses "Guardar".
+    teclear(edicion("linea"), "1-10");
+    QTest::keyClick(edicion("linea"), Qt::Key_Return);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(leer("General", "TiempoBit"), "-1");
+    EXPECT_EQ(leer("General", "PasesPorLeccion"), "0");
+    EXPECT_EQ(leer("General", "Idioma"), "ingles");
+    EXPECT_EQ(leer("Lecciones", "Leccion1"), "1-10");
+    EXPECT_EQ(leer("General", "Lecciones"), "1");
+    EXPECT_EQ(leer("General", "LeccionActual"), "<none>");
+    EXPECT_EQ(leer("General", "PaseActual"), "<none>");
+}
+
+TEST_F(AvanzadoTest, CancelEscapeAndCloseWriteNothing) {
+    const std::vector<std::function<void(Avanzado&)>> salidas = {
+        [this](Avanzado&) { QTest::mouseClick(control<QPushButton>("cancelar"), Qt::LeftButton); },
+        [this](Avanzado&) { QTest::keyClick(edicion("linea"), Qt::Key_Escape); },
+        [](Avanzado& d) { d.close(); },
+    };
+    for (size_t i = 0; i < salidas.size(); ++i) {
+        abrir(kPlan);
+        teclear(edicion("tiempoBit"), "9");
+        teclear(edicion("linea"), "8");
+        pulsarFila(2);
+        salidas[i](*dlg);
+        EXPECT_EQ(dlg->result(), QDialog::Rejected) << i;
+        EXPECT_FALSE(dlg->isVisible()) << i;
+        EXPECT_EQ(readFile(archivo()), kPlan) << i;
+    }
+    std::filesystem::remove(archivo());
+    abrir(std::nullopt);
+    QTest::mouseClick(control<QPushButton>("cancelar"), Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(archivo()));
+}
+
+TEST_F(AvanzadoTest, ANonNumberStopsSavingWithOneMessage) {
+    abrir(kPlan);
+    teclear(edicion("tiempoBit"), "abc");
+    teclear(edicion("linea"), "3");
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(readFile(archivo()), kPlan);
+    EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
+    EXPECT_EQ(edicion("tiempoBit")->selectedText(), "abc");
+}
+
+TEST_F(AvanzadoTest, ANonNumberKeepsTheEditLineOnItsRowWhenAnotherIsSelected) {
+    abrir(kPlan);
+    teclear(edicion("pasesPorLeccion"), "x");
+    teclear(edicion("linea"), "6");
+    pulsarFila(1);
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5", "10,20,5-7"}));
+    EXPECT_EQ(dlg->m_filaEditada, 0);
+    EXPECT_EQ(edicion("linea")->text(), "6");
+
+    teclear(edicion("pasesPorLeccion"), "2");  // mended: the next choice commits to row 0
+    pulsarFila(2);
+    EXPECT_EQ(filas(), QStringList({"6", "1-5", "10,20,5-7"}));
+    EXPECT_EQ(edicion("linea")->text(), "10,20,5-7");
+}
+
+TEST_F(AvanzadoTest, NoLessonsGiveAnEmptyListAndSaveOnlyTheGeneralValues) {
+    abrir("[General]\nLecciones=0\n");
+    EXPECT_EQ(dlg->m_lista->count(), 0);
+    EXPECT_EQ(edicion("linea")->text(), "");
+    EXPECT_EQ(dlg->m_filaEditada, -1);
+    teclear(edicion("linea"), "1,2");
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(readFile(archivo()), "[General]\nLecciones=0\nTiempoBit=40\nIdioma=\nPasesPorLeccion=1\n");
+}
+
+TEST_F(AvanzadoTest, ANegativeCountShowsAtMostTheRowLimit) {
+    abrir("[General]\nLecciones=-1\n[Lecciones]\nLeccion1=1\nLeccion1000=1000\n");
+    EXPECT_EQ(dlg->m_lecciones, 4294967295u);
+    ASSERT_EQ(dlg->m_lista->count(), static_cast<int>(Avanzado::kFilasMaximas));
+    EXPECT_EQ(dlg->m_lista->item(0)->text(), "1");
+    EXPECT_EQ(dlg->m_lista->item(999)->text(), "1000");
+}
+
+TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {
+    abrir(kPlan);
+    QStringList orden;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        orden << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "linea", "lista", "guardar", "cancelar", "tiempoBit"}));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Finding and starting the display program, and the dialog's wait for it.
+#include "tablero/espera_programa.h"
+#include "tablero/programa.h"
+
+#include "qt_prueba.h"
+#include "temp_dir.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testsupport::readFile;
+using testsupport::ScopedCwd;
+using testsupport::TempDir;
+using testsupport::writeFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+void ejecutable(const fs::path& ruta) {
+    writeFile(ruta, "#!/bin/sh\n");
+    chmod(ruta.c_str(), 0755);
+}
+
+TEST(BuscarPrograma, BesideUsFirstThenAbsolutePathEntriesNeverTheCurrentDirectory) {
+    TempDir dir;
+    for (const char* d : {"propia", "otra", "ruta", "actual", "actual/sub", "vacia"}) fs::create_directories(dir / d);
+    ejecutable(dir / "propia" / "Puntal");
+    ejecutable(dir / "ruta" / "Puntal");
+    ejecutable(dir / "actual" / "Puntal");
+    ejecutable(dir / "actual" / "sub" / "Puntal");
+    writeFile(dir / "otra" / "Puntal", "not executable");
+    ScopedCwd cwd(dir / "actual");
+    const std::string ruta = (dir / "ruta").string(), otra = (dir / "otra").string();
+
+    struct Caso {
+        fs::path propia;
+        std::string path;
+        std::optional<fs::path> esperado;
+    };
+    const Caso casos[] = {
+        {dir / "propia", ruta, dir / "propia" / "Puntal"},
+        {dir / "vacia", otra + ":" + ruta, dir / "ruta" / "Puntal"},  // a file without exec rights is passed over
+        {dir / "vacia", ":.:sub::" + otra, std::nullopt},             // empty and relative entries are not searched
+        {dir / "vacia", "", std::nullopt},
+        {fs::path(), ruta + ":", dir / "ruta" / "Puntal"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(buscarPrograma("Puntal", c.propia, c.path.c_str()), c.esperado) << c.path;
+    EXPECT_EQ(buscarPrograma("Puntal", dir / "vacia", nullptr), std::nullopt);
+    EXPECT_EQ(carpetaPropia(), fs::canonical("/proc/self/exe").parent_path());
+}
+
+TEST(IniciarPrograma, OnlyTheStandardStreamsOurEnvironmentAndDirectoryDefaultSignals) {
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    const int heredable = open("/dev/null", O_RDONLY);  // no close-on-exec: must still not reach the child
+    ASSERT_GE(heredable, 3);
+    sigset_t usr1, antes;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &usr1, &antes);
+    auto pipeAntes = signal(SIGPIPE, SIG_IGN);
+    setenv("PUNTAL_SUSTITUTO_MARCA", "heredada", 1);
+
+    const pid_t pid = iniciarPrograma(PUNTAL_SUSTITUTO, {"Puntal", "PuntalDesdeTablero"});
+
+    unsetenv("PUNTAL_SUSTITUTO_MARCA");
+    signal(SIGPIPE, pipeAntes);
+    pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+    close(heredable);
+    ASSERT_GT(pid, 0);
+    int estado = 0;
+    ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    EXPECT_EQ(readFile(dir / "informe-puntal.txt"),
+              "args [Puntal] [PuntalDesdeTablero]\ncwd " + fs::canonical(dir.path()).string() +
+                  "\nfds 0 1 2\nsigusr1 open\nsigpipe default\nmarca heredada\n");
+}
+
+TEST(IniciarPrograma, AMissingProgramIsAnError) {
+    TempDir dir;
+    errno = 0;
+    EXPECT_EQ(iniciarPrograma(dir / "Puntal", {"Puntal"}), -1);
+    EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(EsperaPrograma, RefusesInputUntilTheProgramEndsButKeepsRunningTheLoop) {
+    asegurarAplicacion();
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    QWidget ventana;
+    ventana.resize(200, 100);
+    auto* edicion = new QLineEdit(&ventana);
+    auto* boton = new QPushButton("b", &ventana);
+    boton->move(0, 50);
+    QSignalSpy pulsado(boton, &QPushButton::clicked);
+    mostrarActiva(&ventana);
+    edicion->setFocus();
+
+    setenv("PUNTAL_SUSTITUTO_HASTA", "fin", 1);
+    const pid_t pid = iniciarPrograma(PUNTAL_SUSTITUTO, {"Puntal"});
+    unsetenv("PUNTAL_SUSTITUTO_HASTA");
+    ASSERT_GT(pid, 0);
+    EsperaPrograma espera;
+    QSignalSpy terminado(&espera, &EsperaPrograma::terminado);
+    espera.esperar(pid);
+    EXPECT_TRUE(espera.esperando());
+
+    QTest::keyClicks(edicion, "abc");
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_FALSE(ventana.close());
+    QTest::qWait(100);  // the loop goes on: timers and painting still run
+    EXPECT_EQ(edicion->text(), "");
+    EXPECT_EQ(pulsado.count(), 0);
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_EQ(terminado.count(), 0);
+
+    writeFile(dir / "fin", "");
+    ASSERT_TRUE(terminado.wait(20000));
+    EXPECT_FALSE(espera.esperando());
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // reaped
+    QTest::keyClicks(edicion, "abc");
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(edicion->text(), "abc");
+    EXPECT_EQ(pulsado.count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// What the dialog tests share: the application on Qt's offscreen platform, the messages the
+// dialogs would have shown, and the modal boxes they open.
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "tablero/intercambio.h"
+
+// The one QApplication of the test program, always on the offscreen platform.
+void asegurarAplicacion();
+
+// Collects the failure messages instead of showing them, for its lifetime.
+class Avisos {
+public:
+    Avisos();
+    ~Avisos();
+    std::vector<QString> mensajes;
+
+private:
+    Avisador anterior_;
+};
+
+// Watches for modal dialogs while it lives: records each one's window title and closes it by
+// pressing Escape (or by `cerrar`, when given).
+class CerradorModal {
+public:
+    explicit CerradorModal(std::function<void(QWidget*)> cerrar = {});
+    std::vector<QString> titulos;
+
+private:
+    QTimer vigia_;
+    std::function<void(QWidget*)> cerrar_;
+};
+
+// Shows `ventana` and waits until it is the active window, so that focus and keys work.
+void mostrarActiva(QWidget* ventana);
+
+// A line edit's content replaced by typing: select all, delete, then type `texto` key by key.
+class QLineEdit;
+void teclear(QLineEdit* control, const QString& texto);

@@ -1,0 +1,233 @@
+// The main dialog against a real settings file: what the lesson and pass edits write, the
+// checks' messages, the About box before quitting, and the layout.
+#include "tablero/tablero_dlg.h"
+
+#include "platform/profile.h"
+#include "qt_prueba.h"
+#include "tablero/unidades.h"
+#include "temp_dir.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using testsupport::readFile;
+using testsupport::ScopedCwd;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+const QString kAcerca = QString::fromUtf8("Acerca de Tablero y Puntal");
+
+std::string plan(const std::string& leccion, const std::string& pase, const std::string& lecciones = "3") {
+    return "[General]\nLecciones=" + lecciones + "\nLeccionActual=" + leccion + "\nPaseActual=" + pase +
+           "\nPasesPorLeccion=2\n[Lecciones]\nLeccion1=1,2,3\nLeccion2=1-5\nLeccion3=10,20,5-7\n";
+}
+
+class TableroDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        asegurarAplicacion();
+        cwd.emplace(dir.path());
+    }
+
+    void abrir(const std::string& contenido) {
+        writeFile(archivo(), contenido);
+        dlg = std::make_unique<CTableroDlg>();
+        mostrarActiva(dlg.get());
+    }
+
+    std::filesystem::path archivo() const { return dir / "Tablero.ini"; }
+    QLineEdit* leccion() { return dlg->findChild<QLineEdit*>("leccion"); }
+    QLineEdit* pase() { return dlg->findChild<QLineEdit*>("pase"); }
+    QString contenido() { return dlg->findChild<QPlainTextEdit*>("contenido")->toPlainText(); }
+    QPushButton* boton(const char* nombre) { return dlg->findChild<QPushButton*>(nombre); }
+
+    TempDir dir;
+    std::optional<ScopedCwd> cwd;
+    std::unique_ptr<CTableroDlg> dlg;
+    Avisos avisos;
+};
+
+TEST_F(TableroDlgTest, OpensWithTodaysLessonItsContentAndPass) {
+    abrir(plan("2", "1"));
+    EXPECT_EQ(leccion()->text(), "2");
+    EXPECT_EQ(contenido(), "1-5");
+    EXPECT_EQ(pase()->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), leccion());
+    EXPECT_EQ(dlg->m_lecciones, 3u);
+    EXPECT_EQ(dlg->m_pasesPorLeccion, 2u);
+
+    // Out of range values from the file are shown as they are; no check runs.
+    abrir(plan("7", "-1"));
+    EXPECT_EQ(leccion()->text(), "7");
+    EXPECT_EQ(contenido(), "");
+    EXPECT_EQ(pase()->text(), "4294967295");
+    EXPECT_TRUE(avisos.mensajes.empty());
+    EXPECT_EQ(readFile(archivo()), plan("7", "-1"));
+}
+
+TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
+    struct Caso {
+        const char* nombre;
+        QString paseTecleado;      // typed into the pass field first (empty: left alone)
+        QString leccionTecleada;   // then typed into the lesson field, key by key
+        bool pegada;               // ... or put in at once, as a paste does
+        std::vector<QString> mensajes;
+        std::string archivo;       // the settings file afterwards
+        QString contenido;         // the content field afterwards
+        const char* foco;          // the control with the focus afterwards
+        QString seleccion;         // and its selected text
+    };
+    const QString entero = "Please enter a positive integer.";
+    const QString rango3 = "Please enter an integer between 1 and 3.";
+    const QString rango2 = "Please enter an integer between 1 and 2.";
+    const Caso casos[] = {
+        {"cleared", "", "", false, {}, plan("2", "1"), "1-5", "leccion", ""},
+        {"typed 3", "", "3", false, {}, plan("3", "1"), "10,20,5-7", "leccion", ""},
+        {"above the count", "", "5", false, {rango3}, plan("2", "1"), "1-5", "leccion", "5"},
+        {"letters", "", "abc", false, {entero, entero, entero}, plan("2", "1"), "1-5", "leccion", "c"},
+        {"zero", "", "0", false, {rango3}, plan("2", "1"), "1-5", "leccion", "0"},
+        {"pasted minus one", "", "-1", true, {rango3}, plan("2", "1"), "1-5", "leccion", "-1"},
+        {"pass too high", "9", "1", false, {rango2}, plan("2", "1"), "1-5", "pase", "9"},
+        {"pass with it", "2", "3", false, {}, plan("3", "2"), "10,20,5-7", "leccion", ""},
+        {"pass read as %u", " 2x", "1", false, {}, plan("1", "2"), "1,2,3", "leccion", ""},
+        {"two keys", "", "12", false, {rango3}, plan("1", "1"), "1,2,3", "leccion", "12"},
+        {"trailing text", "", "3 bis", true, {}, plan("3", "1"), "10,20,5-7", "leccion", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        avisos.mensajes.clear();
+        abrir(plan("2", "1"));
+        if (!c.paseTecleado.isEmpty()) teclear(pase(), c.paseTecleado);
+        if (c.pegada) {
+            leccion()->setFocus();
+            leccion()->setText(c.leccionTecleada);
+        } else {
+            teclear(leccion(), c.leccionTecleada);
+        }
+        EXPECT_EQ(avisos.mensajes, c.mensajes);
+        EXPECT_EQ(readFile(archivo()), c.archivo);
+        EXPECT_EQ(contenido(), c.contenido);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.foco);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(), c.seleccion);
+    }
+}
+
+TEST_F(TableroDlgTest, AcceptedLessonShowsTheFileValuesAgain) {
+    abrir(plan("2", "1"));
+    teclear(pase(), "02");
+    teclear(leccion(), "3");
+    EXPECT_EQ(pase()->text(), "2");  // re-read from the file
+    EXPECT_EQ(readFile(archivo()), plan("3", "2"));
+}
+
+TEST_F(TableroDlgTest, ChangingOnlyThePassWritesNothing) {
+    abrir(plan("2", "1"));
+    teclear(pase(), "2");
+    EXPECT_EQ(readFile(archivo()), plan("2", "1"));
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST_F(TableroDlgTest, ALessonCountOfZeroRejectsEveryLesson) {
+    abrir(plan("1", "1", "0"));
+    teclear(leccion(), "1");
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter an integer between 1 and 0."});
+    EXPECT_EQ(readFile(archivo()), plan("1", "1", "0"));
+}
+
+TEST_F(TableroDlgTest, QuittingShowsTheAboutBoxFirst) {
+    const std::vector<std::function<void()>> salidas = {
+        [this] { QTest::mouseClick(boton("salir"), Qt::LeftButton); },
+        [this] { QTest::keyClick(leccion(), Qt::Key_Escape); },
+        [this] { dlg->close(); },
+    };
+    for (size_t i = 0; i < salidas.size(); ++i) {
+        abrir(plan("2", "1"));
+        CerradorModal cerrador;
+        salidas[i]();
+        EXPECT_EQ(cerrador.titulos, std::vector<QString>{kAcerca}) << i;
+        EXPECT_FALSE(dlg->isVisible()) << i;
+        EXPECT_EQ(dlg->result(), QDialog::Rejected) << i;
+        EXPECT_EQ(readFile(archivo()), plan("2", "1")) << i;
+    }
+}
+
+TEST_F(TableroDlgTest, HelpKeyAndContextMenuShowTheAboutBoxAndStayOpen) {
+    abrir(plan("2", "1"));
+    {
+        CerradorModal cerrador;
+        QTest::keyClick(leccion(), Qt::Key_F1);
+        EXPECT_EQ(cerrador.titulos, std::vector<QString>{kAcerca});
+    }
+    EXPECT_TRUE(dlg->isVisible());
+
+    QStringList menu;
+    QTimer elegir;
+    elegir.setInterval(5);
+    QObject::connect(&elegir, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m) return;
+        elegir.stop();
+        for (QAction* a : m->actions()) menu << a->text();
+        m->actions().first()->trigger();
+        m->close();
+    });
+    elegir.start();
+    CerradorModal cerrador;
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(5, 5), dlg->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(dlg.get(), &evento);
+    EXPECT_EQ(menu, QStringList({"&Acerca de Tablero..."}));
+    EXPECT_EQ(cerrador.titulos, std::vector<QString>{kAcerca});
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(TableroDlgTest, AdvancedRunsModallyAndDoesNotRefresh) {
+    abrir(plan("2", "1"));
+    writeFile(archivo(), "[General]\nLeccionActual=3\n");
+    CerradorModal cerrador;
+    QTest::mouseClick(boton("avanzado"), Qt::LeftButton);
+    EXPECT_EQ(cerrador.titulos, std::vector<QString>{QString::fromUtf8("Configuración avanzada...")});
+    EXPECT_EQ(leccion()->text(), "2");
+    EXPECT_EQ(contenido(), "1-5");
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
+    abrir(plan("2", "1"));
+    const Unidades u(dlg->font());
+    EXPECT_EQ(dlg->windowTitle(), "Tablero");
+    EXPECT_EQ(dlg->size(), u.size(229, 97));
+    EXPECT_EQ(leccion()->geometry(), u.rect(71, 23, 30, 12));
+    EXPECT_EQ(pase()->geometry(), u.rect(159, 23, 30, 12));
+    EXPECT_EQ(boton("empezar")->geometry(), u.rect(24, 74, 50, 16));
+    EXPECT_EQ(boton("salir")->geometry(), u.rect(156, 74, 50, 16));
+    EXPECT_TRUE(boton("empezar")->isDefault());
+    EXPECT_EQ(boton("empezar")->text(), "Empezar");
+    EXPECT_EQ(boton("avanzado")->text(), "Avanzado...");
+    EXPECT_EQ(boton("salir")->text(), "Salir");
+    QStringList etiquetas;
+    for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
+    EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: "}));
+    auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
+    EXPECT_FALSE(campo->isEnabled());
+    EXPECT_TRUE(campo->isReadOnly());
+
+    QStringList orden;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        orden << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(orden, QStringList({"empezar", "avanzado", "salir", "pase", "leccion"}));
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Tablero itself on the virtual display, driven with real key presses: "Empezar" starts the
+// display program beside it, waits, and the dialog then holds the advanced lesson and pass.
+#include "platform/launch_token.h"
+#include "process.h"
+#include "temp_dir.h"
+#include "xvfb.h"
+
+#include <chrono>
+#include <dirent.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+using namespace std::chrono_literals;
+using testsupport::builtProgram;
+using testsupport::Process;
+using testsupport::readFile;
+using testsupport::runProcess;
+using testsupport::TempDir;
+using testsupport::writeFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kAntes =
+    "[General]\nLecciones=40\nLeccionActual=2\nPaseActual=2\nPasesPorLeccion=2\nTiempoBit=1\n"
+    "[Lecciones]\nLeccion2=1\nLeccion3=3\n";
+// What a complete second pass of lesson 2 leaves behind.
+const std::string kDespues =
+    "[General]\nLecciones=40\nLeccionActual=3\nPaseActual=1\nPasesPorLeccion=2\nTiempoBit=1\n"
+    "[Lecciones]\nLeccion2=1\nLeccion3=3\n";
+
+bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 30s) {
+    const auto fin = std::chrono::steady_clock::now() + limite;
+    while (!condicion()) {
+        if (std::chrono::steady_clock::now() > fin) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// The processes whose parent is `padre`, zombies included (they are gone once reaped).
+bool tieneHijos(pid_t padre) {
+    DIR* d = opendir("/proc");
+    bool alguno = false;
+    while (dirent* e = d ? readdir(d) : nullptr) {
+        std::ifstream stat(std::string("/proc/") + e->d_name + "/stat");
+        std::string linea;
+        if (!std::getline(stat, linea) || linea.rfind(')') == std::string::npos) continue;
+        std::istringstream resto(linea.substr(linea.rfind(')') + 2));
+        char estado;
+        pid_t ppid = 0;
+        resto >> estado >> ppid;
+        alguno = alguno || ppid == padre;
+    }
+    if (d) closedir(d);
+    return alguno;
+}
+
+class TableroPrograma : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display = testsupport::xvfbDisplay();
+        if (display.empty()) GTEST_SKIP() << "needs the shared virtual display";
+        fs::create_directories(dir / "trabajo");
+        // A program of that name in the working directory must never be the one started.
+        writeFile(dir / "trabajo" / "Puntal", "#!/bin/sh\ntouch senuelo\n");
+        fs::permissions(dir / "trabajo" / "Puntal", fs::perms::owner_all);
+        writeFile(archivo(), kAntes);
+    }
+
+    fs::path archivo() const { return dir / "trabajo" / "Tablero.ini"; }
+
+    void iniciar(const fs::path& tablero, std::map<std::string, std::string> entorno) {
+        entorno["DISPLAY"] = display;
+        testsupport::ProcessOptions opciones;
+        opciones.cwd = dir / "trabajo";
+        opciones.env = entorno;
+        opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
+        tablero_ = std::make_unique<Process>(std::vector<std::string>{tablero.string()}, opciones);
+    }
+
+    // Runs xdotool on the display; true when it succeeded.
+    bool xdotool(std::vector<std::string> args) {
+        args.insert(args.begin(), "/usr/bin/xdotool");
+        testsupport::ProcessOptions opciones;
+        opciones.env = {{"DISPLAY", display}};
+        opciones.timeout = 20000ms;
+        auto r = runProcess(args, opciones);
+        salida = r.out;
+        return r.exited && r.status == 0;
+    }
+
+    // Gives the keyboard to the window titled `titulo`, then presses `teclas`.
+    void pulsar(const std::string& titulo, const std::vector<std::string>& teclas) {
+        ASSERT_TRUE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + titulo + "$"})) << titulo;
+        const std::string ventana = salida.substr(0, salida.find('\n'));
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", ventana}));
+        std::vector<std::string> args = {"key", "--delay", "50"};
+        args.insert(args.end(), teclas.begin(), teclas.end());
+        ASSERT_TRUE(xdotool(args));
+    }
+
+    // Types one more digit into the lesson field (shown 3 after the run: 31 is a valid lesson,
+    // 21 if the dialog still showed the old one) and waits for the write it causes.
+    void comprobarDialogoRefrescado(const std::string& esperado) {
+        pulsar("Tablero", {"End", "1"});
+        EXPECT_TRUE(esperarHasta([&] { return readFile(archivo()) == esperado; }, 10s)) << readFile(archivo());
+    }
+
+    // Escape shows the About box; closing it ends the program.
+    void salir() {
+        pulsar("Tablero", {"Escape"});
+        pulsar("Acerca de Tablero y Puntal", {"Escape"});
+        auto r = tablero_->wait(20000ms);
+        EXPECT_TRUE(r.exited) << r.err;
+        EXPECT_EQ(r.status, 0);
+        EXPECT_FALSE(fs::exists(dir / "trabajo" / "senuelo"));
+        errores = r.err;
+    }
+
+    std::string display, salida, errores;
+    TempDir dir;
+    std::unique_ptr<Process> tablero_;
+};
+
+TEST_F(TableroPrograma, EmpezarStartsThePuntalBesideItAndShowsTheAdvancedLesson) {
+    fs::create_directories(dir / "bin");
+    fs::copy_file(builtProgram("Tablero"), dir / "bin" / "Tablero");
+    fs::copy_file(PUNTAL_SUSTITUTO, dir / "bin" / "Puntal");
+    iniciar(dir / "bin" / "Tablero",
+            {{"PUNTAL_SUSTITUTO_INI", kDespues}, {"PUNTAL_SUSTITUTO_MARCA", "entorno"}, {"PATH", ".::/usr/bin:/bin"}});
+
+    pulsar("Tablero", {"Return"});  // Enter presses "Empezar"
+    ASSERT_TRUE(esperarHasta([&] { return fs::exists(dir / "trabajo" / "informe-puntal.txt"); }));
+    ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
+    EXPECT_EQ(readFile(dir / "trabajo" / "informe-puntal.txt"),
+              std::string("args [Puntal] [") + platform::kLaunchToken + "]\ncwd " +
+                  fs::canonical(dir / "trabajo").string() +
+                  "\nfds 0 1 2\nsigusr1 open\nsigpipe default\nmarca entorno\n");
+
+    std::string esperado = kDespues;
+    esperado.replace(esperado.find("LeccionActual=3"), 15, "LeccionActual=31");
+    comprobarDialogoRefrescado(esperado);
+    salir();
+}
+
+TEST_F(TableroPrograma, WithoutAPuntalToStartItSaysSoAndShowsTheFileAgain) {
+    fs::create_directories(dir / "bin");
+    fs::copy_file(builtProgram("Tablero"), dir / "bin" / "Tablero");
+    iniciar(dir / "bin" / "Tablero", {{"PATH", ".::/usr/bin:/bin"}});
+    ASSERT_TRUE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tablero$"}));
+    writeFile(archivo(), kAntes.substr(0, kAntes.find("PaseActual=")) + "PaseActual=1" +
+                             kAntes.substr(kAntes.find("PaseActual=") + 12));  // changed behind its back
+
+    pulsar("Tablero", {"Return"});
+    std::string esperado = kAntes;
+    esperado.replace(esperado.find("LeccionActual=2\nPaseActual=2"), 28, "LeccionActual=21\nPaseActual=1");
+    comprobarDialogoRefrescado(esperado);
+    salir();
+    // One line of ours (Qt may add its own notes).
+    std::istringstream lineas(errores);
+    std::vector<std::string> nuestras;
+    for (std::string l; std::getline(lineas, l);)
+        if (l.rfind("Tablero:", 0) == 0) nuestras.push_back(l);
+    ASSERT_EQ(nuestras.size(), 1u) << errores;
+    EXPECT_NE(nuestras[0].find("Puntal"), std::string::npos);
+}
+
+TEST_F(TableroPrograma, EmpezarRunsTheRealPuntal) {
+    const fs::path puntal = builtProgram("Puntal");
+    if (!fs::exists(puntal)) GTEST_SKIP() << "Puntal is not built";
+    iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}});
+
+    pulsar("Tablero", {"Return"});
+    ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == kDespues; }, 60s)) << readFile(archivo());
+    ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
+
+    std::string esperado = kDespues;
+    esperado.replace(esperado.find("LeccionActual=3"), 15, "LeccionActual=31");
+    comprobarDialogoRefrescado(esperado);
+    salir();
+}
+
+}  // namespace
