@@ -139,9 +139,7 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
 }
 
 std::filesystem::path builtProgram(const std::string& name) {
-    const char* dir = std::getenv("PUNTAL_BIN_DIR");
-    if (!dir) throw std::runtime_error("PUNTAL_BIN_DIR is not set");
-    return std::filesystem::path(dir) / name;
+    return std::filesystem::path(PUNTAL_BUILD_DIR) / "bin" / name;
 }
 
 }  // namespace testsupport

@@ -4,7 +4,7 @@
 
 namespace testsupport {
 
-// The display name (":N") of the shared virtual display; empty when the test runs without one.
+// The display name (":N") of the shared virtual display; empty when none runs.
 std::string xvfbDisplay();
 
 }  // namespace testsupport

@@ -1,0 +1,104 @@
+#include "screen.h"
+
+#include "process.h"
+
+#include <sstream>
+#include <thread>
+
+namespace testsupport {
+
+namespace {
+
+ProcessOptions onDisplay(const std::string& display) {
+    ProcessOptions options;
+    options.env["DISPLAY"] = display;
+    return options;
+}
+
+}  // namespace
+
+Image screenshot(const std::string& display) {
+    ProcessResult r = runProcess({"/usr/bin/import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"},
+                                 onDisplay(display));
+    Image image;
+    std::istringstream in(r.out);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> image.width >> image.height >> maxValue;
+    if (magic != "P6" || maxValue != 255 || image.width <= 0 || image.height <= 0) return {};
+    in.get();
+    image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
+    in.read(reinterpret_cast<char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
+    if (!in) return {};
+    return image;
+}
+
+bool savePng(const Image& image, const std::string& path) {
+    std::string ppm = "P6\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n255\n";
+    ppm.append(reinterpret_cast<const char*>(image.rgb.data()), image.rgb.size());
+    std::string tmp = path + ".ppm";
+    {
+        FILE* f = std::fopen(tmp.c_str(), "wb");
+        if (!f) return false;
+        std::fwrite(ppm.data(), 1, ppm.size(), f);
+        std::fclose(f);
+    }
+    ProcessResult r = runProcess({"/usr/bin/convert", tmp, path});
+    std::remove(tmp.c_str());
+    return r.exited && r.status == 0;
+}
+
+std::string findWindow(const std::string& display, const std::string& title, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        ProcessResult r = runProcess({"/usr/bin/xdotool", "search", "--name", "^" + title + "$"},
+                                     onDisplay(display));
+        std::istringstream ids(r.out);
+        std::string id;
+        if (ids >> id) return id;
+        if (std::chrono::steady_clock::now() > deadline) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+bool pressKey(const std::string& display, const std::string& key) {
+    ProcessResult r = runProcess({"/usr/bin/xdotool", "key", key}, onDisplay(display));
+    return r.exited && r.status == 0;
+}
+
+std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb)) {
+    std::vector<Blob> out;
+    std::vector<char> seen(static_cast<size_t>(image.width) * image.height, 0);
+    std::vector<std::pair<int, int>> stack;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            size_t i = static_cast<size_t>(y) * image.width + x;
+            if (seen[i] || !pick(image.at(x, y))) continue;
+            Blob b;
+            double sx = 0, sy = 0;
+            stack.push_back({x, y});
+            seen[i] = 1;
+            while (!stack.empty()) {
+                auto [px, py] = stack.back();
+                stack.pop_back();
+                ++b.pixels;
+                sx += px;
+                sy += py;
+                const int nx[4] = {px + 1, px - 1, px, px}, ny[4] = {py, py, py + 1, py - 1};
+                for (int k = 0; k < 4; ++k) {
+                    if (nx[k] < 0 || ny[k] < 0 || nx[k] >= image.width || ny[k] >= image.height) continue;
+                    size_t j = static_cast<size_t>(ny[k]) * image.width + nx[k];
+                    if (seen[j] || !pick(image.at(nx[k], ny[k]))) continue;
+                    seen[j] = 1;
+                    stack.push_back({nx[k], ny[k]});
+                }
+            }
+            b.x = sx / b.pixels;
+            b.y = sy / b.pixels;
+            out.push_back(b);
+        }
+    }
+    return out;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,36 @@
+#pragma once
+// The virtual display as a person sees and uses it: screenshots, windows, keys.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;   // top row first, 3 bytes a pixel
+    const uint8_t* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+// The whole screen of `display`; empty when it cannot be taken.
+Image screenshot(const std::string& display);
+bool savePng(const Image& image, const std::string& path);
+
+// The first window whose title is exactly `title`, waiting up to `timeout`; empty if none.
+std::string findWindow(const std::string& display, const std::string& title,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+// A real key press and release (through the X test extension) to the focused window.
+bool pressKey(const std::string& display, const std::string& key);
+
+// Connected areas of pixels that `pick` accepts; each with its pixel count and centre.
+struct Blob {
+    int pixels = 0;
+    double x = 0;
+    double y = 0;
+};
+std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb));
+
+}  // namespace testsupport
