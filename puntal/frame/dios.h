@@ -1,0 +1,50 @@
+#pragma once
+// The engine's root: the one object of the program, made statically before the entry runs,
+// holding the process-wide state and building the world when the window is created.
+#include "puntal/platform/window.h"
+
+#include <cstdint>
+
+class Universo;
+
+class Dios {
+public:
+    Dios();
+    Dios(const Dios&) = delete;
+    Dios& operator=(const Dios&) = delete;
+
+    // Builds the world; called once, while the window is being created, with the GL context
+    // current.
+    virtual void crear() = 0;
+    // Asked each time Escape goes down or up: true lets the program quit.
+    virtual bool puedeTerminar();
+
+    const char* lineaComandos = nullptr;  // the command line after the program name; not owned
+    bool encendido = true;                // the message loop runs while it is true
+    Universo* universo = nullptr;         // the world; never destroyed by the program
+    window::Handle ventana = nullptr;
+    window::GLContext contextoGL = nullptr;
+    int32_t ancho = 0;
+    int32_t alto = 0;
+    bool pantallaCompleta = true;
+
+protected:
+    // Only the static object of an application class is ever destroyed, as itself: the
+    // destructor is not virtual, and not reachable through a Dios pointer.
+    ~Dios();
+};
+
+using RutinaEjecutar = int (*)(window::Instance instancia, window::Instance anterior,
+                               const char* lineaComandos, int32_t mostrar);
+
+extern Dios* instanciaDios;
+extern RutinaEjecutar ejecutarDios;
+extern window::Instance instanciaPrograma;
+extern int32_t comandoMostrar;
+
+// The run routine: opens the window, runs the message loop and returns 0.
+int ejecutar(window::Instance instancia, window::Instance anterior, const char* lineaComandos,
+             int32_t mostrar);
+int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, uint64_t w,
+                             int64_t l);
+int bucleMensajes();
