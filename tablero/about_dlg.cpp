@@ -21,14 +21,14 @@ CAboutDlg::CAboutDlg(QWidget* padre) : QDialog(padre) {
     imagen->setPixmap(icono.pixmap(32, 32));
 
     crearEtiqueta(this, u, QStringLiteral("Tablero, Puntal versión 1.0"), 40, 10, 131, 8);
-    crearEtiqueta(this, u, QStringLiteral("Hecho por el proyecto Tablero y Puntal."), 40, 19, 119, 8);
+    crearEtiqueta(this, u, QStringLiteral("Hecho por el proyecto Puntal."), 40, 19, 119, 8);
     auto* aceptar = crearBoton(this, u, QStringLiteral("Aceptar"), "aceptar", 200, 7, 50, 16, true);
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    crearEtiqueta(this, u, QStringLiteral("Avisos y propuestas: en el"), 50, 28, 119, 8);
-    crearEtiqueta(this, u, QStringLiteral("repositorio del proyecto."), 50, 37, 119, 8);
+    crearEtiqueta(this, u, QStringLiteral("Avisos y propuestas:"), 50, 28, 119, 8);
+    crearEtiqueta(this, u, QStringLiteral("en el repositorio del proyecto."), 50, 37, 119, 8);
     crearEtiqueta(this, u, QStringLiteral("Programa libre, sin garantía de ningún tipo."), 41, 54, 167, 11);
     crearEtiqueta(this, u,
-             QStringLiteral("Se usa, copia y modifica según la licencia que acompaña a su código fuente."),
-             41, 64, 165, 19);
+                  QStringLiteral("Se usa, copia y modifica según la licencia que acompaña a su código fuente."),
+                  41, 64, 165, 19);
     aceptar->setFocus();
 }

@@ -17,9 +17,13 @@ QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, i
 QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto) {
     auto* l = new QLabel(texto, padre);
     l->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
-    l->setWordWrap(alto > 12);
+    l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(u.rect(x, y, ancho, alto));
+    // A desktop font wider than the layout was drawn for may need one more line: grow downwards
+    // rather than cut the text.
+    const int necesario = l->heightForWidth(l->width());
+    if (necesario > l->height()) l->resize(l->width(), necesario);
     return l;
 }
 

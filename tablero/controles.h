@@ -11,7 +11,7 @@ class Unidades;
 
 // A one-line edit that scrolls horizontally.
 QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho, int alto);
-// A plain-text label, wrapped when it is taller than one line.
+// A plain-text label; its words wrap at its width.
 QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto);
 // A push button; the default one is pressed by Enter unless another button has the focus.
 QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y,
