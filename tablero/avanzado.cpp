@@ -74,9 +74,8 @@ bool Avanzado::intercambiar(Sentido sentido) {
 
 void Avanzado::leerConfiguracion() {
     leerNumeroAjuste("General", "Lecciones", "1", m_lecciones);
-    // Over 7 bytes, the terminating zero included: only exactly "ingles" is English.
-    const std::string idioma = leerAjuste("General", "Idioma", "");
-    m_ingles = std::memcmp(idioma.c_str(), "ingles", 7) == 0;
+    // Compared over 7 bytes, the terminating zero included: only exactly "ingles" is English.
+    m_ingles = std::strcmp(leerAjuste("General", "Idioma", "").c_str(), "ingles") == 0;
     m_espanol = !m_ingles;
     leerNumeroAjuste("General", "TiempoBit", "40", m_tiempoBit);
     leerNumeroAjuste("General", "PasesPorLeccion", "1", m_pasesPorLeccion);

@@ -65,7 +65,7 @@ void Intercambio::fallar(QWidget* control, const QString& mensaje) {
 }
 
 void Intercambio::numero(QLineEdit* control, uint32_t& campo) {
-    if (!activo()) return;
+    if (!correcto_) return;
     ultimoNumero_ = control;
     if (sentido_ == Sentido::mostrar) {
         const QString texto = QString::number(campo);
@@ -80,12 +80,12 @@ void Intercambio::numero(QLineEdit* control, uint32_t& campo) {
 }
 
 void Intercambio::rango(uint32_t valor, uint32_t minimo, uint32_t maximo) {
-    if (!activo() || sentido_ != Sentido::leer) return;
+    if (!correcto_ || sentido_ != Sentido::leer) return;
     if (valor < minimo || valor > maximo) fallar(ultimoNumero_, mensajeRango(minimo, maximo));
 }
 
 void Intercambio::texto(QLineEdit* control, QString& campo) {
-    if (!activo()) return;
+    if (!correcto_) return;
     if (sentido_ == Sentido::leer) {
         campo = control->text();
     } else if (control->text() != campo) {
@@ -95,7 +95,7 @@ void Intercambio::texto(QLineEdit* control, QString& campo) {
 }
 
 void Intercambio::texto(QPlainTextEdit* control, QString& campo) {
-    if (!activo()) return;
+    if (!correcto_) return;
     if (sentido_ == Sentido::leer) {
         campo = control->toPlainText();
     } else if (control->toPlainText() != campo) {
@@ -105,7 +105,7 @@ void Intercambio::texto(QPlainTextEdit* control, QString& campo) {
 }
 
 void Intercambio::marca(QAbstractButton* control, bool& campo) {
-    if (!activo()) return;
+    if (!correcto_) return;
     if (sentido_ == Sentido::leer) {
         campo = control->isChecked();
     } else if (control->isChecked() != campo) {

@@ -36,8 +36,7 @@ public:
     bool correcto() const { return correcto_; }
 
 private:
-    bool activo() const { return correcto_; }
-    void fallar(QWidget* dueno, const QString& mensaje);
+    void fallar(QWidget* control, const QString& mensaje);
 
     Sentido sentido_;
     bool correcto_ = true;

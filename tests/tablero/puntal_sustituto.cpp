@@ -1,4 +1,4 @@
-// Stands in for the display program: writes to ./informe-puntal.txt how it was started (its
+// Stands in for the display program: adds to ./informe-puntal.txt how it was started (its
 // arguments, working directory, open descriptors, blocked signals and one variable of its
 // environment), then does what its environment asks:
 //   PUNTAL_SUSTITUTO_INI    - the settings file it leaves behind, as a lesson would;
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     sigaction(SIGPIPE, nullptr, &pipe);
 
     {
-        std::ofstream informe("informe-puntal.txt");
+        std::ofstream informe("informe-puntal.txt", std::ios::app);  // one record per start
         informe << "args";
         for (int i = 0; i < argc; ++i) informe << " [" << argv[i] << "]";
         informe << "\ncwd " << std::filesystem::current_path().string() << "\nfds" << descriptores

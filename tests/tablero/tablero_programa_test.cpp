@@ -130,11 +130,18 @@ TEST_F(TableroPrograma, EmpezarStartsThePuntalBesideItAndShowsTheAdvancedLesson)
     fs::create_directories(dir / "bin");
     fs::copy_file(builtProgram("Tablero"), dir / "bin" / "Tablero");
     fs::copy_file(PUNTAL_SUSTITUTO, dir / "bin" / "Puntal");
-    iniciar(dir / "bin" / "Tablero",
-            {{"PUNTAL_SUSTITUTO_INI", kDespues}, {"PUNTAL_SUSTITUTO_MARCA", "entorno"}, {"PATH", ".::/usr/bin:/bin"}});
+    const fs::path fin = dir / "fin";
+    iniciar(dir / "bin" / "Tablero", {{"PUNTAL_SUSTITUTO_INI", kDespues},
+                                      {"PUNTAL_SUSTITUTO_MARCA", "entorno"},
+                                      {"PUNTAL_SUSTITUTO_HASTA", fin.string()},
+                                      {"PATH", ".::/usr/bin:/bin"}});
 
     pulsar("Tablero", {"Return"});  // Enter presses "Empezar"
     ASSERT_TRUE(esperarHasta([&] { return fs::exists(dir / "trabajo" / "informe-puntal.txt"); }));
+    // While it runs the dialog takes no input: no second start, no digit typed.
+    pulsar("Tablero", {"Return", "9", "Escape"});
+    ASSERT_TRUE(tieneHijos(tablero_->pid()));
+    writeFile(fin, "");
     ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
     EXPECT_EQ(readFile(dir / "trabajo" / "informe-puntal.txt"),
               std::string("args [Puntal] [") + platform::kLaunchToken + "]\ncwd " +
