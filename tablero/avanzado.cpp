@@ -5,6 +5,7 @@
 #include "tablero/icono.h"
 #include "tablero/unidades.h"
 
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,20 @@
 #include <cstring>
 
 namespace {
+
+// The list of lessons: one row selected at a time, and a click below the rows leaves the
+// selection as it is (the edit line must not lose its row by a stray click).
+class ListaLecciones : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indice,
+                                                         const QEvent* evento) const override {
+        if (!indice.isValid() && dynamic_cast<const QMouseEvent*>(evento)) return QItemSelectionModel::NoUpdate;
+        return QListWidget::selectionCommand(indice, evento);
+    }
+};
 
 QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y) {
     auto* r = new QRadioButton(texto, padre);
@@ -38,7 +53,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     espanol_ = crearOpcion(this, u, QStringLiteral("Español"), "espanol", 40, 62);
     ingles_ = crearOpcion(this, u, QStringLiteral("Ingles"), "ingles", 40, 74);
     linea_ = crearEdicion(this, u, "linea", 14, 105, 155, 16);
-    m_lista = new QListWidget(this);
+    m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
     m_lista->setGeometry(u.rect(14, 122, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);

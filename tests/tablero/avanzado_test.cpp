@@ -158,6 +158,11 @@ TEST_F(AvanzadoTest, AfterTheSelectionIsClearedTheEditLineBelongsToNoRow) {
     abrir(kPlan);
     pulsarFila(1);
     teclear(edicion("linea"), "x1");
+    // A click below the rows keeps the selection, as a list box does.
+    QWidget* vista = dlg->m_lista->viewport();
+    QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(10, vista->height() - 5));
+    EXPECT_EQ(dlg->m_lista->currentRow(), 1);
+    EXPECT_EQ(dlg->m_filaEditada, 1);
     pulsarFila(1, Qt::ControlModifier);  // deselects the row
     ASSERT_TRUE(dlg->m_lista->selectedItems().isEmpty());
     EXPECT_EQ(filas(), QStringList({"1,2,3", "x1", "10,20,5-7"}));
@@ -290,3 +295,4 @@ TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {
 }
 
 }  // namespace
+
