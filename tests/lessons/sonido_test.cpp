@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio_recording.h"
 #include "temp_dir.h"
 
 #include <chrono>
@@ -23,68 +24,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace audiorecording;
 using testsupport::ScopedCwd;
 using testsupport::TempDir;
 using testsupport::writeFile;
-
-constexpr size_t kBytesPerSecond = 88200;
-
-// The recording, shared by every test of the process: the device is opened once.
-const fs::path& recording() {
-    static TempDir dir;
-    static fs::path file = dir / "played.raw";
-    return file;
-}
-
-size_t recordedSize() {
-    std::error_code error;
-    auto size = fs::file_size(recording(), error);
-    return error ? 0 : static_cast<size_t>(size);
-}
-
-// Waits (generously: the driver plays in real time on a busy machine) until the recording
-// holds at least `bytes` bytes, and returns it.
-std::string recordingOf(size_t bytes) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (recordedSize() < bytes && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::string all = testsupport::readFile(recording());
-    all.resize(all.size() & ~size_t{1});
-    return all;
-}
-
-// Waits until `samples` appear in the recording after `from`; their offset, or npos.
-size_t waitFor(std::string_view samples, size_t from) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (;;) {
-        std::string all = recordingOf(0);
-        if (all.size() > from) {
-            size_t at = all.find(samples, from);
-            if (at != std::string::npos) return at;
-        }
-        if (std::chrono::steady_clock::now() > deadline) return std::string::npos;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
-// The samples of a WAVE image in the device format (its "data" chunk).
-std::string_view dataOf(std::span<const uint8_t> image) {
-    std::string_view all(reinterpret_cast<const char*>(image.data()), image.size());
-    for (size_t at = 12; at + 8 <= all.size();) {
-        const uint8_t* p = image.data() + at + 4;
-        uint32_t length = p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
-        if (all.substr(at, 4) == "data") return all.substr(at + 8, length);
-        at += 8 + length + (length & 1);
-    }
-    return {};
-}
-
-std::string_view builtIn(const char* name) {
-    std::string_view samples = dataOf(platform::findResource("WAVE", name));
-    EXPECT_FALSE(samples.empty()) << name;
-    return samples;
-}
 
 std::vector<int16_t> samplesOf(std::string_view bytes) {
     std::vector<int16_t> samples(bytes.size() / 2);
@@ -92,8 +35,6 @@ std::vector<int16_t> samplesOf(std::string_view bytes) {
     return samples;
 }
 
-std::string le32(uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
-std::string le16(uint16_t v) { return {char(v), char(v >> 8)}; }
 
 bool silent(std::string_view bytes) { return bytes.find_first_not_of('\0') == std::string_view::npos; }
 
@@ -102,14 +43,7 @@ void play(const char* name) { reproducirSonido(Texto(name)); }
 class Sonido : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", recording().c_str(), 1);
-        // Opens the device (an empty sound) and stops whatever earlier tests of this process
-        // still play; looks only past what the device had already been handed.
-        std::string empty = "RIFF" + le32(36) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-                            le32(44100) + le32(88200) + le16(2) + le16(16) + "data" + le32(0);
-        audio::playWave({reinterpret_cast<const uint8_t*>(empty.data()), empty.size()});
-        mark = recordingOf(recordedSize() + 4 * 2048).size();
+        mark = startRecording();
         ASSERT_GT(mark, 0u) << "the disk audio driver records nothing";
     }
 
