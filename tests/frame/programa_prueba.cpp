@@ -1,14 +1,17 @@
-// A program on the engine's frame, for the window tests. Its root draws a red square on white
-// and reports on standard output what the tests look at:
+// A program on the engine's frame, for the window tests. Its root makes a world with one
+// listening being that draws a red square on white, and reports on standard output what the
+// tests look at:
 //   linea [<command line>]      once, from crear
 //   gl rojo R verde G azul B alfa A profundidad D estarcido S doble 0|1
 //   viewport X Y W H            at the first frame and whenever it changes
-//   tecla CODE 1|0              each key that reaches the world
+//   tecla CODE 1|0              each key message the being hears (1: down)
 //   cuadros N                   at the end: the frames drawn
 // Words on its command line: "cuadros=N" ends the program by itself after N frames;
-// "resiste" makes puedeTerminar say false. PANTALLA_COMPLETA (set at build) picks the mode.
+// "resiste" makes puedeTerminar say false. The Q key ends it (the tests' way out when Escape
+// must not). PANTALLA_COMPLETA (set at build) picks the mode.
 #include "puntal/frame/dios.h"
-#include "universo_provisional.h"
+#include "puntal/frame/identidad.h"
+#include "puntal/frame/universo.h"
 
 #include <GL/gl.h>
 #include <cstdio>
@@ -17,19 +20,28 @@
 
 namespace {
 
-class MundoDePrueba : public Universo {
+class Contador : public Identidad {
 public:
-    explicit MundoDePrueba(Dios* dios, long limite) : dios_(dios), limite_(limite) {}
+    Contador(Universo* universo, Dios* dios, long limite)
+        : Identidad(universo), dios_(dios), limite_(limite) {}
 
-    void avanzar() override {
+    void vivir() override {
         GLint v[4];
         glGetIntegerv(GL_VIEWPORT, v);
         if (cuadros_ == 0 || std::memcmp(v, viewport_, sizeof v) != 0) {
             std::memcpy(viewport_, v, sizeof v);
             std::printf("viewport %d %d %d %d\n", v[0], v[1], v[2], v[3]);
         }
-        glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (++cuadros_ == limite_) dios_->encendido = false;
+    }
+
+    // Flat red over the middle of the picture, whatever the light and the camera.
+    void dibujar() override {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
         glColor3f(0.8f, 0.0f, 0.0f);
         glBegin(GL_QUADS);
         glVertex2f(-0.5f, -0.5f);
@@ -37,11 +49,13 @@ public:
         glVertex2f(0.5f, 0.5f);
         glVertex2f(-0.5f, 0.5f);
         glEnd();
-        if (++cuadros_ == limite_) dios_->encendido = false;
+        glEnable(GL_LIGHTING);
     }
 
-    void tecla(int32_t codigo, bool pulsada) override {
-        std::printf("tecla %d %d\n", codigo, pulsada ? 1 : 0);
+    void oir(Frase* frase) override {
+        Identidad::oir(frase);
+        std::printf("tecla %d %d\n", frase->codigo, frase->soltada ? 0 : 1);
+        if (frase->codigo == 'Q' && !frase->soltada) dios_->encendido = false;
     }
 
     long cuadros() const { return cuadros_; }
@@ -57,7 +71,7 @@ class DiosDePrueba : public Dios {
 public:
     DiosDePrueba() { pantallaCompleta = PANTALLA_COMPLETA; }
     ~DiosDePrueba() {
-        if (mundo_) std::printf("cuadros %ld\n", mundo_->cuadros());
+        if (contador_) std::printf("cuadros %ld\n", contador_->cuadros());
     }
 
     void crear() override {
@@ -79,15 +93,18 @@ public:
         glGetBooleanv(GL_DOUBLEBUFFER, &doble);
         std::printf("gl rojo %d verde %d azul %d alfa %d profundidad %d estarcido %d doble %d\n",
                     r, g, b, a, d, s, doble ? 1 : 0);
-        mundo_ = new MundoDePrueba(this, limite);
-        universo = mundo_;
+        Universo* mundo = crearUniverso();
+        const double blanco[4] = {1.0, 1.0, 1.0, 0.0};
+        std::memcpy(mundo->colorFondo, blanco, sizeof blanco);
+        contador_ = new Contador(mundo, this, limite);
+        contador_->escuchar();
         window::hidePointer();
     }
 
     bool puedeTerminar() override { return !resiste_; }
 
 private:
-    MundoDePrueba* mundo_ = nullptr;
+    Contador* contador_ = nullptr;  // belongs to the world
     bool resiste_ = false;
 };
 
