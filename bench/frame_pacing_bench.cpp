@@ -1,0 +1,82 @@
+// Frame pacing of the display program's window, measured on the test program under a virtual
+// display of its own (no vertical sync there: the pacing is the program's alone). The time of
+// 600 frames comes from the program's frame log (PUNTAL_FRAME_LOG), not from a stopwatch
+// around the process, so start-up is not counted. A run outside 10.0 s +- 1 % is an error.
+#include "process.h"
+#include "temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        testsupport::runProcess({PUNTAL_XVFB_START, state_.string()});
+        std::ifstream in(state_);
+        in >> name_;
+    }
+    ~VirtualDisplay() { testsupport::runProcess({PUNTAL_XVFB_STOP, state_.string()}); }
+    const std::string& name() const { return name_; }
+
+private:
+    testsupport::TempDir dir_;
+    std::filesystem::path state_ = dir_ / "xvfb.display";
+    std::string name_;
+};
+
+void pacing(benchmark::State& state, const char* program) {
+    VirtualDisplay display;
+    if (display.name().empty()) {
+        state.SkipWithError("no virtual display");
+        return;
+    }
+    for (auto _ : state) {
+        testsupport::TempDir dir;
+        testsupport::ProcessOptions o;
+        o.env["DISPLAY"] = display.name();
+        o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        o.timeout = 60s;
+        auto r = testsupport::runProcess({testsupport::builtProgram(program), "cuadros=601"}, o);
+        if (!r.exited || r.status != 0) {
+            state.SkipWithError(("the program failed: " + r.err).c_str());
+            return;
+        }
+        std::ifstream log(dir / "frames.log");
+        std::vector<double> t;
+        long frame;
+        double seconds;
+        while (log >> frame >> seconds) t.push_back(seconds);
+        if (t.size() != 601) {
+            state.SkipWithError("the frame log does not hold 601 frames");
+            return;
+        }
+        double total = t[600] - t[0];
+        double longest = 0;
+        for (size_t i = 1; i < t.size(); ++i) longest = std::max(longest, t[i] - t[i - 1]);
+        state.SetIterationTime(total);
+        state.counters["seconds_600_frames"] = total;
+        state.counters["longest_frame_ms"] = longest * 1000;
+        if (total < 9.9 || total > 10.1) {
+            state.SkipWithError(("600 frames took " + std::to_string(total) + " s").c_str());
+            return;
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(pacing, full_screen, "frame_prueba_pantalla")
+    ->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pacing, windowed, "frame_prueba_ventana")
+    ->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
