@@ -14,4 +14,8 @@ FramePacer::Clock::time_point FramePacer::deadline(Clock::time_point ready) {
     return start_;
 }
 
+void FramePacer::presented(Clock::time_point at) {
+    if (frames_ == 0) start_ = at;
+}
+
 }  // namespace window

@@ -19,6 +19,10 @@ public:
     // with the schedule, unless it is late by more than kStall.
     Clock::time_point deadline(Clock::time_point ready);
 
+    // When the frame was actually shown. The schedule counts from the moment its first frame
+    // appeared (the very first present of a window can take long).
+    void presented(Clock::time_point at);
+
 private:
     bool started_ = false;
     Clock::time_point start_;

@@ -68,7 +68,9 @@ void endPaint(Handle window) {
     glFlush();
     std::this_thread::sleep_until(pacer.deadline(FramePacer::Clock::now()));
     SDL_GL_SwapWindow(window);
-    log.presented(FramePacer::Clock::now());
+    auto presented = FramePacer::Clock::now();
+    pacer.presented(presented);
+    log.presented(presented);
 }
 
 void setViewport(int32_t x, int32_t y, int32_t width, int32_t height) {

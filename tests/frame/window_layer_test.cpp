@@ -54,6 +54,18 @@ TEST(FramePacer, PresentsOnASixtyHertzScheduleFromTheFirstFrame) {
     EXPECT_NEAR(d[3], 3000.0 / 60, 1e-6);
 }
 
+TEST(FramePacer, CountsFromWhenTheFirstFrameAppeared) {
+    // The first present of a window is slow: the schedule starts when it is on the screen.
+    window::FramePacer pacer;
+    Clock::time_point t0{};
+    EXPECT_EQ(pacer.deadline(t0), t0);
+    pacer.presented(t0 + 65ms);
+    Clock::time_point second = pacer.deadline(t0 + 66ms);
+    EXPECT_EQ(second - t0, 65ms + std::chrono::nanoseconds(16'666'666));
+    pacer.presented(second + 5ms);  // later presents do not move the schedule
+    EXPECT_EQ(pacer.deadline(second + 6ms) - t0, 65ms + std::chrono::nanoseconds(33'333'333));
+}
+
 TEST(FramePacer, HasNoDriftOverALongLesson) {
     window::FramePacer pacer;
     Clock::time_point t0{};
