@@ -112,6 +112,17 @@ TEST_P(WindowTest, ARootThatCannotEndIgnoresEscape) {
     EXPECT_EQ(r.out.find("tecla 27"), std::string::npos) << r.out;
 }
 
+TEST_P(WindowTest, ACloseRequestEndsTheProgram) {
+    // Even a root that will not let Escape end the program: closing is the window system's.
+    Process p({program(), "resiste"}, onDisplay());
+    std::string id = windowOf(p);
+    ProcessResult closed = runProcess({builtProgram("frame_cerrar_ventana"), id}, onDisplay());
+    EXPECT_EQ(closed.status, 0) << closed.err;
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_P(WindowTest, TheProgramEndsByItselfAfterTheFrameThatClearsEncendido) {
     testsupport::TempDir dir;
     ProcessOptions o = onDisplay();
