@@ -27,6 +27,14 @@ void enterFullScreen(Handle window, int32_t width, int32_t height) {
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
     if (drawableWidth != width || drawableHeight != height) {
+        // Cover the display first as a plain borderless window, so that the picture fills it
+        // even where no window manager carries out the full-screen request.
+        SDL_Rect bounds;
+        SDL_SetWindowFullscreen(window, 0);
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        }
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         s.letterbox = true;
         s.pictureWidth = width;

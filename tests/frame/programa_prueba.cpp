@@ -7,7 +7,7 @@
 //   tecla CODE 1|0              each key message the being hears (1: down)
 //   cuadros N                   at the end: the frames drawn
 // Words on its command line: "cuadros=N" ends the program by itself after N frames;
-// "resiste" makes puedeTerminar say false. The Q key ends it (the tests' way out when Escape
+// "resiste" makes puedeTerminar say false; "gris" makes the background grey. The Q key ends it (the tests' way out when Escape
 // must not). PANTALLA_COMPLETA (set at build) picks the mode.
 #include "puntal/frame/dios.h"
 #include "puntal/frame/identidad.h"
@@ -94,8 +94,9 @@ public:
         std::printf("gl rojo %d verde %d azul %d alfa %d profundidad %d estarcido %d doble %d\n",
                     r, g, b, a, d, s, doble ? 1 : 0);
         Universo* mundo = crearUniverso();
-        const double blanco[4] = {1.0, 1.0, 1.0, 0.0};
-        std::memcpy(mundo->colorFondo, blanco, sizeof blanco);
+        const double blanco[4] = {1.0, 1.0, 1.0, 0.0}, gris[4] = {0.4, 0.4, 0.4, 0.0};
+        bool enGris = linea.find("gris") != std::string::npos;
+        std::memcpy(mundo->colorFondo, enGris ? gris : blanco, sizeof blanco);
         contador_ = new Contador(mundo, this, limite);
         contador_->escuchar();
         window::hidePointer();

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -160,6 +161,50 @@ TEST(WindowedMode, TheViewportFollowsTheClientSize) {
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_TRUE(has(r.out, "viewport 0 0 1024 768")) << r.out;
     EXPECT_TRUE(has(r.out, "viewport 0 0 800 600")) << r.out;
+}
+
+// The colour of one pixel of a screenshot, as ImageMagick names it ("srgb(255,255,255)").
+std::string pixel(const std::filesystem::path& png, int x, int y) {
+    std::string at = "%[pixel:p{" + std::to_string(x) + "," + std::to_string(y) + "}]";
+    ProcessResult r = runProcess({"/usr/bin/convert", png.string(), "-format", at, "info:"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+}
+
+TEST(FullScreen, WhereTheModeCannotBeHadThePictureIsScaledIntoTheScreenWithWhiteMargins) {
+    // A virtual display of its own whose only mode is 1280 x 1024.
+    int number = 180 + getpid() % 60;
+    while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
+    std::string name = ":" + std::to_string(number);
+    Process xvfb({"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    std::filesystem::path socket = "/tmp/.X11-unix/X" + name.substr(1);
+    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(xvfb.running()) << "Xvfb " << name << " did not start";
+    ProcessOptions o;
+    o.env["DISPLAY"] = name;
+    o.timeout = 20s;
+    Process p({builtProgram("frame_prueba_pantalla"), "gris"}, o);
+    std::string search = runProcess({"/usr/bin/xdotool", "search", "--sync", "--onlyvisible",
+                                     "--pid", std::to_string(p.pid())}, o).out;
+    std::string id = search.substr(0, search.find('\n'));
+    std::string geometry = runProcess({"/usr/bin/xdotool", "getwindowgeometry", id}, o).out;
+    EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << geometry;
+    std::this_thread::sleep_for(300ms);
+    testsupport::TempDir dir;
+    ProcessResult shot = runProcess({"/usr/bin/import", "-window", "root",
+                                     (dir / "screen.png").string()}, o);
+    ASSERT_EQ(shot.status, 0) << shot.err;
+    runProcess({"/usr/bin/xdotool", "key", "Escape"}, o);
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0);
+    // 1024 x 768 scaled to 1280 x 960, 32 rows of margin above and below.
+    EXPECT_TRUE(has(r.out, "viewport 0 32 1280 960")) << r.out;
+    EXPECT_EQ(pixel(dir / "screen.png", 5, 5), "srgb(255,255,255)");      // top margin
+    EXPECT_EQ(pixel(dir / "screen.png", 1275, 1020), "srgb(255,255,255)"); // bottom margin
+    EXPECT_EQ(pixel(dir / "screen.png", 5, 40), "srgb(102,102,102)");     // the picture's edge
+    EXPECT_EQ(pixel(dir / "screen.png", 640, 512), "srgb(204,0,0)");      // its middle
 }
 
 TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {
