@@ -99,6 +99,27 @@ TEST_P(WindowTest, EscapeEndsTheProgramAndOtherKeysReachTheWorld) {
     EXPECT_EQ(zeroDowns, 1) << out;
 }
 
+TEST_P(WindowTest, AHeldKeyRepeatsAsFurtherPresses) {
+    Process p({program()}, onDisplay());
+    std::string id = windowOf(p);
+    xdotool({"windowfocus", id});
+    xdotool({"keydown", "a"});
+    std::this_thread::sleep_for(1200ms);  // past the display's auto-repeat delay
+    xdotool({"keyup", "a"});
+    sendKeys(id, {"Escape"});
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    int downs = 0, ups = 0;
+    for (std::string line; std::getline(lines, line);) {
+        downs += line == "tecla 65 1";
+        ups += line == "tecla 65 0";
+    }
+    EXPECT_GT(downs, 1) << r.out;
+    EXPECT_EQ(ups, 1) << r.out;
+}
+
 TEST_P(WindowTest, ARootThatCannotEndIgnoresEscape) {
     Process p({program(), "resiste"}, onDisplay());
     std::string id = windowOf(p);
@@ -125,23 +146,26 @@ TEST_P(WindowTest, ACloseRequestEndsTheProgram) {
 }
 
 TEST_P(WindowTest, TheProgramEndsByItselfAfterTheFrameThatClearsEncendido) {
-    testsupport::TempDir dir;
-    ProcessOptions o = onDisplay();
-    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
-    ProcessResult r = runProcess({program(), "cuadros=30"}, o);
-    ASSERT_TRUE(r.exited) << r.err;
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "cuadros 30")) << r.out;
-    // Every frame, the last included, was presented: one log line each, in time order.
-    std::istringstream log(testsupport::readFile(dir / "frames.log"));
-    long frame = 0, expected = 0;
-    double seconds = 0, previous = 0;
-    while (log >> frame >> seconds) {
-        EXPECT_EQ(frame, expected++);
-        EXPECT_GE(seconds, previous);
-        previous = seconds;
+    // 1: the first frame, drawn when the window is shown, already ends it; the loop makes none.
+    for (long frames : {1, 30}) {
+        testsupport::TempDir dir;
+        ProcessOptions o = onDisplay();
+        o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        ProcessResult r = runProcess({program(), "cuadros=" + std::to_string(frames)}, o);
+        ASSERT_TRUE(r.exited) << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(has(r.out, "cuadros " + std::to_string(frames))) << r.out;
+        // Every frame, the last included, was presented: one log line each, in time order.
+        std::istringstream log(testsupport::readFile(dir / "frames.log"));
+        long frame = 0, expected = 0;
+        double seconds = 0, previous = 0;
+        while (log >> frame >> seconds) {
+            EXPECT_EQ(frame, expected++);
+            EXPECT_GE(seconds, previous);
+            previous = seconds;
+        }
+        EXPECT_EQ(expected, frames);
     }
-    EXPECT_EQ(expected, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WindowTest,
