@@ -26,9 +26,9 @@ CAboutDlg::CAboutDlg(QWidget* padre) : QDialog(padre) {
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
     crearEtiqueta(this, u, QStringLiteral("Avisos y propuestas:"), 50, 28, 119, 8);
     crearEtiqueta(this, u, QStringLiteral("en el repositorio del proyecto."), 50, 37, 119, 8);
-    crearEtiqueta(this, u, QStringLiteral("Programa libre, sin garantía de ningún tipo."), 41, 54, 167, 11);
+    crearEtiqueta(this, u, QStringLiteral("Programa libre, con licencia MIT."), 41, 54, 167, 11);
     crearEtiqueta(this, u,
-                  QStringLiteral("Se usa, copia y modifica según la licencia que acompaña a su código fuente."),
+                  QStringLiteral("Se ofrece tal cual, sin garantía de ningún tipo (véase el archivo LICENSE)."),
                   41, 64, 165, 19);
     aceptar->setFocus();
 }
