@@ -1,0 +1,65 @@
+#include "message_box.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <SDL2/SDL.h>
+
+namespace messagebox {
+
+namespace {
+
+SDL_Window* owner = nullptr;
+
+Capture& capture()
+{
+    static Capture instance;
+    return instance;
+}
+
+bool set(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Only a display can show a box; with none, or when told not to, nothing may wait for a click.
+bool boxWanted()
+{
+    return !set("PUNTAL_NO_MESSAGE_BOX") && (set("DISPLAY") || set("WAYLAND_DISPLAY"));
+}
+
+void toStandardError(const char* caption, const char* text)
+{
+    size_t length = std::strlen(text);
+    bool endsLine = length > 0 && text[length - 1] == '\n';
+    std::fprintf(stderr, "%s: %s%s", caption, text, endsLine ? "" : "\n");
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+void showMessage(const char* caption, const char* text)
+{
+    if (capture()) {
+        capture()(caption, text);
+        return;
+    }
+    SDL_Window* parent = owner ? owner : SDL_GetKeyboardFocus();
+    if (!boxWanted() || SDL_ShowSimpleMessageBox(0, caption, text, parent) != 0)
+        toStandardError(caption, text);
+}
+
+void setMessageOwner(SDL_Window* window)
+{
+    owner = window;
+}
+
+void setMessageCapture(Capture newCapture)
+{
+    capture() = std::move(newCapture);
+}
+
+}  // namespace messagebox

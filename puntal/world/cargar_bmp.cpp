@@ -1,0 +1,190 @@
+#include "cargar_bmp.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "puntal/platform/message_box.h"
+#include "textura.h"
+
+namespace {
+
+constexpr size_t kCabeceraArchivo = 14;
+
+uint32_t leer32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+uint16_t leer16(const uint8_t* p)
+{
+    return uint16_t(p[0] | p[1] << 8);
+}
+
+void escribir32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(v >> (8 * i));
+}
+
+void error(const std::string& texto)
+{
+    messagebox::showMessage("Error", texto.c_str());
+}
+
+// The whole file, or false when it cannot be opened or read (an empty file included).
+bool leerArchivo(const char* nombre, std::vector<uint8_t>& datos)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(nombre, error))
+        return false;
+    std::ifstream archivo(nombre, std::ios::binary);
+    if (!archivo)
+        return false;
+    datos.assign(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>());
+    return !datos.empty();
+}
+
+// Where the bits of a file without its file header begin: right after the bitmap header, the
+// colour masks of a bit-fields picture and the colour table. 0 when the header is cut short.
+uint64_t inicioDeBits(const std::vector<uint8_t>& datos, uint32_t cabecera)
+{
+    if (datos.size() < cabecera)
+        return 0;
+    const uint8_t* d = datos.data();
+    if (cabecera == 12) {
+        uint16_t profundidad = leer16(d + 10);
+        uint64_t colores = profundidad <= 8 ? uint64_t(1) << profundidad : 0;
+        return kCabeceraArchivo + 12 + colores * 3;
+    }
+    uint16_t profundidad = leer16(d + 14);
+    uint32_t compresion = leer32(d + 16);
+    uint64_t colores = leer32(d + 32);
+    if (colores == 0 && profundidad <= 8)
+        colores = uint64_t(1) << profundidad;
+    uint64_t mascaras = compresion == 3 ? 12 : 0;   // BI_BITFIELDS
+    return kCabeceraArchivo + 40 + mascaras + colores * 4;
+}
+
+// Whether the rows of an uncompressed picture lie inside the file (with its file header).
+// SDL makes the whole picture before it reads a row; a header that promises more rows than
+// the file holds would only fail later, after a needless and possibly huge allocation.
+bool filasCaben(const std::vector<uint8_t>& datos)
+{
+    const uint8_t* d = datos.data();
+    const uint32_t cabecera = leer32(d + kCabeceraArchivo);
+    if (datos.size() < kCabeceraArchivo + cabecera)
+        return true;   // SDL finds the header cut short
+    int64_t ancho, alto;
+    uint16_t profundidad;
+    if (cabecera == 12) {
+        ancho = leer16(d + 18);
+        alto = leer16(d + 20);
+        profundidad = leer16(d + 24);
+    } else {
+        const uint32_t compresion = leer32(d + 30);
+        if (compresion == 1 || compresion == 2)   // run-length pictures have no fixed size
+            return true;
+        ancho = int32_t(leer32(d + 18));
+        alto = int32_t(leer32(d + 22));
+        profundidad = leer16(d + 28);
+    }
+    if (ancho <= 0)
+        return true;   // SDL refuses it
+    const uint64_t paso = (uint64_t(ancho) * profundidad + 31) / 32 * 4;
+    const uint64_t filas = uint64_t(alto < 0 ? -alto : alto);
+    const uint64_t bits = leer32(d + 10);
+    return bits <= datos.size() && (paso == 0 || filas <= (datos.size() - bits) / paso);
+}
+
+void errorDeConversion()
+{
+    // SDL reports its own allocation failures as "Out of memory".
+    if (std::strcmp(SDL_GetError(), "Out of memory") == 0)
+        error("Out of memory.");
+    else
+        error("Image file conversion error.");
+}
+
+}  // namespace
+
+ImagenRGB* cargarBMP(const char* nombre)
+{
+    std::vector<uint8_t> datos;
+    if (!leerArchivo(nombre, datos)) {
+        error(std::string("Failed to open DIB file ") + nombre + ".\n");
+        return nullptr;
+    }
+
+    const bool conCabecera = datos.size() >= 2 && datos[0] == 'B' && datos[1] == 'M';
+    const size_t inicio = conCabecera ? kCabeceraArchivo : 0;
+    const uint32_t cabecera = datos.size() >= inicio + 4 ? leer32(datos.data() + inicio) : 0;
+    if (cabecera != 12 && cabecera != 40) {
+        error("Unknown DIB file format.");
+        return nullptr;
+    }
+
+    if (!conCabecera) {
+        // SDL reads whole files only: give it the file header this one lacks.
+        uint64_t bits = inicioDeBits(datos, cabecera);
+        uint64_t total = kCabeceraArchivo + uint64_t(datos.size());
+        if (bits == 0 || bits > UINT32_MAX || total > UINT32_MAX) {
+            error("Image file conversion error.");
+            return nullptr;
+        }
+        uint8_t archivo[kCabeceraArchivo] = {'B', 'M'};
+        escribir32(archivo + 2, uint32_t(total));
+        escribir32(archivo + 10, uint32_t(bits));
+        datos.insert(datos.begin(), archivo, archivo + kCabeceraArchivo);
+    }
+
+    if (!filasCaben(datos) || datos.size() > INT32_MAX) {
+        error("Image file conversion error.");
+        return nullptr;
+    }
+    SDL_ClearError();
+    SDL_RWops* flujo = SDL_RWFromConstMem(datos.data(), int(datos.size()));
+    SDL_Surface* leida = flujo ? SDL_LoadBMP_RW(flujo, 1) : nullptr;
+    if (!leida) {
+        errorDeConversion();
+        return nullptr;
+    }
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(leida, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(leida);
+    if (!rgb) {
+        errorDeConversion();
+        return nullptr;
+    }
+
+    const size_t fila = size_t(rgb->w) * 3;
+    auto* imagen = new (std::nothrow) ImagenRGB();
+    auto* pixeles = static_cast<uint8_t*>(std::malloc(fila * size_t(rgb->h)));
+    if (!imagen || (!pixeles && fila * size_t(rgb->h) != 0)) {
+        delete imagen;
+        std::free(pixeles);
+        SDL_FreeSurface(rgb);
+        error("Out of memory.");
+        return nullptr;
+    }
+    // SDL's surfaces hold the top row first.
+    SDL_LockSurface(rgb);
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* origen = static_cast<const uint8_t*>(rgb->pixels) + size_t(rgb->h - 1 - y) * size_t(rgb->pitch);
+        std::memcpy(pixeles + size_t(y) * fila, origen, fila);
+    }
+    SDL_UnlockSurface(rgb);
+
+    imagen->ancho = rgb->w;
+    imagen->alto = rgb->h;
+    imagen->pixeles = pixeles;
+    SDL_FreeSurface(rgb);
+    return imagen;
+}

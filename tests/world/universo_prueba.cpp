@@ -1,0 +1,6 @@
+#include "universo_prueba.h"
+
+Espacio* espacioDe(Universo* universo)
+{
+    return universo;
+}
