@@ -135,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {{-11.2, 5, 0}, {-10, 6.2, 0}, {0, 0, 0}}},
         // Half a turn about x or y shows the square from behind, still in place.
         CasoCuadrado{"flippedX", {3, 3, 0}, {2, 2, 1}, {180, 0, 0}, {{3.8, 3.8, 0}}, {{4.2, 3, 0}}},
-        CasoCuadrado{"edgeOnY", {3, 3, 0}, {2, 2, 1}, {0, 90, 0}, {}, {{3, 3.5, 0}, {3.5, 3, 0}}}),
+        CasoCuadrado{"edgeOnY", {3, 3, 0}, {2, 2, 1}, {0, 90, 0}, {}, {{3, 3.5, 0}, {3.5, 3, 0}}},
+        // The z turn acts first, then the y turn halves the width: 2 × 2 after the scale
+        // (the other order would give 4 × 1). Set back from the near plane at z = 0.
+        CasoCuadrado{"turnedZThenY", {0, 0, -5}, {4, 2, 1}, {0, 60, 90}, {{0.8, 0.8, 0}, {-0.8, -0.8, 0}},
+                     {{1.2, 0, 0}, {0, 1.2, 0}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(DibujoTest, DrawingLeavesColourAndMaterialSet)
