@@ -20,6 +20,11 @@ Event translate(const SDL_Event& e) {
     Event ev;
     ev.window = state().window;
     switch (e.type) {
+    case SDL_QUIT:
+        // SIGINT or SIGTERM (SDL turns them into this event): ended like a closed window, so
+        // that the program's normal end gives the display mode back.
+        ev.message = Message::Close;
+        break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             ev.message = Message::Close;

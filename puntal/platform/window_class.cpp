@@ -18,8 +18,6 @@ void registerClass(Instance, Procedure procedure) {
     state().procedure = procedure;
     // Read by SDL's X11 driver when it makes the window.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "CDios", 1);
-    // SIGINT and SIGTERM keep their ordinary meaning instead of becoming a quit event.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Puntal: no video: %s\n", SDL_GetError());
         return;

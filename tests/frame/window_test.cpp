@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -142,6 +143,15 @@ TEST_P(WindowTest, ACloseRequestEndsTheProgram) {
     EXPECT_EQ(closed.status, 0) << closed.err;
     ProcessResult r = p.wait(20s);
     ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_P(WindowTest, ATerminationSignalEndsTheProgramLikeACloseRequest) {
+    Process p({program(), "resiste"}, onDisplay());
+    windowOf(p);
+    p.kill(SIGTERM);
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << "ended by signal " << r.signal;
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
