@@ -22,6 +22,16 @@ void registerClass(Instance, Procedure procedure) {
         std::fprintf(stderr, "Puntal: no video: %s\n", SDL_GetError());
         return;
     }
+    // With no display SDL settles for a driver that shows nothing; a lesson nobody sees must
+    // not run (and count as given). Asked for by name, such a driver is fine (tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 ||
+                                SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display to show the window on");
+        return;
+    }
     // The display mode belongs to this program while it runs: SDL_Quit gives it back (the
     // mode would otherwise outlive the process on X11).
     std::atexit(SDL_Quit);

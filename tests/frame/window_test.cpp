@@ -252,14 +252,18 @@ TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {
 }
 
 TEST(Entry, WithoutAWindowSystemTheProgramSaysWhyAndEnds) {
-    ProcessOptions o;
-    o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
-    o.env["SDL_VIDEODRIVER"] = "x11";
-    ProcessResult r = runProcess({builtProgram("frame_prueba_ventana")}, o);
-    ASSERT_TRUE(r.exited);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot open the window"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out.find("linea"), std::string::npos) << "crear ran without a window";
+    // Left to itself SDL would fall back to a driver that shows nothing; asked for X11 by
+    // name, it finds no display.
+    for (const char* driver : {"", "x11"}) {
+        ProcessOptions o;
+        o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        if (*driver) o.env["SDL_VIDEODRIVER"] = driver;
+        ProcessResult r = runProcess({builtProgram("frame_prueba_ventana")}, o);
+        ASSERT_TRUE(r.exited) << driver;
+        EXPECT_EQ(r.status, 1) << driver;
+        EXPECT_NE(r.err.find("cannot open the window"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("linea"), std::string::npos) << "crear ran without a window";
+    }
 }
 
 }  // namespace
