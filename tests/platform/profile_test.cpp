@@ -154,8 +154,7 @@ TEST(WritingSafety, RefusesWritesThatWouldInjectOtherEntries) {
     TempDir dir;
     const std::string before = "[General]\nA=1\n";
     writeFile(dir / "Tablero.ini", before);
-    const char* file = (dir / "Tablero.ini").c_str();
-    const std::string path = file;
+    const std::string path = (dir / "Tablero.ini").string();
     for (auto [s, k, v] : {std::tuple{"General", "A", "1\nLeccionActual=9"}, std::tuple{"General", "A\r\nB", "1"},
                            std::tuple{"Gen\neral", "A", "1"}, std::tuple{"General]\n[X", "A", "1"},
                            std::tuple{"General", "A=B", "1"}, std::tuple{"General", "", "1"}}) {
