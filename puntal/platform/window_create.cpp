@@ -3,6 +3,7 @@
 // first frame before the message loop starts.
 #include "puntal/platform/display_mode.h"
 #include "puntal/platform/gl_context.h"
+#include "puntal/platform/message_box.h"
 #include "puntal/platform/window.h"
 #include "puntal/platform/window_state.h"
 
@@ -54,6 +55,8 @@ bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t sh
         return false;
     }
     s.window = w;
+    // From now on the program's messages belong to its window.
+    messagebox::setMessageOwner(w);
     s.procedure(w, Message::Create, 0, 0);
     if (!s.context) return false;
     // Keys arrive as key events only, with no text composition on top.
