@@ -4,6 +4,7 @@
 // around the process, so start-up is not counted. A run outside 10.0 s +- 1 % is an error.
 #include "process.h"
 #include "temp_dir.h"
+#include "virtual_display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,22 +17,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        testsupport::runProcess({PUNTAL_XVFB_START, state_.string()});
-        std::ifstream in(state_);
-        in >> name_;
-    }
-    ~VirtualDisplay() { testsupport::runProcess({PUNTAL_XVFB_STOP, state_.string()}); }
-    const std::string& name() const { return name_; }
-
-private:
-    testsupport::TempDir dir_;
-    std::filesystem::path state_ = dir_ / "xvfb.display";
-    std::string name_;
-};
 
 void pacing(benchmark::State& state, const char* program) {
     VirtualDisplay display;

@@ -5,3 +5,5 @@
 
 void sembrarAzar(uint32_t semilla);
 int32_t azar();
+// Draws made since the program started (the placement benchmark counts its attempts by it).
+int64_t tiradasHechas();

@@ -1,0 +1,50 @@
+// The work of one frame of the display program with a card of 100 balls on screen: the
+// behaviour pass, the space step and the drawing (Universo::avanzar, waited for with glFinish
+// so that the software renderer's drawing is counted), without the pacing to 60 frames a
+// second. Reported against the 16.7 ms a frame may take.
+#include "mundo_programa.h"
+#include "universo.h"
+
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr double kPresupuesto = 1.0 / 60.0;   // seconds per frame
+
+void trabajoDeUnCuadro(benchmark::State& state) {
+    // One card of 100 balls that stays far longer than the benchmark runs.
+    MundoPrograma mundo("[General]\nTiempoBit=100000\n[Lecciones]\nLeccion1=100\n");
+    if (!mundo.error().empty()) {
+        state.SkipWithError(mundo.error().c_str());
+        return;
+    }
+    Universo* universo = mundo.universo();
+    universo->avanzar();   // the first frame places the card
+    glFinish();
+    // The camera, the lesson script and the card's balls.
+    if (universo->materias.cuenta != 2 + 100) {
+        state.SkipWithError("the card does not hold 100 balls");
+        return;
+    }
+    // The wall clock: the software renderer draws on threads of its own.
+    std::chrono::duration<double> total{};
+    for (auto _ : state) {
+        auto antes = std::chrono::steady_clock::now();
+        universo->avanzar();
+        glFinish();
+        total += std::chrono::steady_clock::now() - antes;
+    }
+    state.SetLabel(mundo.renderer());
+    state.counters["budget_fraction"] =
+        total.count() / static_cast<double>(state.iterations()) / kPresupuesto;
+}
+
+}  // namespace
+
+BENCHMARK(trabajoDeUnCuadro)->Name("frame_work/100_balls")->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)->UseRealTime();
+
+BENCHMARK_MAIN();
