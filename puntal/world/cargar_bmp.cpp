@@ -105,6 +105,21 @@ bool filasCaben(const std::vector<uint8_t>& datos)
     return bits <= datos.size() && (paso == 0 || filas <= (datos.size() - bits) / paso);
 }
 
+// No GL here takes a texture wider or higher than this: a larger picture could never be shown,
+// and a run-length file of a few bytes may promise one of gigabytes.
+constexpr int64_t kLadoMaximo = 16384;
+
+bool demasiadoGrande(const std::vector<uint8_t>& datos)
+{
+    const uint8_t* d = datos.data();
+    const uint32_t cabecera = leer32(d + kCabeceraArchivo);
+    if (datos.size() < kCabeceraArchivo + cabecera)
+        return false;   // SDL finds the header cut short
+    const int64_t ancho = cabecera == 12 ? leer16(d + 18) : int32_t(leer32(d + 18));
+    const int64_t alto = cabecera == 12 ? leer16(d + 20) : int32_t(leer32(d + 22));
+    return ancho > kLadoMaximo || alto > kLadoMaximo || alto < -kLadoMaximo;
+}
+
 void errorDeConversion()
 {
     // SDL reports its own allocation failures as "Out of memory".
@@ -148,6 +163,10 @@ ImagenRGB* cargarBMP(const char* nombre)
 
     if (!filasCaben(datos) || datos.size() > INT32_MAX) {
         error("Image file conversion error.");
+        return nullptr;
+    }
+    if (demasiadoGrande(datos)) {
+        error("Out of memory.");
         return nullptr;
     }
     SDL_ClearError();

@@ -346,6 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivo{"heightMostNegative", [] { return conCampo(veinticuatro(4, 4), 22, 0x80000000u); }, kConversion},
         CasoArchivo{"rleHuge", [] { Bytes b = conCampo(unBit(8, 8).bytes(), 30, 1); b[28] = 8; return conCampo(b, 18, 0x7fffffff); },
                     kMemoria},
+        // A few bytes of run-length data may promise a picture of gigabytes: refused at once.
+        CasoArchivo{"rleLargerThanATexture",
+                    [] { Bytes b = conCampo(unBit(8, 8).bytes(), 30, 1); b[28] = 8; return conCampo(conCampo(b, 18, 20000), 22, 20000); },
+                    kMemoria},
         CasoArchivo{"bitsPastTheEnd", [] { return conCampo(veinticuatro(4, 4), 10, 0x7fffffff); }, kConversion},
         CasoArchivo{"paletteOfMillions",
                     [] { Bmp m = unBit(8, 8); m.archivo = false; Bytes b = m.bytes(); poner32(b, 32, 0x40000000); return b; },
