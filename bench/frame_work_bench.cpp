@@ -30,16 +30,24 @@ void trabajoDeUnCuadro(benchmark::State& state) {
         return;
     }
     // The wall clock: the software renderer draws on threads of its own.
-    std::chrono::duration<double> total{};
+    // The frame's pass (which hands the drawing to GL) and the wait for GL to finish drawing
+    // are also given apart.
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> pase{}, espera{};
     for (auto _ : state) {
-        auto antes = std::chrono::steady_clock::now();
+        const auto antes = Clock::now();
         universo->avanzar();
+        const auto pasado = Clock::now();
         glFinish();
-        total += std::chrono::steady_clock::now() - antes;
+        const auto despues = Clock::now();
+        pase += pasado - antes;
+        espera += despues - pasado;
     }
+    const auto cuadros = static_cast<double>(state.iterations());
     state.SetLabel(mundo.renderer());
-    state.counters["budget_fraction"] =
-        total.count() / static_cast<double>(state.iterations()) / kPresupuesto;
+    state.counters["budget_fraction"] = (pase + espera).count() / cuadros / kPresupuesto;
+    state.counters["pass_ms"] = pase.count() / cuadros * 1000;
+    state.counters["gl_finish_ms"] = espera.count() / cuadros * 1000;
 }
 
 }  // namespace
