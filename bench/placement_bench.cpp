@@ -21,6 +21,9 @@ namespace {
 // benchmark calls mostrarBit, and the lesson never ends.
 constexpr int32_t kPasosInertes = INT_MIN / 2;
 
+// A card starts within one frame: its placement against the 16.7 ms a frame may take.
+constexpr double kPresupuesto = 1.0 / 60.0;
+
 struct Tarjeta {
     int64_t intentos = 0;
     int32_t bolas = 0;
@@ -82,14 +85,17 @@ void colocarTarjeta(benchmark::State& state) {
     colocador.colocar(n, 0);   // the sound device opens with the first card
     int64_t intentos = 0;
     int64_t completas = 0;
+    double segundos = 0;
     uint32_t semilla = 1;
     for (auto _ : state) {
         Tarjeta t = colocador.colocar(n, semilla++);
         state.SetIterationTime(t.segundos);
         intentos += t.intentos;
         completas += t.bolas == n;
+        segundos += t.segundos;
     }
     const auto tarjetas = static_cast<double>(state.iterations());
+    state.counters["budget_fraction"] = segundos / tarjetas / kPresupuesto;
     state.counters["attempts"] = static_cast<double>(intentos) / tarjetas;
     state.counters["attempts_per_ball"] = static_cast<double>(intentos) / tarjetas / n;
     // Cards on which every ball found its place.
@@ -110,6 +116,7 @@ void capacidad(benchmark::State& state) {
     SinAvisos sinAvisos;
     std::vector<int32_t> colocadas;
     int64_t intentos = 0;
+    double segundos = 0;
     uint32_t semilla = 1;
     colocador.colocar(n, 0);
     for (auto _ : state) {
@@ -117,7 +124,9 @@ void capacidad(benchmark::State& state) {
         state.SetIterationTime(t.segundos);
         colocadas.push_back(t.bolas);
         intentos += t.intentos;
+        segundos += t.segundos;
     }
+    state.counters["budget_fraction"] = segundos / static_cast<double>(state.iterations()) / kPresupuesto;
     std::sort(colocadas.begin(), colocadas.end());
     state.counters["balls_placed_median"] = colocadas[colocadas.size() / 2];
     state.counters["balls_placed_min"] = colocadas.front();
