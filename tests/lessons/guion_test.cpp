@@ -7,6 +7,7 @@
 #include "guion.h"
 #include "luz.h"
 #include "observador.h"
+#include "platform/launch_token.h"
 #include "platform/profile.h"
 #include "puntal.h"
 #include "raiz_prueba.h"
@@ -406,8 +407,10 @@ TEST_F(ConGuion, SoloElTestigoExactoQuitaLaTarjetaFinal) {
         const char* linea;
         bool conFinal;
     };
-    for (Caso c : {Caso{"PuntalDesdeTablero", false}, Caso{"", true}, Caso{"PuntalDesdeTablero ", true},
-                   Caso{"PuntalDesdeTablero x", true}, Caso{"PuntalDesdeTabler", true}, Caso{"otro", true}}) {
+    const std::string testigo = platform::kLaunchToken;
+    const std::string conBlanco = testigo + " ", conMas = testigo + " x", corto = testigo.substr(0, 17);
+    for (Caso c : {Caso{testigo.c_str(), false}, Caso{"", true}, Caso{conBlanco.c_str(), true},
+                   Caso{conMas.c_str(), true}, Caso{corto.c_str(), true}, Caso{"otro", true}}) {
         Puntal puntal;
         puntal.lineaComandos = c.linea;
         puntal.crear();
