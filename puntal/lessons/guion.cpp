@@ -24,8 +24,9 @@ namespace {
 // Values a draw can give: a range of more values than this cannot be completed by drawing.
 constexpr int64_t kValoresDeUnaTirada = 32768;
 
-// Attempts to place one ball before the card gives up: far more than a card of 150 balls
-// ever needs, and still a few milliseconds when the area is full.
+// Attempts to place one ball before the card gives up. A card then holds about 160 balls
+// (150 complete on nearly every seed), and a card that cannot be completed still starts
+// within a few milliseconds.
 constexpr int kIntentosPorBola = 2000;
 
 int32_t acotar(int64_t v) {
