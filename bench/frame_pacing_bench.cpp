@@ -2,6 +2,7 @@
 // display of its own (no vertical sync there: the pacing is the program's alone). The time of
 // 600 frames comes from the program's frame log (PUNTAL_FRAME_LOG), not from a stopwatch
 // around the process, so start-up is not counted. A run outside 10.0 s +- 1 % is an error.
+#include "frame_log.h"
 #include "process.h"
 #include "temp_dir.h"
 #include "virtual_display.h"
@@ -35,11 +36,7 @@ void pacing(benchmark::State& state, const char* program) {
             state.SkipWithError(("the program failed: " + r.err).c_str());
             return;
         }
-        std::ifstream log(dir / "frames.log");
-        std::vector<double> t;
-        long frame;
-        double seconds;
-        while (log >> frame >> seconds) t.push_back(seconds);
+        std::vector<double> t = testsupport::readFrameLog(dir / "frames.log");
         if (t.size() != 601) {
             state.SkipWithError("the frame log does not hold 601 frames");
             return;

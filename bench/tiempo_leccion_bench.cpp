@@ -4,6 +4,7 @@
 // from the first present to the last, plus the last frame's own 1/60 s on screen. The limit
 // is 1 % either way.
 #include "platform/launch_token.h"
+#include "frame_log.h"
 #include "process.h"
 #include "temp_dir.h"
 #include "virtual_display.h"
@@ -46,11 +47,7 @@ void tiempoDeLeccion(benchmark::State& state) {
             state.SkipWithError(("the program failed: " + r.err).c_str());
             return;
         }
-        std::ifstream log(dir / "frames.log");
-        std::vector<double> t;
-        long cuadro;
-        double segundos;
-        while (log >> cuadro >> segundos) t.push_back(segundos);
+        std::vector<double> t = testsupport::readFrameLog(dir / "frames.log");
         if (t.size() != kCuadros) {
             state.SkipWithError(("the lesson showed " + std::to_string(t.size()) + " frames, not " +
                                  std::to_string(kCuadros)).c_str());

@@ -1,6 +1,7 @@
 // The display program as a user runs it: a real process on the virtual display, in a
 // directory of its own with (or without) a settings file.
 #include "platform/launch_token.h"
+#include "frame_log.h"
 #include "process.h"
 #include "screen.h"
 #include "temp_dir.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <thread>
 
 namespace {
@@ -39,12 +39,7 @@ protected:
         if (conTestigo) argv.push_back(platform::kLaunchToken);
         return argv;
     }
-    int cuadros() const {
-        std::ifstream log(dir / "frames.log");
-        int n = 0;
-        for (std::string linea; std::getline(log, linea);) ++n;
-        return n;
-    }
+    int cuadros() const { return static_cast<int>(testsupport::readFrameLog(dir / "frames.log").size()); }
     // Waits until the program has shown `n` frames.
     bool esperarCuadros(Process& p, int n) {
         auto hasta = std::chrono::steady_clock::now() + 30s;

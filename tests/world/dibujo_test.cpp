@@ -23,24 +23,12 @@ using testsupport::kBlack;
 using testsupport::kWhite;
 using testsupport::Rgb;
 
-class DibujoTest : public testsupport::GlTest {
+class DibujoTest : public MundoGlTest {
 protected:
-    Universo universo;
-    std::vector<std::string> mensajes;
-
-    void SetUp() override
-    {
-        GlTest::SetUp();
-        vistaDeMundo();
-        messagebox::setMessageCapture([this](const char* titulo, const char* texto) {
-            mensajes.push_back(std::string(titulo) + "|" + texto);
-        });
-    }
     void TearDown() override
     {
-        messagebox::setMessageCapture({});
         EXPECT_EQ(usuariosLuz, 0);
-        GlTest::TearDown();
+        MundoGlTest::TearDown();
     }
 
     Apariencia* objeto(APrimitiva* dibujo, const double (&color)[4], Vector posicion = {0, 0, 0})

@@ -3,7 +3,12 @@
 // origin, z from 0 down to -1000) on a white window, and where world points land.
 #include <GL/gl.h>
 
+#include <string>
+#include <vector>
+
 #include "gl_fixture.h"
+#include "puntal/platform/message_box.h"
+#include "universo_prueba.h"
 
 inline void vistaDeMundo()
 {
@@ -21,3 +26,24 @@ inline testsupport::Rgb pixelDelMundo(double x, double y)
 {
     return testsupport::pixel(int((x + 20.0) * 25.6), int((y + 15.0) * 25.6));
 }
+
+// A GL test with a world to draw in, the camera's view set, and every message captured.
+class MundoGlTest : public testsupport::GlTest {
+protected:
+    Universo universo;
+    std::vector<std::string> mensajes;
+
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        vistaDeMundo();
+        messagebox::setMessageCapture([this](const char* titulo, const char* texto) {
+            mensajes.push_back(std::string(titulo) + "|" + texto);
+        });
+    }
+    void TearDown() override
+    {
+        messagebox::setMessageCapture({});
+        GlTest::TearDown();
+    }
+};

@@ -59,25 +59,8 @@ TEST(ClosingPicture, ShippedAsA640By640OneBitBmp)
     EXPECT_LT(blancos, 640u * 640);
 }
 
-class ClosingCard : public testsupport::GlTest {
+class ClosingCard : public MundoGlTest {
 protected:
-    Universo universo;
-    std::vector<std::string> mensajes;
-
-    void SetUp() override
-    {
-        GlTest::SetUp();
-        vistaDeMundo();
-        messagebox::setMessageCapture([this](const char* titulo, const char* texto) {
-            mensajes.push_back(std::string(titulo) + "|" + texto);
-        });
-    }
-    void TearDown() override
-    {
-        messagebox::setMessageCapture({});
-        GlTest::TearDown();
-    }
-
     // Like the lesson's end: a square 25 units wide at the origin, white, with the picture.
     Apariencia* tarjeta()
     {
