@@ -1,5 +1,7 @@
 #include "platform/profile_text.h"
 
+#include "platform/ascii.h"
+
 namespace platform::profile {
 
 namespace {
@@ -13,8 +15,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
     return s;
 }
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -77,12 +77,7 @@ Parsed parse(std::string_view line) {
     return p;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
+bool sameName(std::string_view a, std::string_view b) { return sameIgnoringAsciiCase(a, b); }
 
 SectionRange findSection(const Document& doc, std::string_view section) {
     SectionRange r;
