@@ -1,0 +1,18 @@
+// libFuzzer: a lesson's content and the "%d" numbers.
+#include "platform/decimal.h"
+#include "puntal/lessons/contenido.h"
+
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    size_t commas = 0;
+    for (char c : text) {
+        if (c == '\0') break;
+        commas += c == ',';
+    }
+    if (leerContenido(text.c_str()).size() != commas + 1) std::abort();
+    platform::parseDecimal(text.c_str());
+    return 0;
+}
