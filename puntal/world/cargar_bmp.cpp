@@ -113,8 +113,9 @@ bool demasiadoGrande(const std::vector<uint8_t>& datos)
 {
     const uint8_t* d = datos.data();
     const uint32_t cabecera = leer32(d + kCabeceraArchivo);
-    if (datos.size() < kCabeceraArchivo + cabecera)
-        return false;   // SDL finds the header cut short
+    // SDL reads the size from a header cut short too, when the size itself is there.
+    if (datos.size() < (cabecera == 12 ? 22u : 26u))
+        return false;
     const int64_t ancho = cabecera == 12 ? leer16(d + 18) : int32_t(leer32(d + 18));
     const int64_t alto = cabecera == 12 ? leer16(d + 20) : int32_t(leer32(d + 22));
     return ancho > kLadoMaximo || alto > kLadoMaximo || alto < -kLadoMaximo;

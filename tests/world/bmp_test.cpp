@@ -350,6 +350,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivo{"rleLargerThanATexture",
                     [] { Bytes b = conCampo(unBit(8, 8).bytes(), 30, 1); b[28] = 8; return conCampo(conCampo(b, 18, 20000), 22, 20000); },
                     kMemoria},
+        // A header cut short still tells SDL the size: a huge one is refused before SDL asks for it.
+        CasoArchivo{"cutShortHeaderOfAHugePicture",
+                    [] { Bytes b = conCampo(conCampo(unBit(8, 8).bytes(), 18, 1296171014), 22, 393216); b.resize(50); return b; },
+                    kMemoria},
         CasoArchivo{"bitsPastTheEnd", [] { return conCampo(veinticuatro(4, 4), 10, 0x7fffffff); }, kConversion},
         CasoArchivo{"paletteOfMillions",
                     [] { Bmp m = unBit(8, 8); m.archivo = false; Bytes b = m.bytes(); poner32(b, 32, 0x40000000); return b; },
