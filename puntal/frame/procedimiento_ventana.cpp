@@ -1,5 +1,5 @@
 #include "puntal/frame/dios.h"
-#include "puntal/frame/llamadas_universo.h"
+#include "puntal/frame/universo.h"
 #include "puntal/platform/key_map.h"
 
 namespace {
@@ -10,10 +10,10 @@ void manejarTecla(int32_t k, bool pulsada) {
         if (dios->puedeTerminar()) window::postQuit(0);
         return;
     }
-    if (k >= window::kKeyLeft && k <= window::kKeyDown)
-        teclaUniverso(dios->universo, k, pulsada);
-    else
-        teclaUniverso(dios->universo, window::keyToChar(k), pulsada);
+    // A root whose crear made no world has nothing to hand keys or frames to.
+    if (!dios->universo) return;
+    const bool flecha = k >= window::kKeyLeft && k <= window::kKeyDown;
+    dios->universo->tecla(flecha ? k : window::keyToChar(k), pulsada);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, ui
         return 0;
     case Message::Paint:
         window::beginPaint(ventana, dios->contextoGL);
-        avanzarUniverso(dios->universo);
+        if (dios->universo) dios->universo->avanzar();
         window::endPaint(ventana);
         return 0;
     case Message::KeyDown:
