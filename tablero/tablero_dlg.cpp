@@ -54,7 +54,13 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     connect(empezar, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedEmpezar);
     connect(avanzado, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedAvanzado);
     connect(salir, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedSalir);
-    connect(&espera_, &EsperaPrograma::terminado, this, &CTableroDlg::refrescar);
+    // The lesson's full-screen window is gone: show where the plan stands now, and take the
+    // keyboard back, so the adult carries on here without reaching for the mouse.
+    connect(&espera_, &EsperaPrograma::terminado, this, [this] {
+        refrescar();
+        raise();
+        activateWindow();
+    });
     // The help key: no help file ships, so it shows the About box.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { OnSysCommand(kIdmAboutbox); });

@@ -63,7 +63,7 @@ class TableroPrograma : public ::testing::Test {
 protected:
     void SetUp() override {
         display = testsupport::xvfbDisplay();
-        if (display.empty()) GTEST_SKIP() << "needs the shared virtual display";
+        ASSERT_FALSE(display.empty()) << "the test set-up starts a virtual display for this test";
         fs::create_directories(dir / "trabajo");
         // A program of that name in the working directory must never be the one started.
         writeFile(dir / "trabajo" / "Puntal", "#!/bin/sh\ntouch senuelo\n");
@@ -93,11 +93,14 @@ protected:
         return r.exited && r.status == 0;
     }
 
-    // Gives the keyboard to the window titled `titulo`, then presses `teclas`.
-    void pulsar(const std::string& titulo, const std::vector<std::string>& teclas) {
+    // Gives the keyboard to the window titled `titulo` (unless it should already have it),
+    // then presses `teclas`.
+    void pulsar(const std::string& titulo, const std::vector<std::string>& teclas, bool enfocar = true) {
         ASSERT_TRUE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + titulo + "$"})) << titulo;
         const std::string ventana = salida.substr(0, salida.find('\n'));
-        ASSERT_TRUE(xdotool({"windowfocus", "--sync", ventana}));
+        if (enfocar) {
+            ASSERT_TRUE(xdotool({"windowfocus", "--sync", ventana}));
+        }
         std::vector<std::string> args = {"key", "--delay", "50"};
         args.insert(args.end(), teclas.begin(), teclas.end());
         ASSERT_TRUE(xdotool(args));
@@ -105,8 +108,8 @@ protected:
 
     // Types one more digit into the lesson field (shown 3 after the run: 31 is a valid lesson,
     // 21 if the dialog still showed the old one) and waits for the write it causes.
-    void comprobarDialogoRefrescado(const std::string& esperado) {
-        pulsar("Tablero", {"End", "1"});
+    void comprobarDialogoRefrescado(const std::string& esperado, bool enfocar = true) {
+        pulsar("Tablero", {"End", "1"}, enfocar);
         EXPECT_TRUE(esperarHasta([&] { return readFile(archivo()) == esperado; }, 10s)) << readFile(archivo());
     }
 
@@ -178,16 +181,17 @@ TEST_F(TableroPrograma, WithoutAPuntalToStartItSaysSoAndShowsTheFileAgain) {
 
 TEST_F(TableroPrograma, EmpezarRunsTheRealPuntal) {
     const fs::path puntal = builtProgram("Puntal");
-    if (!fs::exists(puntal)) GTEST_SKIP() << "Puntal is not built";
+    ASSERT_TRUE(fs::exists(puntal)) << "Puntal is built with the tests";
     iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}});
 
     pulsar("Tablero", {"Return"});
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == kDespues; }, 60s)) << readFile(archivo());
     ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
 
+    // The dialog has the keyboard again once the lesson's window is gone.
     std::string esperado = kDespues;
     esperado.replace(esperado.find("LeccionActual=3"), 15, "LeccionActual=31");
-    comprobarDialogoRefrescado(esperado);
+    comprobarDialogoRefrescado(esperado, false);
     salir();
 }
 
