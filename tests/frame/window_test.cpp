@@ -60,7 +60,7 @@ bool has(const std::string& text, const std::string& line) {
 class WindowTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        if (testsupport::xvfbDisplay().empty()) GTEST_SKIP() << "no virtual display";
+        ASSERT_FALSE(testsupport::xvfbDisplay().empty()) << "the test set-up starts a virtual display for this test";
     }
     std::filesystem::path program() const { return builtProgram(GetParam()); }
 };
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, WindowTest,
                          });
 
 TEST(WindowedMode, TheViewportFollowsTheClientSize) {
-    if (testsupport::xvfbDisplay().empty()) GTEST_SKIP() << "no virtual display";
+    ASSERT_FALSE(testsupport::xvfbDisplay().empty()) << "the test set-up starts a virtual display for this test";
     Process p({builtProgram("frame_prueba_ventana")}, onDisplay());
     std::string id = windowOf(p);
     xdotool({"windowsize", "--sync", id, "800", "600"});

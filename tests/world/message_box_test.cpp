@@ -57,8 +57,7 @@ TEST_F(MessageBox, DisplayThatCannotShowOneGoesToStandardError)
 TEST_F(MessageBox, ToldNoOneIsThereItNeverWaits)
 {
     const std::string display = testsupport::xvfbDisplay();
-    if (display.empty())
-        GTEST_SKIP() << "no virtual display";
+    ASSERT_FALSE(display.empty()) << "the test set-up starts a virtual display for this test";
     setenv("DISPLAY", display.c_str(), 1);
     setenv("PUNTAL_NO_MESSAGE_BOX", "1", 1);
     EXPECT_EQ(shown("Error", "Out of memory."), "Error: Out of memory.\n");
