@@ -20,15 +20,9 @@ Apariencia::Apariencia(const Apariencia* fuente, const Vector& desplazamiento)
       textura(nullptr),
       color{fuente->color[0], fuente->color[1], fuente->color[2], fuente->color[3]}
 {
-    if (!fuente->dibujo)
-        return;
-    dibujo = fuente->dibujo->clonar();
-    if (!dibujo)
-        return;
-    if (MPrimitiva* nueva = dibujo->crearForma()) {
-        delete forma;
-        forma = nueva;
-    }
+    // The clone's own collision shape replaces the cloned forma, as for any new drawn shape.
+    if (fuente->dibujo)
+        ponerDibujo(fuente->dibujo->clonar());
 }
 
 Apariencia::~Apariencia()
