@@ -8,13 +8,13 @@
 
 namespace window {
 
-namespace {
-
 int64_t sizeParameter(Handle window) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     return (int64_t(height & 0xFFFF) << 16) | (width & 0xFFFF);
 }
+
+namespace {
 
 Event translate(const SDL_Event& e) {
     Event ev;

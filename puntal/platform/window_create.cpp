@@ -66,9 +66,7 @@ bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t sh
         enterFullScreen(w, width, height);
     else
         fitFrame(w, width, height);
-    int clientWidth = 0, clientHeight = 0;
-    SDL_GL_GetDrawableSize(w, &clientWidth, &clientHeight);
-    s.procedure(w, Message::Size, 0, (int64_t(clientHeight & 0xFFFF) << 16) | (clientWidth & 0xFFFF));
+    s.procedure(w, Message::Size, 0, sizeParameter(w));
     // Update: a window just shown needs painting, and is painted at once.
     s.repaintPending = showCommand != kShowHidden;
     if (s.repaintPending) s.procedure(w, Message::Paint, 0, 0);

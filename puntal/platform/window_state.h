@@ -19,4 +19,7 @@ struct WindowState {
 
 WindowState& state();
 
+// The parameter of a Size message: the client width in the low 16 bits, the height above.
+int64_t sizeParameter(Handle window);
+
 }  // namespace window
