@@ -28,6 +28,14 @@ std::string read(const std::filesystem::path& file, const char* section, const c
     return buf.substr(0, n);
 }
 
+// A case's description as its test name: letters and digits kept, the rest '_'.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
 struct ReadCase {
     const char* what;
     std::string file;
@@ -73,11 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NUL bytes", std::string("[General]\nA=1\0\0\nB=2\n", 20), "General", "B", "2"},
         ReadCase{"binary garbage", std::string("\x00\xff\xfe[\x01=\x02\n\n\r\r\n[[]]=\n", 19), "General", "A",
                  "DEF"}),
-    [](const testing::TestParamInfo<ReadCase>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    caseName<ReadCase>);
 
 TEST(ReadingLimits, ValueIsCutToCapacityMinusOne) {
     TempDir dir;
@@ -144,11 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[General]\nA=9\nA=2\n"},
         WriteCase{"unknown lines stay", "[General]\nnonsense\nA=1\n", "General", "A", "x",
                   "[General]\nnonsense\nA=x\n"}),
-    [](const testing::TestParamInfo<WriteCase>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    caseName<WriteCase>);
 
 TEST(WritingSafety, RefusesWritesThatWouldInjectOtherEntries) {
     TempDir dir;
