@@ -70,16 +70,22 @@ private:
     std::streambuf* anterior_;
 };
 
+// Whether the program's world was made; its lesson script is then kept from acting on its own.
+bool inerte(benchmark::State& state, MundoPrograma& mundo) {
+    if (!mundo.error().empty()) {
+        state.SkipWithError(mundo.error().c_str());
+        return false;
+    }
+    mundo.guion()->pasos = kPasosInertes;
+    return true;
+}
+
 // The same seeds 1, 2, ... on every run, so the attempts and completions are the same figures
 // on every commit that places balls the same way.
 void colocarTarjeta(benchmark::State& state) {
     const auto n = static_cast<int32_t>(state.range(0));
     MundoPrograma mundo(kAjustes);
-    if (!mundo.error().empty()) {
-        state.SkipWithError(mundo.error().c_str());
-        return;
-    }
-    mundo.guion()->pasos = kPasosInertes;
+    if (!inerte(state, mundo)) return;
     Colocador colocador(mundo);
     SinAvisos sinAvisos;
     colocador.colocar(n, 0);   // the sound device opens with the first card
@@ -107,11 +113,7 @@ void colocarTarjeta(benchmark::State& state) {
 void capacidad(benchmark::State& state) {
     const auto n = static_cast<int32_t>(state.range(0));
     MundoPrograma mundo(kAjustes);
-    if (!mundo.error().empty()) {
-        state.SkipWithError(mundo.error().c_str());
-        return;
-    }
-    mundo.guion()->pasos = kPasosInertes;
+    if (!inerte(state, mundo)) return;
     Colocador colocador(mundo);
     SinAvisos sinAvisos;
     std::vector<int32_t> colocadas;
