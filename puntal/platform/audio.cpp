@@ -1,5 +1,7 @@
 #include "puntal/platform/audio.h"
 
+#include "platform/little_endian.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -63,8 +65,8 @@ void replace(Sound next) {
     SDL_UnlockAudioDevice(device);
 }
 
-uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+using platform::readLe16;
+using platform::readLe32;
 
 // The samples of a WAVE image that is PCM, mono, 44,100 Hz, 16-bit, i.e. already in the
 // device format; an empty result with `found` false for anything else.
@@ -75,13 +77,13 @@ std::span<const uint8_t> deviceSamples(std::span<const uint8_t> image, bool& fou
     if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return {};
     bool deviceFormat = false;
     for (size_t at = 12; size - at >= 8;) {
-        uint32_t length = le32(p + at + 4);
+        uint32_t length = readLe32(p + at + 4);
         size_t body = at + 8;
         if (length > size - body) return {};
         if (std::memcmp(p + at, "fmt ", 4) == 0 && length >= 16) {
             const uint8_t* f = p + body;
-            deviceFormat = le16(f) == 1 && le16(f + 2) == 1 && le32(f + 4) == kRate &&
-                           le16(f + 12) == 2 && le16(f + 14) == 16;
+            deviceFormat = readLe16(f) == 1 && readLe16(f + 2) == 1 && readLe32(f + 4) == kRate &&
+                           readLe16(f + 12) == 2 && readLe16(f + 14) == 16;
         } else if (std::memcmp(p + at, "data", 4) == 0) {
             if (!deviceFormat) return {};
             found = true;

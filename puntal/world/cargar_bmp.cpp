@@ -12,28 +12,17 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/little_endian.h"
 #include "puntal/platform/message_box.h"
 #include "textura.h"
+
+using platform::readLe16;
+using platform::readLe32;
+using platform::writeLe32;
 
 namespace {
 
 constexpr size_t kCabeceraArchivo = 14;
-
-uint32_t leer32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint16_t leer16(const uint8_t* p)
-{
-    return uint16_t(p[0] | p[1] << 8);
-}
-
-void escribir32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
 
 void error(const std::string& texto)
 {
@@ -61,13 +50,13 @@ uint64_t inicioDeBits(const std::vector<uint8_t>& datos, uint32_t cabecera)
         return 0;
     const uint8_t* d = datos.data();
     if (cabecera == 12) {
-        uint16_t profundidad = leer16(d + 10);
+        uint16_t profundidad = readLe16(d + 10);
         uint64_t colores = profundidad <= 8 ? uint64_t(1) << profundidad : 0;
         return kCabeceraArchivo + 12 + colores * 3;
     }
-    uint16_t profundidad = leer16(d + 14);
-    uint32_t compresion = leer32(d + 16);
-    uint64_t colores = leer32(d + 32);
+    uint16_t profundidad = readLe16(d + 14);
+    uint32_t compresion = readLe32(d + 16);
+    uint64_t colores = readLe32(d + 32);
     if (colores == 0 && profundidad <= 8)
         colores = uint64_t(1) << profundidad;
     uint64_t mascaras = compresion == 3 ? 12 : 0;   // BI_BITFIELDS
@@ -80,28 +69,28 @@ uint64_t inicioDeBits(const std::vector<uint8_t>& datos, uint32_t cabecera)
 bool filasCaben(const std::vector<uint8_t>& datos)
 {
     const uint8_t* d = datos.data();
-    const uint32_t cabecera = leer32(d + kCabeceraArchivo);
+    const uint32_t cabecera = readLe32(d + kCabeceraArchivo);
     if (datos.size() < kCabeceraArchivo + cabecera)
         return true;   // SDL finds the header cut short
     int64_t ancho, alto;
     uint16_t profundidad;
     if (cabecera == 12) {
-        ancho = leer16(d + 18);
-        alto = leer16(d + 20);
-        profundidad = leer16(d + 24);
+        ancho = readLe16(d + 18);
+        alto = readLe16(d + 20);
+        profundidad = readLe16(d + 24);
     } else {
-        const uint32_t compresion = leer32(d + 30);
+        const uint32_t compresion = readLe32(d + 30);
         if (compresion == 1 || compresion == 2)   // run-length pictures have no fixed size
             return true;
-        ancho = int32_t(leer32(d + 18));
-        alto = int32_t(leer32(d + 22));
-        profundidad = leer16(d + 28);
+        ancho = int32_t(readLe32(d + 18));
+        alto = int32_t(readLe32(d + 22));
+        profundidad = readLe16(d + 28);
     }
     if (ancho <= 0)
         return true;   // SDL refuses it
     const uint64_t paso = (uint64_t(ancho) * profundidad + 31) / 32 * 4;
     const uint64_t filas = uint64_t(alto < 0 ? -alto : alto);
-    const uint64_t bits = leer32(d + 10);
+    const uint64_t bits = readLe32(d + 10);
     return bits <= datos.size() && (paso == 0 || filas <= (datos.size() - bits) / paso);
 }
 
@@ -112,12 +101,12 @@ constexpr int64_t kLadoMaximo = 16384;
 bool demasiadoGrande(const std::vector<uint8_t>& datos)
 {
     const uint8_t* d = datos.data();
-    const uint32_t cabecera = leer32(d + kCabeceraArchivo);
+    const uint32_t cabecera = readLe32(d + kCabeceraArchivo);
     // SDL reads the size from a header cut short too, when the size itself is there.
     if (datos.size() < (cabecera == 12 ? 22u : 26u))
         return false;
-    const int64_t ancho = cabecera == 12 ? leer16(d + 18) : int32_t(leer32(d + 18));
-    const int64_t alto = cabecera == 12 ? leer16(d + 20) : int32_t(leer32(d + 22));
+    const int64_t ancho = cabecera == 12 ? readLe16(d + 18) : int32_t(readLe32(d + 18));
+    const int64_t alto = cabecera == 12 ? readLe16(d + 20) : int32_t(readLe32(d + 22));
     return ancho > kLadoMaximo || alto > kLadoMaximo || alto < -kLadoMaximo;
 }
 
@@ -142,7 +131,7 @@ ImagenRGB* cargarBMP(const char* nombre)
 
     const bool conCabecera = datos.size() >= 2 && datos[0] == 'B' && datos[1] == 'M';
     const size_t inicio = conCabecera ? kCabeceraArchivo : 0;
-    const uint32_t cabecera = datos.size() >= inicio + 4 ? leer32(datos.data() + inicio) : 0;
+    const uint32_t cabecera = datos.size() >= inicio + 4 ? readLe32(datos.data() + inicio) : 0;
     if (cabecera != 12 && cabecera != 40) {
         error("Unknown DIB file format.");
         return nullptr;
@@ -157,8 +146,8 @@ ImagenRGB* cargarBMP(const char* nombre)
             return nullptr;
         }
         uint8_t archivo[kCabeceraArchivo] = {'B', 'M'};
-        escribir32(archivo + 2, uint32_t(total));
-        escribir32(archivo + 10, uint32_t(bits));
+        writeLe32(archivo + 2, uint32_t(total));
+        writeLe32(archivo + 10, uint32_t(bits));
         datos.insert(datos.begin(), archivo, archivo + kCabeceraArchivo);
     }
 

@@ -7,21 +7,11 @@
 #include <GL/gl.h>
 
 #include "cargar_bmp.h"
+#include "platform/little_endian.h"
 #include "platform/resources.h"
 
-namespace {
-
-uint32_t leer32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint16_t leer16(const uint8_t* p)
-{
-    return uint16_t(p[0] | p[1] << 8);
-}
-
-}  // namespace
+using platform::readLe16;
+using platform::readLe32;
 
 ImagenRGB::~ImagenRGB()
 {
@@ -33,10 +23,10 @@ ImagenRGB* decodificarBMP(std::span<const uint8_t> datos)
     if (datos.size() < 30)
         return nullptr;
     const uint8_t* d = datos.data();
-    const uint64_t bits = leer32(d + 10);
-    const int32_t ancho = static_cast<int32_t>(leer32(d + 18));
-    const int32_t altoGuardado = static_cast<int32_t>(leer32(d + 22));
-    const uint16_t profundidad = leer16(d + 28);
+    const uint64_t bits = readLe32(d + 10);
+    const int32_t ancho = static_cast<int32_t>(readLe32(d + 18));
+    const int32_t altoGuardado = static_cast<int32_t>(readLe32(d + 22));
+    const uint16_t profundidad = readLe16(d + 28);
 
     if (ancho <= 0 || altoGuardado == 0)
         return nullptr;
