@@ -123,6 +123,13 @@ size_t readProfileString(const char* section, const char* key, const char* defau
     return copyOut(fallback, buffer, capacity);
 }
 
+std::string readProfileText(const char* section, const char* key, const char* defaultValue,
+                            size_t capacity, const char* file) {
+    std::string value(capacity, '\0');
+    value.resize(readProfileString(section, key, defaultValue, value.data(), capacity, file));
+    return value;
+}
+
 bool writeProfileString(const char* section, const char* key, const char* value, const char* file) {
     if (!section || !key || !value || !file) return false;
     std::string_view s = section, k = key, v = value;

@@ -2,6 +2,7 @@
 // The settings file: the classic "[Section]" / "key=value" text format, read and written one
 // entry at a time, the way both programs use Tablero.ini.
 #include <cstddef>
+#include <string>
 
 namespace platform {
 
@@ -14,6 +15,10 @@ inline constexpr const char* kSettingsFile = "./Tablero.ini";
 // copies nothing.
 size_t readProfileString(const char* section, const char* key, const char* defaultValue,
                          char* buffer, size_t capacity, const char* file);
+
+// The same value as a string: what a reader with a buffer of `capacity` bytes sees.
+std::string readProfileText(const char* section, const char* key, const char* defaultValue,
+                            size_t capacity, const char* file);
 
 // Makes `file` hold `key`=`value` in `section`: replaces the value of the first such key, or
 // adds the key at the end of its section, the section at the end of the file, or the file

@@ -10,10 +10,7 @@ constexpr size_t kCapacidad = 1024;
 }  // namespace
 
 std::string leerAjuste(const char* seccion, const char* clave, const char* porDefecto) {
-    char valor[kCapacidad];
-    const size_t largo = platform::readProfileString(seccion, clave, porDefecto, valor, sizeof valor,
-                                                     platform::kSettingsFile);
-    return std::string(valor, largo);
+    return platform::readProfileText(seccion, clave, porDefecto, kCapacidad, platform::kSettingsFile);
 }
 
 QString leerTextoAjuste(const char* seccion, const char* clave, const char* porDefecto) {

@@ -3,13 +3,9 @@
 #include "platform/decimal.h"
 #include "platform/profile.h"
 
-#include <vector>
 
 std::string leerAjuste(const char* seccion, const char* clave, const char* porDefecto, size_t capacidad) {
-    std::vector<char> buffer(capacidad);
-    size_t n = platform::readProfileString(seccion, clave, porDefecto, buffer.data(), capacidad,
-                                           platform::kSettingsFile);
-    return std::string(buffer.data(), n);
+    return platform::readProfileText(seccion, clave, porDefecto, capacidad, platform::kSettingsFile);
 }
 
 int32_t leerAjusteEntero(const char* seccion, const char* clave, const char* porDefecto, size_t capacidad) {
