@@ -1,6 +1,7 @@
 // The display program's window, root and main loop, on real processes under the shared virtual
 // display: a test program with its own root, driven by real X key events (xdotool).
 #include "process.h"
+#include "screen.h"
 #include "temp_dir.h"
 #include "xvfb.h"
 
@@ -32,10 +33,8 @@ ProcessOptions onDisplay() {
 
 // Runs xdotool with the given arguments on the virtual display; its standard output.
 std::string xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"/usr/bin/xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ProcessResult r = runProcess(argv, onDisplay());
-    EXPECT_TRUE(r.exited && r.status == 0) << "xdotool failed: " << r.err;
+    testsupport::XdotoolResult r = testsupport::xdotool(testsupport::xvfbDisplay(), args);
+    EXPECT_TRUE(r.ok) << "xdotool failed: " << r.err;
     return r.out;
 }
 
@@ -219,17 +218,17 @@ TEST(FullScreen, WhereTheModeCannotBeHadThePictureIsScaledIntoTheScreenWithWhite
     o.env["DISPLAY"] = name;
     o.timeout = 20s;
     Process p({builtProgram("frame_prueba_pantalla"), "gris"}, o);
-    std::string search = runProcess({"/usr/bin/xdotool", "search", "--sync", "--onlyvisible",
-                                     "--pid", std::to_string(p.pid())}, o).out;
+    std::string search = testsupport::xdotool(name, {"search", "--sync", "--onlyvisible", "--pid",
+                                                     std::to_string(p.pid())}).out;
     std::string id = search.substr(0, search.find('\n'));
-    std::string geometry = runProcess({"/usr/bin/xdotool", "getwindowgeometry", id}, o).out;
+    std::string geometry = testsupport::xdotool(name, {"getwindowgeometry", id}).out;
     EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << geometry;
     std::this_thread::sleep_for(300ms);
     testsupport::TempDir dir;
     ProcessResult shot = runProcess({"/usr/bin/import", "-window", "root",
                                      (dir / "screen.png").string()}, o);
     ASSERT_EQ(shot.status, 0) << shot.err;
-    runProcess({"/usr/bin/xdotool", "key", "Escape"}, o);
+    testsupport::pressKey(name, "Escape");
     ProcessResult r = p.wait(20s);
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_EQ(r.status, 0);

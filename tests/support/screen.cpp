@@ -48,12 +48,19 @@ bool savePng(const Image& image, const std::string& path) {
     return r.exited && r.status == 0;
 }
 
+XdotoolResult xdotool(const std::string& display, const std::vector<std::string>& args) {
+    std::vector<std::string> argv{"/usr/bin/xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ProcessOptions options = onDisplay(display);
+    options.timeout = std::chrono::seconds(20);
+    ProcessResult r = runProcess(argv, options);
+    return {r.exited && r.status == 0, r.out, r.err};
+}
+
 std::string findWindow(const std::string& display, const std::string& title, std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        ProcessResult r = runProcess({"/usr/bin/xdotool", "search", "--name", "^" + title + "$"},
-                                     onDisplay(display));
-        std::istringstream ids(r.out);
+        std::istringstream ids(xdotool(display, {"search", "--name", "^" + title + "$"}).out);
         std::string id;
         if (ids >> id) return id;
         if (std::chrono::steady_clock::now() > deadline) return {};
@@ -62,8 +69,7 @@ std::string findWindow(const std::string& display, const std::string& title, std
 }
 
 bool pressKey(const std::string& display, const std::string& key) {
-    ProcessResult r = runProcess({"/usr/bin/xdotool", "key", key}, onDisplay(display));
-    return r.exited && r.status == 0;
+    return xdotool(display, {"key", key}).ok;
 }
 
 std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb)) {

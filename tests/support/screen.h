@@ -18,6 +18,14 @@ struct Image {
 Image screenshot(const std::string& display);
 bool savePng(const Image& image, const std::string& path);
 
+// Runs xdotool with `args` on `display`: whether it succeeded, and what it printed.
+struct XdotoolResult {
+    bool ok = false;
+    std::string out;
+    std::string err;
+};
+XdotoolResult xdotool(const std::string& display, const std::vector<std::string>& args);
+
 // The first window whose title is exactly `title`, waiting up to `timeout`; empty if none.
 std::string findWindow(const std::string& display, const std::string& title,
                        std::chrono::milliseconds timeout = std::chrono::seconds(20));

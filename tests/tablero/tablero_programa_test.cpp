@@ -2,6 +2,7 @@
 // display program beside it, waits, and the dialog then holds the advanced lesson and pass.
 #include "platform/launch_token.h"
 #include "process.h"
+#include "screen.h"
 #include "temp_dir.h"
 #include "xvfb.h"
 
@@ -83,14 +84,10 @@ protected:
     }
 
     // Runs xdotool on the display; true when it succeeded.
-    bool xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "/usr/bin/xdotool");
-        testsupport::ProcessOptions opciones;
-        opciones.env = {{"DISPLAY", display}};
-        opciones.timeout = 20000ms;
-        auto r = runProcess(args, opciones);
+    bool xdotool(const std::vector<std::string>& args) {
+        testsupport::XdotoolResult r = testsupport::xdotool(display, args);
         salida = r.out;
-        return r.exited && r.status == 0;
+        return r.ok;
     }
 
     // Gives the keyboard to the window titled `titulo` (unless it should already have it),
