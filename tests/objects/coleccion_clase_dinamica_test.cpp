@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct CasoSalida {
     std::function<void(Bandeja*&)> operacion;  // may destroy the inbox and null it
     std::vector<int32_t> liberadasEnOrden;
     std::vector<int32_t> quedan;
+    friend void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class SalidaDeBandeja : public BandejaConTres, public ::testing::WithParamInterface<CasoSalida> {};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct CasoEnteros {
     std::vector<int> inicial;
     std::function<void(TColeccion<int>&)> operacion;
     std::vector<int> esperado;
+    friend void PrintTo(const CasoEnteros& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class OperacionesEnteros : public ::testing::TestWithParam<CasoEnteros> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "texto.h"
@@ -42,6 +43,7 @@ struct CasoAsignacion {
     const char* antes;   // null: a Texto without buffer
     const char* fuente;  // null: a Texto without buffer
     int32_t longitud;
+    friend void PrintTo(const CasoAsignacion& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class AsignacionTexto : public ::testing::TestWithParam<CasoAsignacion> {};

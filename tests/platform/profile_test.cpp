@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -42,6 +43,7 @@ struct ReadCase {
     const char* section;
     const char* key;
     std::string expected;
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class Reading : public testing::TestWithParam<ReadCase> {};
@@ -115,6 +117,7 @@ struct WriteCase {
     const char* key;
     const char* value;
     std::string after;
+    friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class Writing : public testing::TestWithParam<WriteCase> {};

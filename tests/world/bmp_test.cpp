@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,6 +101,7 @@ struct CasoCabecera {
     size_t en;        // offset of the field
     uint32_t valor;   // its new 32-bit value
     bool imagen;
+    friend void PrintTo(const CasoCabecera& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
 class CabeceraMala : public ::testing::TestWithParam<CasoCabecera> {};
@@ -293,6 +295,7 @@ struct CasoArchivo {
     const char* nombre;
     std::function<Bytes()> bytes;
     const char* mensaje;
+    friend void PrintTo(const CasoArchivo& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
 class ArchivoMalo : public CargarBMP, public ::testing::WithParamInterface<CasoArchivo> {};

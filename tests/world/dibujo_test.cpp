@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,7 @@ struct CasoCuadrado {
     Vector rotacion;
     std::vector<Vector> dentro;
     std::vector<Vector> fuera;
+    friend void PrintTo(const CasoCuadrado& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
 class CuadradoColocado : public DibujoTest, public ::testing::WithParamInterface<CasoCuadrado> {};

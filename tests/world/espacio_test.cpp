@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,7 @@ struct CasoColision {
     const char* nombre;
     std::vector<Objeto> objetos;   // named a, b, c... in list order
     Sucesos choques;
+    friend void PrintTo(const CasoColision& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
 class Colision : public EspacioTest, public ::testing::WithParamInterface<CasoColision> {};

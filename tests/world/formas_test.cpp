@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 #include "aprimitiva.h"
 #include "mprimitiva.h"
@@ -16,6 +17,7 @@ struct CasoChoque {
     Vector posicion;
     Vector escala;
     bool choca;
+    friend void PrintTo(const CasoChoque& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
 class ChoqueDeCuadrados : public ::testing::TestWithParam<CasoChoque> {};
@@ -122,6 +124,7 @@ struct CasoPunto {
     bool esfera;
     Vector punto;
     bool dentro;
+    friend void PrintTo(const CasoPunto& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
 class Contiene : public ::testing::TestWithParam<CasoPunto> {};
