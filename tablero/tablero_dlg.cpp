@@ -110,8 +110,10 @@ void CTableroDlg::contextMenuEvent(QContextMenuEvent* evento) {
 void CTableroDlg::OnEnChangeLeccion() {
     if (leccion_->text().left(1023).isEmpty()) return;
     if (!leerCampos()) return;
-    escribirNumeroAjuste("General", "LeccionActual", m_leccion);
-    escribirNumeroAjuste("General", "PaseActual", m_pase);
+    EscrituraAjustes progreso;
+    progreso.numero("General", "LeccionActual", m_leccion);
+    progreso.numero("General", "PaseActual", m_pase);
+    progreso.escribir();
     refrescar();
 }
 
