@@ -118,7 +118,6 @@ bool replaceAtomically(const fs::path& target, const std::string& bytes, std::op
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-
 // The file to write: `file` itself, or the target of the link it is.
 std::optional<fs::path> writeTarget(const char* file) {
     std::error_code ec;

@@ -30,10 +30,12 @@ Document split(std::string_view bytes) {
         bytes.remove_prefix(kBom.size());
     }
     while (!bytes.empty()) {
-        size_t end = bytes.find_first_of("\r\n");
+        // A plain loop: find_first_of tests every byte against the set with a call.
+        size_t end = 0;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
         Line line;
         line.text = bytes.substr(0, end);
-        if (end == std::string_view::npos) {
+        if (end == bytes.size()) {
             bytes = {};
         } else {
             size_t eolSize = bytes.substr(end, 2) == "\r\n" ? 2 : 1;
@@ -43,15 +45,6 @@ Document split(std::string_view bytes) {
         doc.lines.push_back(std::move(line));
     }
     return doc;
-}
-
-std::string join(const Document& doc) {
-    std::string out = doc.bom;
-    for (const Line& l : doc.lines) {
-        out += l.text;
-        out += l.eol;
-    }
-    return out;
 }
 
 Parsed parse(std::string_view line) {

@@ -20,10 +20,9 @@ struct Document {
     std::vector<Line> lines;
 };
 
-// A line ends at LF, at CR LF, or at a CR alone (files saved by editors that end lines so);
-// join(split(bytes)) gives the bytes back.
+// A line ends at LF, at CR LF, or at a CR alone (files saved by editors that end lines so).
+// Every byte is kept: the mark, then each line's text and ending in order, are the bytes again.
 Document split(std::string_view bytes);
-std::string join(const Document& doc);
 
 enum class Kind { Other, Section, Entry };
 
