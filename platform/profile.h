@@ -3,7 +3,6 @@
 // use Tablero.ini. Lines end with LF, CR LF or a CR alone; a write keeps the file's own style.
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,8 @@ struct ProfileEntry {
     std::string value;
 };
 
-// Whether writeProfileString takes the entry (see there for what it refuses).
+// Whether writeProfileString takes the entry (see there for what it refuses); a zero byte in
+// any of the three strings is refused as well.
 bool isWritableProfileEntry(const ProfileEntry& entry);
 
 // Writes all `entries` in one atomic replacement of `file`: the new content is byte for byte
@@ -68,9 +68,9 @@ bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* f
 
 // Removes what writes to `file` left behind when they were killed before their rename:
 // temporary files beside the file (beside its target when `file` is a link) named as the
-// writes name them, that are regular files of this user untouched for kAbandonedAfterSeconds. A
-// younger one may belong to a write in progress in another program and is left alone, as
-// is every other file. Returns how many were removed.
+// writes name them, that are regular files of this user untouched for
+// kAbandonedAfterSeconds. A younger one may belong to a write in progress in another program
+// and is left alone, as is every other file. Returns how many were removed.
 inline constexpr int kAbandonedAfterSeconds = 5 * 60;
 size_t removeAbandonedTemporaries(const char* file);
 

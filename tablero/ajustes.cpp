@@ -23,14 +23,6 @@ void LecturaAjustes::numero(const char* seccion, const char* clave, const char* 
         campo = static_cast<uint32_t>(*numero);
 }
 
-QString leerTextoAjuste(const char* seccion, const char* clave, const char* porDefecto) {
-    return LecturaAjustes().texto(seccion, clave, porDefecto);
-}
-
-void leerNumeroAjuste(const char* seccion, const char* clave, const char* porDefecto, uint32_t& campo) {
-    LecturaAjustes().numero(seccion, clave, porDefecto, campo);
-}
-
 void EscrituraAjustes::numero(const char* seccion, const char* clave, uint32_t valor) {
     entradas_.push_back({seccion, clave, platform::formatDecimal(static_cast<int32_t>(valor))});
 }

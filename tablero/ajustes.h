@@ -26,10 +26,6 @@ private:
     platform::ProfileSnapshot archivo_;
 };
 
-// The same, each from a reading of its own.
-QString leerTextoAjuste(const char* seccion, const char* clave, const char* porDefecto);
-void leerNumeroAjuste(const char* seccion, const char* clave, const char* porDefecto, uint32_t& campo);
-
 // Values written together by escribir(), in one replacement of the file: afterwards it holds
 // all of them, or (when the write fails, which goes unnoticed) none.
 class EscrituraAjustes {

@@ -132,9 +132,12 @@ TEST_F(TableroDlgTest, AcceptedLessonShowsTheFileValuesAgain) {
     EXPECT_EQ(readFile(archivo()), plan("3", "2"));
 }
 
-TEST_F(TableroDlgTest, ALessonChangeWritesLessonAndPassInOneReplacement) {
-    abrir(plan("2", "1"));
+TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {
+    writeFile(archivo(), plan("2", "1"));
     testsupport::FileWatch vigilancia(archivo());
+    dlg = std::make_unique<CTableroDlg>();
+    mostrarActiva(dlg.get());
+    EXPECT_EQ(vigilancia.opens(), 1);
     teclear(pase(), "2");
     leccion()->setFocus();
     leccion()->setText("3");
