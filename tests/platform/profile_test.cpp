@@ -253,7 +253,8 @@ TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
             writeFile(inARow, before);
         }
         for (const auto& e : entries)
-            ASSERT_TRUE(platform::writeProfileString(e.section.c_str(), e.key.c_str(), e.value.c_str(), inARow.c_str()));
+            ASSERT_TRUE(
+                platform::writeProfileString(e.section.c_str(), e.key.c_str(), e.value.c_str(), inARow.c_str()));
         ASSERT_TRUE(platform::writeProfileStrings(entries, together.c_str()));
         EXPECT_EQ(readFile(together), readFile(inARow));
     }
