@@ -1,16 +1,18 @@
 #pragma once
 // The settings file as lines: what the reader and the writer of the settings file agree on
-// (which line is a section header, a comment or an entry, and how names compare).
+// (which line is a section header, a comment or an entry, how names compare, and where the
+// first section and the first key of a name are).
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::profile {
 
 struct Line {
     std::string text;  // without its line ending
-    std::string eol;   // "\n", "\r\n", or "" for a last line without one
+    std::string eol;   // "\n", "\r\n", "\r", or "" for a last line without one
 };
 
 struct Document {
@@ -18,8 +20,9 @@ struct Document {
     std::vector<Line> lines;
 };
 
+// A line ends at LF, at CR LF, or at a CR alone (files saved by editors that end lines so).
+// Every byte is kept: the mark, then each line's text and ending in order, are the bytes again.
 Document split(std::string_view bytes);
-std::string join(const Document& doc);
 
 enum class Kind { Other, Section, Entry };
 
@@ -31,15 +34,30 @@ struct Parsed {
 
 Parsed parse(std::string_view line);
 
-bool sameName(std::string_view a, std::string_view b);
+// Leading and trailing blanks (spaces and tabs) removed.
+std::string_view trimBlanks(std::string_view s);
+// The form under which a name is looked up: ASCII letters in lower case, so that names
+// compare without regard to case; every other byte as it is.
+std::string nameKey(std::string_view name);
 
-// The range of lines [first, last) of the first section with that name, after its header;
-// first == npos when there is no such section.
-struct SectionRange {
-    size_t header = std::string::npos;
-    size_t first = std::string::npos;
-    size_t last = std::string::npos;
+// The first section of each name, as readers find it: only its first entry of each key counts.
+struct SectionPlace {
+    size_t header = 0;     // the line of its header
+    size_t insertAt = 0;   // where a new key goes: after its last non-blank line
+    std::unordered_map<std::string, size_t> keys;  // nameKey(key) -> line of its first entry
 };
-SectionRange findSection(const Document& doc, std::string_view section);
+
+class Index {
+public:
+    // One pass over the lines. Only line numbers are kept, so the index stays right while
+    // values are changed in place.
+    explicit Index(const Document& doc);
+    // The first section whose trimmed name equals `section` without regard to case; null
+    // when there is none. `section` itself is not trimmed.
+    const SectionPlace* find(std::string_view section) const;
+
+private:
+    std::unordered_map<std::string, SectionPlace> sections_;
+};
 
 }  // namespace platform::profile

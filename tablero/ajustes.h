@@ -3,20 +3,42 @@
 // numbers taken and written as "%d".
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QString>
 
-// The value of `clave` in `seccion`, or `porDefecto` when it is missing.
-std::string leerAjuste(const char* seccion, const char* clave, const char* porDefecto);
-QString leerTextoAjuste(const char* seccion, const char* clave, const char* porDefecto);
+#include "platform/profile.h"
 
-// Stores the number in `campo` (a negative one wraps, as an unsigned field holds it); a value
-// that does not begin with a number leaves `campo` as it was.
-void leerNumeroAjuste(const char* seccion, const char* clave, const char* porDefecto, uint32_t& campo);
+// The settings file as it was when the object was made, read once for all the values a
+// dialog shows.
+class LecturaAjustes {
+public:
+    LecturaAjustes();
 
-// Writes `valor` as "%d" of its 32 bits (so 4294967295 is written -1). A failed write is lost.
-void escribirNumeroAjuste(const char* seccion, const char* clave, uint32_t valor);
-void escribirTextoAjuste(const char* seccion, const char* clave, const QString& valor);
+    // The value of `clave` in `seccion`, or `porDefecto` when it is missing.
+    std::string valor(const char* seccion, const char* clave, const char* porDefecto) const;
+    QString texto(const char* seccion, const char* clave, const char* porDefecto) const;
+    // Stores the number in `campo` (a negative one wraps, as an unsigned field holds it); a
+    // value that does not begin with a number leaves `campo` as it was.
+    void numero(const char* seccion, const char* clave, const char* porDefecto, uint32_t& campo) const;
+
+private:
+    platform::ProfileSnapshot archivo_;
+};
+
+// Values written together by escribir(), in one replacement of the file: afterwards it holds
+// all of them, or (when the write fails, which goes unnoticed) none.
+class EscrituraAjustes {
+public:
+    // `valor` as "%d" of its 32 bits (so 4294967295 is written -1).
+    void numero(const char* seccion, const char* clave, uint32_t valor);
+    // A text the file cannot hold as one value (with a line break) is left out.
+    void texto(const char* seccion, const char* clave, const QString& valor);
+    void escribir() const;
+
+private:
+    std::vector<platform::ProfileEntry> entradas_;
+};
 
 // "Leccion" followed by the lesson's number as "%d".
 std::string claveLeccion(uint32_t leccion);

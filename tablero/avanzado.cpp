@@ -88,17 +88,18 @@ bool Avanzado::intercambiar(Sentido sentido) {
 }
 
 void Avanzado::leerConfiguracion() {
-    leerNumeroAjuste("General", "Lecciones", "1", m_lecciones);
+    const LecturaAjustes ajustes;
+    ajustes.numero("General", "Lecciones", "1", m_lecciones);
     // Compared over 7 bytes, the terminating zero included: only exactly "ingles" is English.
-    m_ingles = std::strcmp(leerAjuste("General", "Idioma", "").c_str(), "ingles") == 0;
+    m_ingles = std::strcmp(ajustes.valor("General", "Idioma", "").c_str(), "ingles") == 0;
     m_espanol = !m_ingles;
-    leerNumeroAjuste("General", "TiempoBit", "40", m_tiempoBit);
-    leerNumeroAjuste("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
+    ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
+    ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
 
     const QSignalBlocker silencio(m_lista);
     m_lista->clear();
     for (uint32_t n = 1; n <= m_lecciones && n <= kFilasMaximas; ++n)
-        m_lista->addItem(leerTextoAjuste("Lecciones", claveLeccion(n).c_str(), ""));
+        m_lista->addItem(ajustes.texto("Lecciones", claveLeccion(n).c_str(), ""));
     m_lista->clearSelection();
     if (m_lista->count() > 0) {
         m_filaEditada = 0;
@@ -109,11 +110,13 @@ void Avanzado::leerConfiguracion() {
 }
 
 void Avanzado::guardarConfiguracion() {
-    escribirNumeroAjuste("General", "TiempoBit", m_tiempoBit);
-    escribirTextoAjuste("General", "Idioma", m_espanol ? QString() : QStringLiteral("ingles"));
+    EscrituraAjustes cambios;
+    cambios.numero("General", "TiempoBit", m_tiempoBit);
+    cambios.texto("General", "Idioma", m_espanol ? QString() : QStringLiteral("ingles"));
     for (uint32_t n = 1; n <= m_lecciones && n <= static_cast<uint32_t>(m_lista->count()); ++n)
-        escribirTextoAjuste("Lecciones", claveLeccion(n).c_str(), m_lista->item(static_cast<int>(n - 1))->text());
-    escribirNumeroAjuste("General", "PasesPorLeccion", m_pasesPorLeccion);
+        cambios.texto("Lecciones", claveLeccion(n).c_str(), m_lista->item(static_cast<int>(n - 1))->text());
+    cambios.numero("General", "PasesPorLeccion", m_pasesPorLeccion);
+    cambios.escribir();
 }
 
 void Avanzado::OnLbnSelchangeLista() {

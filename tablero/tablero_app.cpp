@@ -1,5 +1,6 @@
 #include "tablero/tablero_app.h"
 
+#include "platform/profile.h"
 #include "tablero/tablero_dlg.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ CTableroApp theApp;
 int CTableroApp::InitInstance(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tablero"));
+    // Writes killed in an earlier run may have left their temporary files behind.
+    platform::removeAbandonedTemporaries(platform::kSettingsFile);
     CTableroDlg dialogo;
     dialogo.exec();
     return 0;

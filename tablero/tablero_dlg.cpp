@@ -85,11 +85,12 @@ bool CTableroDlg::intercambiar(Sentido sentido) {
 }
 
 void CTableroDlg::leerConfiguracion() {
-    leerNumeroAjuste("General", "LeccionActual", "1", m_leccion);
-    leerNumeroAjuste("General", "Lecciones", "1", m_lecciones);
-    m_contenido = leerTextoAjuste("Lecciones", claveLeccion(m_leccion).c_str(), "");
-    leerNumeroAjuste("General", "PaseActual", "1", m_pase);
-    leerNumeroAjuste("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
+    const LecturaAjustes ajustes;
+    ajustes.numero("General", "LeccionActual", "1", m_leccion);
+    ajustes.numero("General", "Lecciones", "1", m_lecciones);
+    m_contenido = ajustes.texto("Lecciones", claveLeccion(m_leccion).c_str(), "");
+    ajustes.numero("General", "PaseActual", "1", m_pase);
+    ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
 }
 
 void CTableroDlg::refrescar() {
@@ -110,8 +111,10 @@ void CTableroDlg::contextMenuEvent(QContextMenuEvent* evento) {
 void CTableroDlg::OnEnChangeLeccion() {
     if (leccion_->text().left(1023).isEmpty()) return;
     if (!leerCampos()) return;
-    escribirNumeroAjuste("General", "LeccionActual", m_leccion);
-    escribirNumeroAjuste("General", "PaseActual", m_pase);
+    EscrituraAjustes progreso;
+    progreso.numero("General", "LeccionActual", m_leccion);
+    progreso.numero("General", "PaseActual", m_pase);
+    progreso.escribir();
     refrescar();
 }
 

@@ -14,7 +14,9 @@ int32_t leerAjusteEntero(const char* seccion, const char* clave, const char* por
     return platform::parseDecimal(porDefecto).value_or(0);
 }
 
-void escribirAjusteEntero(const char* seccion, const char* clave, int32_t valor) {
+void escribirAjustesEnteros(const char* seccion, const std::vector<std::pair<const char*, int32_t>>& valores) {
+    std::vector<platform::ProfileEntry> entradas;
+    for (const auto& [clave, valor] : valores) entradas.push_back({seccion, clave, platform::formatDecimal(valor)});
     // A failed write changes nothing: the next run shows the same lesson and pass again.
-    platform::writeProfileString(seccion, clave, platform::formatDecimal(valor).c_str(), platform::kSettingsFile);
+    platform::writeProfileStrings(entradas, platform::kSettingsFile);
 }

@@ -182,15 +182,18 @@ int32_t Guion::mostrarFinal(int32_t paso) {
 void Guion::cerrarLeccion() {
     const int32_t pases = leerAjusteEntero("General", "PasesPorLeccion", "1", 16);
     int64_t pase = int64_t{paseActual} + 1;
+    // Written together: a lesson advanced with its pass not reset would lose a pass.
+    std::vector<std::pair<const char*, int32_t>> progreso;
     if (pase > pases) {
         pase = 1;
         const int32_t lecciones = leerAjusteEntero("General", "Lecciones", "1", 16);
         int64_t leccion = int64_t{leccionActual} + 1;
         if (leccion > lecciones) leccion = 1;
         leccionActual = static_cast<int32_t>(leccion);
-        escribirAjusteEntero("General", "LeccionActual", leccionActual);
+        progreso.emplace_back("LeccionActual", leccionActual);
     }
     paseActual = static_cast<int32_t>(pase);
-    escribirAjusteEntero("General", "PaseActual", paseActual);
+    progreso.emplace_back("PaseActual", paseActual);
+    escribirAjustesEnteros("General", progreso);
     dios->encendido = false;
 }

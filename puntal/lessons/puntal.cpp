@@ -4,6 +4,7 @@
 #include "guion.h"
 #include "observador.h"
 #include "platform/launch_token.h"
+#include "platform/profile.h"
 #include "universo.h"
 
 #include <cstring>
@@ -11,6 +12,8 @@
 Puntal::~Puntal() = default;
 
 void Puntal::crear() {
+    // A run killed while it wrote the progress may have left its temporary file behind.
+    platform::removeAbandonedTemporaries(platform::kSettingsFile);
     Universo* mundo = crearUniverso();
     // Every being copied from it starts with its colour: the lesson script, and the balls.
     BigBang bigBang(mundo);

@@ -61,6 +61,21 @@ TEST(Fuzz, FicheroDeAjustes) {
             ASSERT_LT(n, capacidad) << SEMILLA(m);
             ASSERT_EQ(buffer[n], '\0') << SEMILLA(m);
         }
+        // Every fourth input gets several entries written in one replacement: exactly the
+        // bytes of the same entries written one by one.
+        if (i % 4 == 2) {
+            const std::string unoAUno = (dir / "uno_a_uno.ini").string();
+            writeFile(unoAUno, contenido);
+            std::vector<platform::ProfileEntry> entradas;
+            for (size_t n = 1 + m.hasta(5); n > 0; --n) {
+                entradas.push_back({secciones[m.hasta(4)], claves[m.hasta(5)], "w" + std::to_string(n)});
+                ASSERT_TRUE(platform::writeProfileString(entradas.back().section.c_str(), entradas.back().key.c_str(),
+                                                         entradas.back().value.c_str(), unoAUno.c_str()))
+                    << SEMILLA(m);
+            }
+            ASSERT_TRUE(platform::writeProfileStrings(entradas, fichero.c_str())) << SEMILLA(m);
+            ASSERT_EQ(testsupport::readFile(fichero), testsupport::readFile(unoAUno)) << SEMILLA(m) << " input " << i;
+        }
         // Every fourth input is also written to: the entry reads back as written and no
         // other entry changes.
         if (i % 4 != 1) continue;

@@ -1,6 +1,7 @@
 // The lesson script on a real world and real GL: what it reads, the numbers it expands, the
 // frames each card is on screen, the balls of a card, and the progress it writes.
 #include "azar.h"
+#include "file_watch.h"
 #include "big_bang.h"
 #include "clase_dinamica.h"
 #include "gl_fixture.h"
@@ -214,8 +215,11 @@ TEST_F(ConGuion, CerrarLaLeccionAvanzaElProgreso) {
         std::filesystem::remove(dir / "Tablero.ini");
         Guion* g = guion(std::string("[General]\n") + c.ajustes);
         raiz.encendido = true;
+        testsupport::FileWatch vigilancia(dir / "Tablero.ini");
         g->cerrarLeccion();
         EXPECT_FALSE(raiz.encendido);
+        // Lesson and pass in one replacement: a kill between two would lose a pass.
+        EXPECT_EQ(vigilancia.replacements(), 1) << c.ajustes;
         char leccion[32], pase[32];
         platform::readProfileString("General", "LeccionActual", "-", leccion, sizeof leccion, "./Tablero.ini");
         platform::readProfileString("General", "PaseActual", "-", pase, sizeof pase, "./Tablero.ini");

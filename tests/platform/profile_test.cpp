@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"first section wins", "[General]\nA=1\n[General]\nA=2\nB=3\n", "General", "B", "DEF"},
         ReadCase{"line without =", "[General]\nTiempoBit\nTiempoBit=9\n", "General", "TiempoBit", "9"},
         ReadCase{"CRLF", "[General]\r\nTiempoBit=12\r\n", "General", "TiempoBit", "12"},
+        ReadCase{"CR alone ends a line", "[General]\rA=1\rTiempoBit=12\r[Lecciones]\rTiempoBit=3\r", "General",
+                 "TiempoBit", "12"},
+        ReadCase{"CR alone in an LF file", "[General]\nA=1\rTiempoBit=15\n", "General", "TiempoBit", "15"},
         ReadCase{"no final newline", "[General]\nTiempoBit=13", "General", "TiempoBit", "13"},
         ReadCase{"byte-order mark", "\xEF\xBB\xBF[General]\nTiempoBit=14\n", "General", "TiempoBit", "14"},
         ReadCase{"value with =", "[General]\nIdioma=a=b\n", "General", "Idioma", "a=b"},
@@ -91,6 +96,14 @@ TEST(ReadingLimits, ValueIsCutToCapacityMinusOne) {
     EXPECT_EQ(read(dir / "Tablero.ini", "General", "PasesPorLeccion", "1", 16), "123456789012345");
     EXPECT_EQ(read(dir / "Tablero.ini", "General", "Nada", "1234567890123456789", 16), "123456789012345");
     EXPECT_EQ(read(dir / "Tablero.ini", "General", "PasesPorLeccion", "1", 1), "");
+}
+
+TEST(ReadingLimits, DefaultLosesItsTrailingBlanksOnly) {
+    TempDir dir;
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "A", "default \t "), "default");
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "A", "  de fault  "), "  de fault");
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "A", "   "), "");
+    EXPECT_EQ(read(dir / "Tablero.ini", "General", "A", "abc    d", 6), "abc  ");  // cut after the trim
 }
 
 TEST(ReadingLimits, HugeLineIsReadWithoutTrouble) {
@@ -145,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "[General]\nA=1\n[Lecciones]\nLeccion1=1-5\n"},
         WriteCase{"no final newline", "[General]\nA=1", "General", "B", "2", "[General]\nA=1\nB=2\n"},
         WriteCase{"keeps CRLF", "[General]\r\nA=1\r\n", "General", "B", "", "[General]\r\nA=1\r\nB=\r\n"},
+        WriteCase{"keeps CR alone", "[General]\rA=1\r[Lecciones]\rL=2", "General", "A", "3",
+                  "[General]\rA=3\r[Lecciones]\rL=2"},
+        WriteCase{"adds with CR alone", "[General]\rA=1", "Lecciones", "L", "2", "[General]\rA=1\r[Lecciones]\rL=2\r"},
         WriteCase{"keeps the byte-order mark", "\xEF\xBB\xBF[General]\nA=1\n", "General", "A", "3",
                   "\xEF\xBB\xBF[General]\nA=3\n"},
         WriteCase{"only the first of repeated keys", "[General]\nA=1\nA=2\n", "General", "A", "9",
@@ -160,7 +176,8 @@ TEST(WritingSafety, RefusesWritesThatWouldInjectOtherEntries) {
     const std::string path = (dir / "Tablero.ini").string();
     for (auto [s, k, v] : {std::tuple{"General", "A", "1\nLeccionActual=9"}, std::tuple{"General", "A\r\nB", "1"},
                            std::tuple{"Gen\neral", "A", "1"}, std::tuple{"General]\n[X", "A", "1"},
-                           std::tuple{"General", "A=B", "1"}, std::tuple{"General", "", "1"}}) {
+                           std::tuple{"General", "A=B", "1"}, std::tuple{"General", "", "1"},
+                           std::tuple{"General", " ;A", "1"}, std::tuple{"General", "[Lecciones", "1"}}) {
         EXPECT_FALSE(platform::writeProfileString(s, k, v, path.c_str())) << s << "/" << k << "/" << v;
     }
     EXPECT_EQ(readFile(dir / "Tablero.ini"), before);
@@ -206,6 +223,112 @@ TEST(WritingSafety, KeepsPermissionsAndWritesThroughALink) {
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
+}
+
+// Several entries in one replacement leave exactly what the same entries written one by one
+// leave, whatever the file looks like: new keys, new sections, keys met again, names in
+// other cases or with blanks, every kind of line end.
+TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
+    const std::vector<platform::ProfileEntry> entries = {
+        {"General", "LeccionActual", "2"},  {"General", "PaseActual", "1"},   {"Nueva", "A", "1"},
+        {"general", "paseactual", "3"},     {"Nueva", "B", "2"},              {"nueva", "a", "4"},
+        {" General", "X", "5"},             {"General", " Y ", "6"},          {"General", "Y", "7"},
+        {"Lecciones", "Leccion3", "1-5"},   {"Otra ", "C", ""},               {"Otra", "C", "8"},
+        {"Lecciones", "Leccion1", "\"9\""},
+    };
+    const std::string files[] = {
+        "<none>",
+        "",
+        "\xEF\xBB\xBF",
+        "[General]",
+        "[General]\nLeccionActual=1\nPaseActual=2\n\n[Lecciones]\nLeccion1=5\n",
+        "[General]\r\nA=1\r\n[Lecciones]\r\nLeccion1=5",
+        "[General]\rA=1\r\r[Lecciones]\rLeccion1=5\r",
+        "; plan\nX=0\n[General]\n  leccionactual = 1 \nPaseActual=2\n[General]\nPaseActual=9\n[Nueva]",
+        "[Lecciones]\nLeccion1=1\n[ general ]\n;PaseActual=5\nnonsense\n\t\n",
+    };
+    for (const std::string& before : files) {
+        SCOPED_TRACE(before);
+        TempDir dir;
+        const auto together = dir / "together.ini", inARow = dir / "row.ini";
+        if (before != "<none>") {
+            writeFile(together, before);
+            writeFile(inARow, before);
+        }
+        for (const auto& e : entries)
+            ASSERT_TRUE(
+                platform::writeProfileString(e.section.c_str(), e.key.c_str(), e.value.c_str(), inARow.c_str()));
+        ASSERT_TRUE(platform::writeProfileStrings(entries, together.c_str()));
+        EXPECT_EQ(readFile(together), readFile(inARow));
+    }
+}
+
+TEST(WritingTogether, OneRefusedEntryWritesNothing) {
+    TempDir dir;
+    const auto file = dir / "Tablero.ini";
+    const std::string before = "[General]\nA=1\n";
+    writeFile(file, before);
+    EXPECT_FALSE(platform::writeProfileStrings({{"General", "A", "2"}, {"General", "B", "x\ny"}}, file.c_str()));
+    EXPECT_FALSE(platform::writeProfileStrings({{"General", "A", std::string("2\0B=3", 5)}}, file.c_str()));
+    EXPECT_TRUE(platform::writeProfileStrings({}, file.c_str()));
+    EXPECT_EQ(readFile(file), before);
+}
+
+TEST(Snapshot, ReadsWhatTheFileHeldWhenItWasTaken) {
+    TempDir dir;
+    const auto file = dir / "Tablero.ini";
+    writeFile(file, kSample + "[general]\nPaseActual=7\n");
+    const platform::ProfileSnapshot snapshot(file.c_str());
+    ASSERT_TRUE(platform::writeProfileString("General", "Lecciones", "9", file.c_str()));
+    EXPECT_EQ(snapshot.read("General", "Lecciones", "1", 1024), "3");
+    EXPECT_EQ(snapshot.read("GENERAL", "idioma", "", 4), "ing");
+    EXPECT_EQ(snapshot.read("General", "PaseActual", "1  ", 1024), "1");  // a repeated section is not read
+    EXPECT_EQ(snapshot.read("Lecciones", "Leccion2", "", 1024), "1-5");
+    EXPECT_EQ(snapshot.read("Lecciones", "Leccion2", "", 0), "");
+    EXPECT_EQ(platform::ProfileSnapshot((dir / "none.ini").c_str()).read("General", "A", "d ", 1024), "d");
+}
+
+// Temporary files that killed writes left: only ours, only when clearly abandoned.
+TEST(Leftovers, OnlyOldTemporaryFilesOfTheSettingsFileAreRemoved) {
+    TempDir dir;
+    const auto file = dir / "Tablero.ini";
+    writeFile(file, "[General]\nA=1\n");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(6);
+    auto make = [&](const std::string& name, bool aged) {
+        writeFile(dir / name, "x");
+        if (aged) std::filesystem::last_write_time(dir / name, old);
+    };
+    make(".Tablero.ini.a1B2c3", true);
+    make(".Tablero.ini.ZZZZZZ", true);
+    make(".Tablero.ini.young1", false);      // a write in progress elsewhere
+    make(".Tablero.ini.abc", true);          // not a name our writes make
+    make(".Tablero.ini.abc-12", true);
+    make(".Tablero.ini.abcdefg", true);
+    make(".Otro.ini.a1B2c3", true);
+    make("Tablero.ini.a1B2c3", true);
+    std::filesystem::create_directory(dir / ".Tablero.ini.dir123");
+    std::filesystem::create_symlink("Tablero.ini", dir / ".Tablero.ini.link12");
+    std::filesystem::last_write_time(file, old);
+
+    EXPECT_EQ(platform::removeAbandonedTemporaries(file.c_str()), 2u);
+    std::set<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"Tablero.ini", ".Tablero.ini.young1", ".Tablero.ini.abc",
+                                           ".Tablero.ini.abc-12", ".Tablero.ini.abcdefg", ".Otro.ini.a1B2c3",
+                                           "Tablero.ini.a1B2c3", ".Tablero.ini.dir123", ".Tablero.ini.link12"}));
+}
+
+TEST(Leftovers, BesideTheTargetOfALink) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    writeFile(dir / "real" / "plan.ini", "[General]\nA=1\n");
+    std::filesystem::create_symlink("real/plan.ini", dir / "Tablero.ini");
+    writeFile(dir / "real" / ".plan.ini.Q1w2E3", "x");
+    std::filesystem::last_write_time(dir / "real" / ".plan.ini.Q1w2E3",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(platform::removeAbandonedTemporaries((dir / "Tablero.ini").c_str()), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "real" / ".plan.ini.Q1w2E3"));
+    EXPECT_EQ(platform::removeAbandonedTemporaries((dir / "none" / "Tablero.ini").c_str()), 0u);
 }
 
 // A writer killed at random moments never leaves a file that reads as anything but one of

@@ -1,6 +1,7 @@
 // The Advanced dialog against a real settings file in a temporary working directory.
 #include "tablero/avanzado.h"
 
+#include "file_watch.h"
 #include "platform/profile.h"
 #include "qt_prueba.h"
 #include "temp_dir.h"
@@ -195,6 +196,40 @@ TEST_F(AvanzadoTest, SavingWritesExactlyTheFourKindsOfKeys) {
     cambiar("Leccion1=1,2,3", "Leccion1=4, 5");
     EXPECT_EQ(readFile(archivo()), esperado);
     EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+// A file of many lessons: opening reads it once for every row, saving replaces it once.
+TEST_F(AvanzadoTest, OpeningReadsTheFileOnceAndSavingReplacesItOnce) {
+    std::string muchas = "[General]\nLecciones=2000\n[Lecciones]\n";
+    for (int n = 1; n <= 2000; ++n) muchas += "Leccion" + std::to_string(n) + "=" + std::to_string(n) + "\n";
+    writeFile(archivo(), muchas);
+    testsupport::FileWatch vigilancia(archivo());
+    abrir(std::nullopt);
+    EXPECT_EQ(vigilancia.opens(), 1);
+    ASSERT_EQ(dlg->m_lista->count(), static_cast<int>(Avanzado::kFilasMaximas));
+    EXPECT_EQ(dlg->m_lista->item(999)->text(), "1000");
+
+    teclear(edicion("linea"), "7-9");
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(vigilancia.replacements(), 1);
+    std::string esperado = muchas;
+    esperado.replace(esperado.find("Leccion1=1\n"), 11, "Leccion1=7-9\n");
+    esperado.replace(esperado.find("[Lecciones]"), 0, "TiempoBit=40\nIdioma=\nPasesPorLeccion=1\n");
+    EXPECT_EQ(readFile(archivo()), esperado);
+}
+
+TEST_F(AvanzadoTest, ARowWithAPastedLineBreakIsNotSavedButTheRestIs) {
+    abrir(kPlan);
+    teclear(edicion("tiempoBit"), "25");
+    edicion("linea")->setFocus();
+    edicion("linea")->selectAll();
+    edicion("linea")->insert("4\nLeccionActual=3");
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    std::string esperado = kPlan;
+    esperado.replace(esperado.find("TiempoBit=40"), 12, "TiempoBit=25");
+    EXPECT_EQ(readFile(archivo()), esperado);
 }
 
 TEST_F(AvanzadoTest, SavingNumbersAsPercentDAndEnglish) {

@@ -2,6 +2,7 @@
 // checks' messages, the About box before quitting, and the layout.
 #include "tablero/tablero_dlg.h"
 
+#include "file_watch.h"
 #include "platform/profile.h"
 #include "qt_prueba.h"
 #include "tablero/unidades.h"
@@ -128,6 +129,19 @@ TEST_F(TableroDlgTest, AcceptedLessonShowsTheFileValuesAgain) {
     teclear(pase(), "02");
     teclear(leccion(), "3");
     EXPECT_EQ(pase()->text(), "2");  // re-read from the file
+    EXPECT_EQ(readFile(archivo()), plan("3", "2"));
+}
+
+TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {
+    writeFile(archivo(), plan("2", "1"));
+    testsupport::FileWatch vigilancia(archivo());
+    dlg = std::make_unique<CTableroDlg>();
+    mostrarActiva(dlg.get());
+    EXPECT_EQ(vigilancia.opens(), 1);
+    teclear(pase(), "2");
+    leccion()->setFocus();
+    leccion()->setText("3");
+    EXPECT_EQ(vigilancia.replacements(), 1);
     EXPECT_EQ(readFile(archivo()), plan("3", "2"));
 }
 

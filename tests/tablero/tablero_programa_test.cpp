@@ -176,6 +176,20 @@ TEST_F(TableroPrograma, WithoutAPuntalToStartItSaysSoAndShowsTheFileAgain) {
     EXPECT_NE(nuestras[0].find("Puntal"), std::string::npos);
 }
 
+TEST_F(TableroPrograma, AtStartOnlyAbandonedTemporaryFilesOfTheSettingsFileGo) {
+    const fs::path abandonado = dir / "trabajo" / ".Tablero.ini.k1LL3d";
+    const fs::path enCurso = dir / "trabajo" / ".Tablero.ini.w0rk1n";  // another program's write
+    writeFile(abandonado, "[General]\n");
+    writeFile(enCurso, "[General]\n");
+    fs::last_write_time(abandonado, fs::file_time_type::clock::now() - 10min);
+    iniciar(builtProgram("Tablero"), {});
+    ASSERT_TRUE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tablero$"}));
+    EXPECT_FALSE(fs::exists(abandonado));
+    EXPECT_TRUE(fs::exists(enCurso));
+    EXPECT_EQ(readFile(archivo()), kAntes);
+    salir();
+}
+
 TEST_F(TableroPrograma, EmpezarRunsTheRealPuntal) {
     const fs::path puntal = builtProgram("Puntal");
     ASSERT_TRUE(fs::exists(puntal)) << "Puntal is built with the tests";
