@@ -5,12 +5,15 @@
 
 namespace window {
 
-// The window flags and place that make a new window cover the display it opens on, borderless,
-// at the display's own resolution ("desktop" full screen).
+// Where a full-screen window is made: over the whole first display, at its own resolution.
 struct FullScreenPlacement {
-    uint32_t flags = 0;
     int32_t x = 0, y = 0, width = 0, height = 0;
 };
 FullScreenPlacement fullScreenPlacement(int32_t width, int32_t height);
+
+// Asks the window manager, before the window is first shown, to keep it full screen (above
+// panels and task bars). Without a window manager the window covers the display by its
+// placement alone.
+void askForFullScreen(Handle window);
 
 }  // namespace window

@@ -16,9 +16,10 @@ namespace window {
 namespace {
 
 Handle makeWindow(int32_t width, int32_t height, bool fullScreen) {
-    FullScreenPlacement place{SDL_WINDOW_RESIZABLE, 0, 0, width, height};
+    FullScreenPlacement place{0, 0, width, height};
     if (fullScreen) place = fullScreenPlacement(width, height);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | place.flags;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
+                   (fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
     // 32 depth bits, or 24 where the display offers no such format.
     for (int depthBits : {32, 24}) {
         setPixelFormat(depthBits);
@@ -63,6 +64,7 @@ bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t sh
     if (!s.context) return false;
     // Keys arrive as key events only, with no text composition on top.
     SDL_StopTextInput();
+    if (fullScreen) askForFullScreen(w);
     show(w, showCommand);
     if (fullScreen) {
         // The frame's picture keeps its size and aspect, scaled into the display.
