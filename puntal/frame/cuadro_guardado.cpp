@@ -45,8 +45,9 @@ bool CuadroGuardado::mostrar(const Firma& firma) const
 void CuadroGuardado::guardar(Firma firma)
 {
     const Vista v = vista();
-    if (v.ancho <= 0 || v.alto <= 0) {
-        olvidar();
+    if (firma != firma_ || v.ancho <= 0 || v.alto <= 0) {
+        guardado_ = false;
+        firma_ = std::move(firma);
         return;
     }
     if (!marco_) {
@@ -70,7 +71,6 @@ void CuadroGuardado::guardar(Firma firma)
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     guardado_ = completo;
-    firma_ = std::move(firma);
 }
 
 void CuadroGuardado::olvidar()

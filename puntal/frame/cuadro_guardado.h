@@ -20,7 +20,9 @@ public:
     // If a picture is kept for exactly `firma`, copies it into the viewport of the framebuffer
     // being drawn and returns true; otherwise returns false and changes nothing.
     bool mostrar(const Firma& firma) const;
-    // Keeps the viewport of the framebuffer just drawn as the picture of `firma`.
+    // Told that the viewport of the framebuffer was just drawn from `firma`: keeps that picture
+    // when the frame before was drawn from the same inputs too, so that a picture which changes
+    // every frame costs no copy (nor the start of a card, when every frame counts).
     void guardar(Firma firma);
     // Keeps nothing: the next mostrar returns false.
     void olvidar();
