@@ -56,10 +56,17 @@ bool formaConocida(const APrimitiva* dibujo)
 
 }  // namespace
 
+// Showing a kept picture again costs a software renderer about as much as drawing 25 balls
+// (some 4 ms of processor for 1024 x 768 on two cores): a cheaper picture is drawn every frame.
+// A textured object (the closing picture, uploaded again at every draw) costs as much alone.
+constexpr int kCosteDeCopia = 25;
+
 // Everything the frame's picture is made from, besides what each object's own dibujar may
-// read (told apart afterwards by counting the objects drawn through Apariencia::dibujar).
-static bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma)
+// read (told apart afterwards by counting the objects drawn through Apariencia::dibujar); and
+// what drawing it costs, in balls.
+static bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste)
 {
+    coste = 0;
     Firmador f(firma);
     GLint vista[4];
     glGetIntegerv(GL_VIEWPORT, vista);
@@ -101,6 +108,7 @@ static bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma)
         f.ponerVector(a->escala);
         f.ponerVector(a->rotacion);
         const ImagenRGB* imagen = a->textura ? a->textura->imagen : nullptr;
+        coste += a->textura ? kCosteDeCopia : a->dibujo ? 1 : 0;
         f.poner(a->textura != nullptr);
         f.poner(imagen != nullptr);
         if (imagen) {
@@ -132,7 +140,8 @@ void Percepcion::avanzar() {
 
     const bool guardable = capacidadesGL().cuadroGuardado;
     CuadroGuardado::Firma firma;
-    const bool conocida = guardable && firmar(*this, firma);
+    int coste = 0;
+    const bool conocida = guardable && firmar(*this, firma, coste);
     if (conocida && cuadroGuardado.mostrar(firma)) return;
 
     if (observador) observador->dibujar();
@@ -152,7 +161,7 @@ void Percepcion::avanzar() {
     if (!guardable) return;
     // Each object drawn by Apariencia::dibujar itself, and by nothing else: the picture is
     // made from the inputs signed.
-    if (conocida && aparienciasDibujadas - antes == dibujadas)
+    if (conocida && coste >= kCosteDeCopia && aparienciasDibujadas - antes == dibujadas)
         cuadroGuardado.guardar(std::move(firma));
     else
         cuadroGuardado.olvidar();

@@ -11,7 +11,8 @@ class Observador;
 //
 // Where GL has framebuffer objects, a frame whose drawing inputs are all what they were at the
 // last frame drawn shows that frame's picture again instead of drawing it (a card's balls
-// stand still for its whole time). The inputs: the viewport, the background colour, the light
+// stand still for its whole time), when drawing it would cost more than the copy (25 balls or
+// a textured object). The inputs: the viewport, the background colour, the light
 // and the GL state the pass starts from, the camera, and each object in order, with its kind,
 // drawn shape, colour, placement and texture picture. An object drawn by a dibujar of its own
 // (not Apariencia's) or by a shape of a kind other than APEsfera and APCuadrado may draw from

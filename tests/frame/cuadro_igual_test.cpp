@@ -90,8 +90,9 @@ TEST_F(CuadroIgual, UnaLeccionEnteraSaleIgualPixelAPixel) {
     // Four cards and the closing picture of 18 frames each, plus the frames that end them.
     EXPECT_GE(cuadros, 5 * 18);
     EXPECT_EQ(distintos, 0u);
-    // Each card's first two frames are drawn, the rest shown again.
-    EXPECT_GE(repetidos, 5 * 14);
+    // Of each card worth keeping (all but the card of 1 ball) the first two frames are drawn,
+    // the rest shown again.
+    EXPECT_GE(repetidos, 4 * 14);
 }
 
 // A being that draws by itself what the world cannot see: a bar that grows every frame.
@@ -127,6 +128,12 @@ TEST_P(CambioDeEntrada, ElCuadroSiguienteLoMuestra) {
     auto* cuadrado = new Identidad(&origen, Vector(6.0, -3.0, 0.0));
     cuadrado->ponerDibujo(new APCuadrado);
     cuadrado->escala = Vector(4.0, 4.0, 4.0);
+    // Enough balls besides that the picture is worth keeping.
+    for (int i = 0; i < 30; ++i) {
+        auto* otra = new Identidad(&origen, Vector(-18.0 + 1.2 * i, 12.0, 0.0));
+        otra->ponerDibujo(new APEsfera);
+        otra->escala = Vector(0.5, 0.5, 0.5);
+    }
 
     // Drawn, drawn and kept, shown again.
     for (int i = 0; i < 3; ++i) cuadro(mundo, rapido);
