@@ -7,13 +7,13 @@
 // recording of SDL's disk audio driver first holds a non-zero sample. Both files are watched
 // every 0.2 ms, so each time is late by at most that.
 #include "platform/launch_token.h"
+#include "mediana.h"
 #include "process.h"
 #include "temp_dir.h"
 #include "virtual_display.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -52,12 +52,6 @@ private:
 bool tieneLinea(const std::filesystem::path& archivo) {
     std::error_code e;
     return std::filesystem::file_size(archivo, e) > 0 && !e;
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Arranque {

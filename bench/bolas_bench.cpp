@@ -7,6 +7,7 @@
 // PUNTAL_BENCH_PROGRAM=path measures another build of the program instead of this one.
 #include "platform/launch_token.h"
 #include "frame_log.h"
+#include "mediana.h"
 #include "process.h"
 #include "temp_dir.h"
 #include "virtual_display.h"
@@ -15,7 +16,6 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -25,12 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 double segundosDeHijos() {
     rusage uso{};
