@@ -15,8 +15,7 @@
 
 namespace {
 
-// The bytes of everything the drawing pass reads, in the order it reads them; false when it
-// may read something else too (then the picture must be drawn).
+// Appends the bytes of values to a frame's signature.
 class Firmador {
 public:
     explicit Firmador(CuadroGuardado::Firma& firma) : firma_(firma) { firma_.clear(); }
@@ -54,8 +53,6 @@ bool formaConocida(const APrimitiva* dibujo)
     return tipo == typeid(APEsfera) || tipo == typeid(APCuadrado);
 }
 
-}  // namespace
-
 // Showing a kept picture again costs a software renderer about as much as drawing 25 balls
 // (some 4 ms of processor for 1024 x 768 on two cores): a cheaper picture is drawn every frame.
 // A textured object (the closing picture, uploaded again at every draw) costs as much alone.
@@ -63,8 +60,9 @@ constexpr int kCosteDeCopia = 25;
 
 // Everything the frame's picture is made from, besides what each object's own dibujar may
 // read (told apart afterwards by counting the objects drawn through Apariencia::dibujar); and
-// what drawing it costs, in balls.
-static bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste)
+// what drawing it costs, in balls. False when the pass may read something else too (a camera or
+// a shape of another kind, or a clipped picture): then the picture must be drawn.
+bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste)
 {
     coste = 0;
     Firmador f(firma);
@@ -121,6 +119,8 @@ static bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& c
     }
     return true;
 }
+
+}  // namespace
 
 Percepcion::Percepcion() : colorFondo{0.0, 0.0, 0.0, 0.0}, observador(nullptr), luz(new Luz) {}
 

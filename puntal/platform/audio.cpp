@@ -81,15 +81,13 @@ bool openDevice() {
 
 // Makes `next` the sound being played; the old one is released after the locks are given up.
 void replace(Sound next) {
-    {
-        std::lock_guard<std::mutex> lock(opening);
-        if (deviceState == DeviceState::Open) {
-            SDL_LockAudioDevice(device);
-            std::swap(current, next);
-            SDL_UnlockAudioDevice(device);
-        } else if (deviceState == DeviceState::Opening) {
-            std::swap(current, next);
-        }
+    std::lock_guard<std::mutex> lock(opening);
+    if (deviceState == DeviceState::Open) {
+        SDL_LockAudioDevice(device);
+        std::swap(current, next);
+        SDL_UnlockAudioDevice(device);
+    } else if (deviceState == DeviceState::Opening) {
+        std::swap(current, next);
     }
 }
 
