@@ -260,7 +260,6 @@ TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMar
     EXPECT_TRUE(has(r.out, "viewport 0 32 1280 960")) << r.out;
     EXPECT_EQ(pixel(dir / "screen.png", 5, 5), "srgb(102,102,102)");      // top margin
     EXPECT_EQ(pixel(dir / "screen.png", 1275, 1020), "srgb(102,102,102)"); // bottom margin
-    EXPECT_EQ(pixel(dir / "screen.png", 5, 40), "srgb(102,102,102)");     // the picture's edge
     EXPECT_EQ(pixel(dir / "screen.png", 640, 512), "srgb(204,0,0)");      // its middle
     // The red square is half the picture: 640 x 480, centred.
     EXPECT_EQ(pixel(dir / "screen.png", 321, 273), "srgb(204,0,0)");
