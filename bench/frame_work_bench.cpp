@@ -1,7 +1,11 @@
 // The work of one frame of the display program with a card of 100 balls on screen: the
 // behaviour pass, the space step and the drawing (Universo::avanzar, waited for with glFinish
 // so that the software renderer's drawing is counted), without the pacing to 60 frames a
-// second. Reported against the 16.7 ms a frame may take.
+// second. Reported against the 16.7 ms a frame may take, for the three ways of drawing: plain
+// (a GLU quadric per ball, every frame drawn: what a GL without buffer and framebuffer objects
+// gets), each ball from its mesh in a buffer, and that with the still card shown again from
+// the kept picture (the program's way where GL allows).
+#include "capacidades_gl.h"
 #include "mundo_programa.h"
 #include "universo.h"
 
@@ -21,6 +25,14 @@ void trabajoDeUnCuadro(benchmark::State& state) {
         state.SkipWithError(mundo.error().c_str());
         return;
     }
+    // What this GL offers, found out now that a context is current; given back at the end.
+    const CapacidadesGL todas = capacidadesGL();
+    struct Restaurar {
+        CapacidadesGL todas;
+        ~Restaurar() { capacidadesGL() = todas; }
+    } restaurar{todas};
+    capacidadesGL() = CapacidadesGL{state.range(0) >= 1 && todas.mallas,
+                                    state.range(0) >= 2 && todas.cuadroGuardado};
     Universo* universo = mundo.universo();
     universo->avanzar();   // the first frame places the card
     glFinish();
@@ -52,7 +64,8 @@ void trabajoDeUnCuadro(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(trabajoDeUnCuadro)->Name("frame_work/100_balls")->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)->UseRealTime();
+// 0: plain; 1: meshes; 2: meshes and the kept picture.
+BENCHMARK(trabajoDeUnCuadro)->Name("frame_work/100_balls")->ArgName("way")->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,10 +1,126 @@
 #include "percepcion.h"
 
 #include "apariencia.h"
+#include "aprimitiva.h"
+#include "capacidades_gl.h"
 #include "luz.h"
 #include "observador.h"
+#include "textura.h"
 
 #include <GL/gl.h>
+
+#include <functional>
+#include <string_view>
+#include <typeinfo>
+
+namespace {
+
+// Appends the bytes of values to a frame's signature.
+class Firmador {
+public:
+    explicit Firmador(CuadroGuardado::Firma& firma) : firma_(firma) { firma_.clear(); }
+
+    template <typename T>
+    void poner(const T& valor)
+    {
+        const auto* p = reinterpret_cast<const uint8_t*>(&valor);
+        firma_.insert(firma_.end(), p, p + sizeof valor);
+    }
+    void ponerVector(const Vector& v)
+    {
+        poner(v.x);
+        poner(v.y);
+        poner(v.z);
+    }
+    void ponerEstado(GLenum capacidad) { poner(glIsEnabled(capacidad)); }
+    template <int N>
+    void ponerFlotantes(void (*leer)(GLenum, GLenum, GLfloat*), GLenum objeto, GLenum nombre)
+    {
+        GLfloat valores[N];
+        leer(objeto, nombre, valores);
+        poner(valores);
+    }
+
+private:
+    CuadroGuardado::Firma& firma_;
+};
+
+bool formaConocida(const APrimitiva* dibujo)
+{
+    if (!dibujo)
+        return true;
+    const std::type_info& tipo = typeid(*dibujo);
+    return tipo == typeid(APEsfera) || tipo == typeid(APCuadrado);
+}
+
+// Showing a kept picture again costs a software renderer about as much as drawing 25 balls
+// (some 4 ms of processor for 1024 x 768 on two cores): a cheaper picture is drawn every frame.
+// A textured object (the closing picture, uploaded again at every draw) costs as much alone.
+constexpr int kCosteDeCopia = 25;
+
+// Everything the frame's picture is made from, besides what each object's own dibujar may
+// read (told apart afterwards by counting the objects drawn through Apariencia::dibujar); and
+// what drawing it costs, in balls. False when the pass may read something else too (a camera or
+// a shape of another kind, or a clipped picture): then the picture must be drawn.
+bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste)
+{
+    coste = 0;
+    Firmador f(firma);
+    GLint vista[4];
+    glGetIntegerv(GL_VIEWPORT, vista);
+    f.poner(vista);
+    f.poner(mundo.colorFondo);
+    // What the pass does not set itself: the light, the shading and what is switched on.
+    for (GLenum capacidad : {GL_LIGHTING, GL_LIGHT0, GL_TEXTURE_2D, GL_COLOR_MATERIAL,
+                             GL_SCISSOR_TEST, GL_CULL_FACE, GL_BLEND, GL_FOG, GL_NORMALIZE})
+        f.ponerEstado(capacidad);
+    if (glIsEnabled(GL_SCISSOR_TEST))
+        return false;   // a clipped copy would not be the whole picture
+    f.ponerFlotantes<4>(glGetLightfv, GL_LIGHT0, GL_POSITION);
+    f.ponerFlotantes<4>(glGetMaterialfv, GL_FRONT, GL_SPECULAR);
+    f.ponerFlotantes<1>(glGetMaterialfv, GL_FRONT, GL_SHININESS);
+    GLint sombreado = 0;
+    glGetIntegerv(GL_SHADE_MODEL, &sombreado);
+    f.poner(sombreado);
+    GLdouble profundidad[2];
+    glGetDoublev(GL_DEPTH_RANGE, profundidad);
+    f.poner(profundidad);
+
+    if (const Observador* camara = mundo.observador) {
+        if (typeid(*camara) != typeid(Observador))
+            return false;
+        f.poner(camara->proyeccion.m);
+        f.ponerVector(camara->posicion);
+    }
+    for (uint32_t i = 0; i < mundo.materias.cuenta; ++i) {
+        const Materia* m = mundo.materias.elementos[i];
+        if (m == mundo.observador)
+            continue;
+        const auto* a = static_cast<const Apariencia*>(m);
+        if (!formaConocida(a->dibujo))
+            return false;
+        f.poner(typeid(*a).hash_code());
+        f.poner(a->dibujo ? typeid(*a->dibujo).hash_code() : 0);
+        f.poner(a->color);
+        f.ponerVector(a->posicion);
+        f.ponerVector(a->escala);
+        f.ponerVector(a->rotacion);
+        const ImagenRGB* imagen = a->textura ? a->textura->imagen : nullptr;
+        coste += a->textura ? kCosteDeCopia : a->dibujo ? 1 : 0;
+        f.poner(a->textura != nullptr);
+        f.poner(imagen != nullptr);
+        if (imagen) {
+            f.poner(imagen->ancho);
+            f.poner(imagen->alto);
+            const std::string_view pixeles(reinterpret_cast<const char*>(imagen->pixeles),
+                                           size_t(imagen->ancho) * size_t(imagen->alto) * 3);
+            f.poner(std::hash<std::string_view>{}(pixeles));
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 Percepcion::Percepcion() : colorFondo{0.0, 0.0, 0.0, 0.0}, observador(nullptr), luz(new Luz) {}
 
@@ -22,9 +138,17 @@ void Percepcion::avanzar() {
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
+    const bool guardable = capacidadesGL().cuadroGuardado;
+    CuadroGuardado::Firma firma;
+    int coste = 0;
+    const bool conocida = guardable && firmar(*this, firma, coste);
+    if (conocida && cuadroGuardado.mostrar(firma)) return;
+
     if (observador) observador->dibujar();
     glMatrixMode(GL_MODELVIEW);
 
+    const uint64_t antes = aparienciasDibujadas;
+    uint32_t dibujadas = 0;
     // The bound is read again at every step: drawing may not add objects, but it costs nothing.
     for (uint32_t i = 0; i < materias.cuenta; ++i) {
         Materia* m = materias.elementos[i];
@@ -32,5 +156,13 @@ void Percepcion::avanzar() {
         glLoadIdentity();
         // Only beings are registered in a world.
         static_cast<Apariencia*>(m)->dibujar();
+        ++dibujadas;
     }
+    if (!guardable) return;
+    // Each object drawn by Apariencia::dibujar itself, and by nothing else: the picture is
+    // made from the inputs signed.
+    if (conocida && coste >= kCosteDeCopia && aparienciasDibujadas - antes == dibujadas)
+        cuadroGuardado.guardar(std::move(firma));
+    else
+        cuadroGuardado.olvidar();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cuadro_guardado.h"
 #include "espacio.h"
 
 class Luz;
@@ -7,6 +8,15 @@ class Observador;
 
 // The drawing layer of a world: every frame clears to colorFondo, loads the camera and draws
 // every other registered object. It holds the world's use of the shared light.
+//
+// Where GL has framebuffer objects, a frame whose drawing inputs are all what they were at the
+// last frame drawn shows that frame's picture again instead of drawing it (a card's balls
+// stand still for its whole time), when drawing it would cost more than the copy (25 balls or
+// a textured object). The inputs: the viewport, the background colour, the light
+// and the GL state the pass starts from, the camera, and each object in order, with its kind,
+// drawn shape, colour, placement and texture picture. An object drawn by a dibujar of its own
+// (not Apariencia's) or by a shape of a kind other than APEsfera and APCuadrado may draw from
+// anything, so a world holding one draws every frame in full.
 class Percepcion : public Espacio {
 public:
     double colorFondo[4];     // R, G, B, A
@@ -17,4 +27,7 @@ public:
     ~Percepcion() override;
 
     void avanzar() override;
+
+private:
+    CuadroGuardado cuadroGuardado;
 };

@@ -5,7 +5,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,10 +27,17 @@ struct Sound {
     std::vector<uint8_t> owned;  // converted samples, when `data` is not someone else's
 };
 
-SDL_AudioDeviceID device = 0;
-bool deviceTried = false;
-// Shared with the callback, touched only under the device lock. Never destroyed: the device
-// keeps calling back until the process ends.
+// The device is opened on a thread of its own, so that the first frame does not wait for it;
+// a sound started meanwhile waits in `current` and plays from its start once the device is
+// open. `device` is published, and the device started, under `opening`: before that no
+// callback runs and `current` is the caller's alone.
+enum class DeviceState { NotTried, Opening, Open, Failed };
+DeviceState deviceState = DeviceState::NotTried;   // under `opening`
+SDL_AudioDeviceID device = 0;                      // under `opening`; set once
+std::mutex& opening = *new std::mutex;
+std::thread* opener = nullptr;
+// Shared with the callback, touched only under the device lock once the device is open. Never
+// destroyed: the device keeps calling back until the process ends.
 Sound& current = *new Sound;
 
 void fill(void*, Uint8* stream, int length) {
@@ -37,32 +47,48 @@ void fill(void*, Uint8* stream, int length) {
     std::memset(stream + n, 0, static_cast<size_t>(length) - n);
 }
 
-bool openDevice() {
-    if (deviceTried) return device != 0;
-    deviceTried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    SDL_AudioSpec want{};
-    want.freq = kRate;
-    want.format = kFormat;
-    want.channels = 1;
-    want.samples = 1024;
-    want.callback = fill;
-    // No changes allowed: SDL converts to whatever the hardware wants behind the callback.
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+void openOnThisThread() {
+    SDL_AudioDeviceID opened = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{};
+        want.freq = kRate;
+        want.format = kFormat;
+        want.channels = 1;
+        want.samples = 1024;
+        want.callback = fill;
+        // No changes allowed: SDL converts to whatever the hardware wants behind the callback.
+        // A failed open leaves the subsystem as it is: quitting it waits for SDL's device
+        // watching thread, and the program goes on in silence either way.
+        opened = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
-    SDL_PauseAudioDevice(device, 0);
-    return true;
+    std::lock_guard<std::mutex> lock(opening);
+    device = opened;
+    deviceState = opened ? DeviceState::Open : DeviceState::Failed;
+    if (opened) SDL_PauseAudioDevice(opened, 0);
 }
 
-// Makes `next` the sound being played; the old one is released after the lock is given up.
+// Starts opening the device on the first call; false once it is known that there is none.
+bool openDevice() {
+    std::lock_guard<std::mutex> lock(opening);
+    if (deviceState == DeviceState::NotTried) {
+        deviceState = DeviceState::Opening;
+        opener = new std::thread(openOnThisThread);
+        // Runs before SDL's own end, which was registered earlier, when the window was made.
+        std::atexit([] { opener->join(); });
+    }
+    return deviceState != DeviceState::Failed;
+}
+
+// Makes `next` the sound being played; the old one is released after the locks are given up.
 void replace(Sound next) {
-    if (device == 0) return;
-    SDL_LockAudioDevice(device);
-    std::swap(current, next);
-    SDL_UnlockAudioDevice(device);
+    std::lock_guard<std::mutex> lock(opening);
+    if (deviceState == DeviceState::Open) {
+        SDL_LockAudioDevice(device);
+        std::swap(current, next);
+        SDL_UnlockAudioDevice(device);
+    } else if (deviceState == DeviceState::Opening) {
+        std::swap(current, next);
+    }
 }
 
 using platform::readLe16;
@@ -145,7 +171,9 @@ void playWaveFile(const char* path) {
 void stop() { replace(Sound{}); }
 
 bool playing() {
-    if (device == 0) return false;
+    std::lock_guard<std::mutex> lock(opening);
+    if (deviceState == DeviceState::Opening) return current.position < current.size;
+    if (deviceState != DeviceState::Open) return false;
     SDL_LockAudioDevice(device);
     bool left = current.position < current.size;
     SDL_UnlockAudioDevice(device);

@@ -3,43 +3,40 @@
 #include "puntal/platform/window_state.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace window {
 
+// A switched mode on X11 outlives a process that dies before giving it back, fails where the
+// display offers no such mode, and is stretched out of shape by many wide monitors: the request
+// only fixes the size of the picture, which keeps its own aspect on whatever display it meets.
 void changeDisplayMode(int32_t width, int32_t height) {
-    state().modeWidth = width;
-    state().modeHeight = height;
+    state().pictureWidth = width;
+    state().pictureHeight = height;
 }
 
-void enterFullScreen(Handle window, int32_t width, int32_t height) {
-    WindowState& s = state();
-    if (s.modeWidth > 0 && s.modeHeight > 0) {
-        // 32 bits per pixel: 8 bits each of red, green and blue, and 8 unused.
-        SDL_DisplayMode wanted{SDL_PIXELFORMAT_RGB888, s.modeWidth, s.modeHeight, 0, nullptr};
-        SDL_DisplayMode closest;
-        int display = SDL_GetWindowDisplayIndex(window);
-        if (SDL_GetClosestDisplayMode(display < 0 ? 0 : display, &wanted, &closest))
-            SDL_SetWindowDisplayMode(window, &closest);
-    }
-    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
-    // A display that cannot switch (a virtual one, or a mode that is not offered) leaves the
-    // screen at its own size: use all of it and scale the picture into it.
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
-    if (drawableWidth != width || drawableHeight != height) {
-        // Cover the display first as a plain borderless window, so that the picture fills it
-        // even where no window manager carries out the full-screen request.
-        SDL_Rect bounds;
-        SDL_SetWindowFullscreen(window, 0);
-        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
-            SDL_SetWindowPosition(window, bounds.x, bounds.y);
-            SDL_SetWindowSize(window, bounds.w, bounds.h);
-        }
+FullScreenPlacement fullScreenPlacement(int32_t width, int32_t height) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return {0, 0, width, height};
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+void askForFullScreen(Handle window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        s.letterbox = true;
-        s.pictureWidth = width;
-        s.pictureHeight = height;
+        return;
     }
+    // The state a window manager reads when the window is first mapped. SDL's own full-screen
+    // request, made after mapping, waits up to 100 ms for a window manager to answer, which
+    // the start-up cannot afford where none runs.
+    Display* display = info.info.x11.display;
+    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_STATE", False),
+                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
 }
 
 }  // namespace window

@@ -21,8 +21,7 @@ Event translate(const SDL_Event& e) {
     ev.window = state().window;
     switch (e.type) {
     case SDL_QUIT:
-        // SIGINT or SIGTERM (SDL turns them into this event): ended like a closed window, so
-        // that the program's normal end gives the display mode back.
+        // SIGINT or SIGTERM (SDL turns them into this event): ended like a closed window.
         ev.message = Message::Close;
         break;
     case SDL_WINDOWEVENT:

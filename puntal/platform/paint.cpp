@@ -16,20 +16,13 @@ namespace window {
 
 namespace {
 
-// The margins around a scaled picture are white; the frame draws inside the picture only.
+// The picture at the largest size of its aspect that fits the drawable, centred. The margins
+// take the frame's own clear, i.e. the background colour: only drawing keeps to the viewport.
 void prepareLetterbox(Handle window, const WindowState& s) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     Rect r = fitPicture(width, height, s.pictureWidth, s.pictureHeight);
-    GLfloat clear[4];
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(clear[0], clear[1], clear[2], clear[3]);
     glViewport(r.x, r.y, r.width, r.height);
-    glScissor(r.x, r.y, r.width, r.height);
-    glEnable(GL_SCISSOR_TEST);
 }
 
 class FrameLog {

@@ -50,15 +50,17 @@ inline constexpr int32_t kShowMaximized = 3;
 // The window class "CDios" with its procedure; starts SDL's video on first use.
 void registerClass(Instance instance, Procedure procedure);
 
-// Asks for a width x height display mode at 32 bits per pixel for the full-screen window.
-// The mode belongs to this program only: it is restored when the process ends.
+// The full-screen picture is width x height. The display's own mode is never changed (so
+// nothing is left to restore however the process ends): the picture is scaled to fit it.
 void changeDisplayMode(int32_t width, int32_t height);
 
-// Creates the window "Ruzizo" at (0, 0), sends it Create, shows it with `showCommand` and
-// paints it once. Full screen: borderless over the display mode; where the drawable does not
-// come out at width x height, desktop full screen with the picture scaled to fit at the same
-// aspect and white margins. Windowed: framed and resizable. Returns false, after saying why
-// on standard error, when the window system or GL cannot give the window.
+// Creates the window "Ruzizo", sends it Create, shows it with `showCommand` and paints it
+// once. Full screen: borderless over the whole display at the display's own resolution; each
+// frame draws its picture (the changeDisplayMode size, else width x height) at the largest size
+// of the same aspect that fits, centred, so pixels stay square; the margins show the frame's
+// clear colour. Windowed: framed and resizable, width x height at (0, 0) frame included.
+// Returns false, after saying why on standard error, when the window system or GL cannot give
+// the window.
 bool create(Instance instance, int32_t width, int32_t height, bool fullScreen, int32_t showCommand);
 
 // Makes the window's GL context (its pixel format was fixed when the window was made) and

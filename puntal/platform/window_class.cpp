@@ -32,8 +32,7 @@ void registerClass(Instance, Procedure procedure) {
         SDL_SetError("no display to show the window on");
         return;
     }
-    // The display mode belongs to this program while it runs: SDL_Quit gives it back (the
-    // mode would otherwise outlive the process on X11).
+    // SDL's own end (the sound device closed, the window gone) at a normal exit.
     std::atexit(SDL_Quit);
 }
 

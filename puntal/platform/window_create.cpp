@@ -16,12 +16,15 @@ namespace window {
 namespace {
 
 Handle makeWindow(int32_t width, int32_t height, bool fullScreen) {
+    FullScreenPlacement place{0, 0, width, height};
+    if (fullScreen) place = fullScreenPlacement(width, height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                    (fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
     // 32 depth bits, or 24 where the display offers no such format.
     for (int depthBits : {32, 24}) {
         setPixelFormat(depthBits);
-        if (Handle w = SDL_CreateWindow("Ruzizo", 0, 0, width, height, flags)) return w;
+        if (Handle w = SDL_CreateWindow("Ruzizo", place.x, place.y, place.width, place.height, flags))
+            return w;
     }
     return nullptr;
 }
@@ -61,11 +64,18 @@ bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t sh
     if (!s.context) return false;
     // Keys arrive as key events only, with no text composition on top.
     SDL_StopTextInput();
+    if (fullScreen) askForFullScreen(w);
     show(w, showCommand);
-    if (fullScreen)
-        enterFullScreen(w, width, height);
-    else
+    if (fullScreen) {
+        // The frame's picture keeps its size and aspect, scaled into the display.
+        s.letterbox = true;
+        if (s.pictureWidth <= 0 || s.pictureHeight <= 0) {
+            s.pictureWidth = width;
+            s.pictureHeight = height;
+        }
+    } else {
         fitFrame(w, width, height);
+    }
     s.procedure(w, Message::Size, 0, sizeParameter(w));
     // Update: a window just shown needs painting, and is painted at once.
     s.repaintPending = showCommand != kShowHidden;

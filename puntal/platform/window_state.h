@@ -8,9 +8,8 @@ struct WindowState {
     Procedure procedure = nullptr;
     Handle window = nullptr;
     GLContext context = nullptr;
-    int32_t modeWidth = 0, modeHeight = 0;     // the display mode asked for (0: none)
-    bool letterbox = false;                    // the picture is scaled into the desktop
-    int32_t pictureWidth = 0, pictureHeight = 0;
+    bool letterbox = false;                    // full screen: the picture is scaled into the display
+    int32_t pictureWidth = 0, pictureHeight = 0;  // its size (0: none asked for yet)
     bool repaintPending = false;
     bool quitPosted = false;
     int32_t quitCode = 0;

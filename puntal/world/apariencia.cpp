@@ -8,6 +8,8 @@
 #include "mprimitiva.h"
 #include "textura.h"
 
+uint64_t aparienciasDibujadas = 0;
+
 Apariencia::Apariencia(Universo* universo_)
     : Materia(universo_), dibujo(nullptr), datosDibujo(nullptr), textura(nullptr), color{1.0, 1.0, 1.0, 0.0}
 {
@@ -53,6 +55,7 @@ void Apariencia::ponerDibujo(APrimitiva* nuevo)
 
 void Apariencia::dibujar()
 {
+    ++aparienciasDibujadas;
     if (!dibujo)
         return;
 

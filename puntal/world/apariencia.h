@@ -2,8 +2,14 @@
 
 #include "materia.h"
 
+#include <cstdint>
+
 class APrimitiva;
 class Textura;
+
+// Calls of Apariencia::dibujar itself (not of an override) since the program started: the
+// world tells by it whether each object was drawn from its own data alone.
+extern uint64_t aparienciasDibujadas;
 
 // A Materia that can be seen: a colour, a drawn shape and an optional texture.
 class Apariencia : public Materia {

@@ -4,7 +4,7 @@ class MPrimitiva;
 
 // A drawn shape: a bare tag of its kind that emits its geometry in its own unit space, with
 // the colour, texture and placement its owner has set. Owned by an Apariencia, destroyed
-// through this base. Immediate-mode GL: nothing is kept on the graphics side between draws.
+// through this base.
 class APrimitiva {
 public:
     APrimitiva() = default;
@@ -17,7 +17,9 @@ public:
     virtual ~APrimitiva() = default;
 };
 
-// Sphere of radius 1 about the origin (a fresh GLU quadric, 25 slices and 25 stacks, per draw).
+// Sphere of radius 1 about the origin: what a GLU quadric with its default settings draws with
+// 25 slices and 25 stacks, vertex for vertex. Where GL has buffer objects (capacidadesGL) the
+// geometry is made once per context and kept in a buffer; elsewhere a quadric is made per draw.
 class APEsfera : public APrimitiva {
 public:
     APrimitiva* clonar() const override;

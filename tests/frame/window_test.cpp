@@ -1,5 +1,6 @@
 // The display program's window, root and main loop, on real processes under the shared virtual
 // display: a test program with its own root, driven by real X key events (xdotool).
+#include "frame_log.h"
 #include "process.h"
 #include "screen.h"
 #include "temp_dir.h"
@@ -7,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <csignal>
 #include <sstream>
 #include <string>
@@ -204,40 +208,186 @@ std::string pixel(const std::filesystem::path& png, int x, int y) {
     return r.out;
 }
 
-TEST(FullScreen, WhereTheModeCannotBeHadThePictureIsScaledIntoTheScreenWithWhiteMargins) {
-    // A virtual display of its own whose only mode is 1280 x 1024.
-    int number = 180 + getpid() % 60;
-    while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
-    std::string name = ":" + std::to_string(number);
-    Process xvfb({"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    std::filesystem::path socket = "/tmp/.X11-unix/X" + name.substr(1);
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(xvfb.running()) << "Xvfb " << name << " did not start";
-    ProcessOptions o;
-    o.env["DISPLAY"] = name;
-    o.timeout = 20s;
+// A virtual display of the test's own, of the given size ("1280x1024"), for as long as it
+// lives.
+class OwnDisplay {
+public:
+    explicit OwnDisplay(const std::string& size) {
+        int number = 180 + getpid() % 60;
+        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
+        name_ = ":" + std::to_string(number);
+        xvfb_ = std::make_unique<Process>(std::vector<std::string>{
+            "/usr/bin/Xvfb", name_, "-screen", "0", size + "x24", "-nolisten", "tcp"});
+        std::filesystem::path socket = "/tmp/.X11-unix/X" + name_.substr(1);
+        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+            std::this_thread::sleep_for(50ms);
+    }
+    bool running() { return xvfb_->running(); }
+    const std::string& name() const { return name_; }
+    ProcessOptions options() const {
+        ProcessOptions o;
+        o.env["DISPLAY"] = name_;
+        o.env["SDL_AUDIODRIVER"] = "dummy";
+        o.timeout = 30s;
+        return o;
+    }
+
+private:
+    std::string name_;
+    std::unique_ptr<Process> xvfb_;
+};
+
+TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMargins) {
+    OwnDisplay display("1280x1024");
+    ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+    ProcessOptions o = display.options();
     Process p({builtProgram("frame_prueba_pantalla"), "gris"}, o);
-    std::string search = testsupport::xdotool(name, {"search", "--sync", "--onlyvisible", "--pid",
-                                                     std::to_string(p.pid())}).out;
+    std::string search = testsupport::xdotool(display.name(), {"search", "--sync", "--onlyvisible",
+                                                               "--pid", std::to_string(p.pid())}).out;
     std::string id = search.substr(0, search.find('\n'));
-    std::string geometry = testsupport::xdotool(name, {"getwindowgeometry", id}).out;
+    std::string geometry = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
     EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << geometry;
     std::this_thread::sleep_for(300ms);
     testsupport::TempDir dir;
     ProcessResult shot = runProcess({"/usr/bin/import", "-window", "root",
                                      (dir / "screen.png").string()}, o);
     ASSERT_EQ(shot.status, 0) << shot.err;
-    testsupport::pressKey(name, "Escape");
+    testsupport::pressKey(display.name(), "Escape");
     ProcessResult r = p.wait(20s);
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_EQ(r.status, 0);
     // 1024 x 768 scaled to 1280 x 960, 32 rows of margin above and below.
     EXPECT_TRUE(has(r.out, "viewport 0 32 1280 960")) << r.out;
-    EXPECT_EQ(pixel(dir / "screen.png", 5, 5), "srgb(255,255,255)");      // top margin
-    EXPECT_EQ(pixel(dir / "screen.png", 1275, 1020), "srgb(255,255,255)"); // bottom margin
-    EXPECT_EQ(pixel(dir / "screen.png", 5, 40), "srgb(102,102,102)");     // the picture's edge
+    EXPECT_EQ(pixel(dir / "screen.png", 5, 5), "srgb(102,102,102)");      // top margin
+    EXPECT_EQ(pixel(dir / "screen.png", 1275, 1020), "srgb(102,102,102)"); // bottom margin
     EXPECT_EQ(pixel(dir / "screen.png", 640, 512), "srgb(204,0,0)");      // its middle
+    // The red square is half the picture: 640 x 480, centred.
+    EXPECT_EQ(pixel(dir / "screen.png", 321, 273), "srgb(204,0,0)");
+    EXPECT_EQ(pixel(dir / "screen.png", 318, 273), "srgb(102,102,102)");
+    EXPECT_EQ(pixel(dir / "screen.png", 958, 750), "srgb(204,0,0)");
+    EXPECT_EQ(pixel(dir / "screen.png", 961, 750), "srgb(102,102,102)");
+}
+
+bool red(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
+bool dark(const uint8_t* c) { return c[0] < 100 && c[1] < 100 && c[2] < 100; }
+
+// The frames a program has presented, from its frame log.
+size_t framesIn(const std::filesystem::path& log) { return testsupport::readFrameLog(log).size(); }
+
+bool waitForFrames(Process& p, const std::filesystem::path& log, size_t n) {
+    auto until = std::chrono::steady_clock::now() + 30s;
+    while (framesIn(log) < n) {
+        if (!p.running() || std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// Where the 1024 x 768 picture goes on a display of the given size: scaled by `scale` to the
+// largest size that fits, centred.
+struct Picture {
+    double scale, left, top, width, height;
+    double centreX() const { return left + width / 2; }
+    double centreY() const { return top + height / 2; }
+};
+Picture pictureOn(int width, int height) {
+    double scale = std::min(width / 1024.0, height / 768.0);
+    return {scale, (width - 1024 * scale) / 2, (height - 768 * scale) / 2, 1024 * scale, 768 * scale};
+}
+
+// The box of the closing picture's dark pixels, in picture pixels of the 1024 x 768 picture
+// measured from its centre.
+struct Box {
+    double left, top, right, bottom;
+};
+
+TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeftAsItWas) {
+    constexpr size_t kBalls = 40;
+    std::optional<Box> reference;
+    for (auto [width, height] : {std::pair{1024, 768}, {1024, 600}, {1280, 720}, {800, 600},
+                                 {1920, 1080}, {768, 1024}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        OwnDisplay display(size);
+        ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+        testsupport::TempDir dir;
+        // A card of 40 balls for 2 s, then the closing picture for 2 s.
+        testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=20\n[Lecciones]\nLeccion1=40\n");
+        ProcessOptions o = display.options();
+        o.cwd = dir.path();
+        o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        Process p({builtProgram("Puntal")}, o);
+
+        ASSERT_TRUE(waitForFrames(p, dir / "frames.log", 30));
+        testsupport::Image card = testsupport::screenshot(display.name());
+        ASSERT_TRUE(waitForFrames(p, dir / "frames.log", 150));
+        testsupport::Image closing = testsupport::screenshot(display.name());
+        ASSERT_TRUE(p.running()) << "the closing picture should still be on the screen";
+        p.kill(SIGKILL);
+        p.wait(10s);
+        if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS")) {
+            testsupport::savePng(card, std::string(save) + "-" + size + "-card.png");
+            testsupport::savePng(closing, std::string(save) + "-" + size + "-closing.png");
+        }
+
+        ASSERT_EQ(card.width, width);
+        ASSERT_EQ(card.height, height);
+        const Picture picture = pictureOn(width, height);
+        // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
+        const double radius = 25.6 * picture.scale;
+        std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
+        // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
+        std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
+        EXPECT_EQ(balls.size(), kBalls);
+        for (const testsupport::Blob& b : balls) {
+            // Whole: the disc lies inside the picture, which lies inside the display.
+            EXPECT_GE(b.x - radius, picture.left - 1) << b.x << "," << b.y;
+            EXPECT_LE(b.x + radius, picture.left + picture.width + 1) << b.x << "," << b.y;
+            EXPECT_GE(b.y - radius, picture.top - 1) << b.x << "," << b.y;
+            EXPECT_LE(b.y + radius, picture.top + picture.height + 1) << b.x << "," << b.y;
+            // Round, and of the ball's size: its lit face spans as far across as down.
+            EXPECT_NEAR(b.width(), b.height(), 2) << b.x << "," << b.y;
+            EXPECT_GT(b.width(), 1.4 * radius) << b.x << "," << b.y;
+            EXPECT_LE(b.width(), 2 * radius + 2) << b.x << "," << b.y;
+        }
+        // The margins, and everything between the balls, are the white background.
+        EXPECT_EQ(card.at(0, 0)[2], 255);
+        EXPECT_EQ(card.at(width - 1, height - 1)[2], 255);
+
+        // The closing picture: whole, square pixels, centred as on the 1024 x 768 display.
+        std::vector<testsupport::Blob> marks = testsupport::blobs(closing, dark);
+        ASSERT_FALSE(marks.empty());
+        Box box{1e9, 1e9, -1e9, -1e9};
+        const testsupport::Blob* face = &marks[0];
+        for (const testsupport::Blob& m : marks) {
+            box.left = std::min(box.left, (m.left - picture.centreX()) / picture.scale);
+            box.top = std::min(box.top, (m.top - picture.centreY()) / picture.scale);
+            box.right = std::max(box.right, (m.right + 1 - picture.centreX()) / picture.scale);
+            box.bottom = std::max(box.bottom, (m.bottom + 1 - picture.centreY()) / picture.scale);
+            if (m.pixels > face->pixels) face = &m;
+        }
+        // The ring of the face, its largest mark, is a circle.
+        EXPECT_NEAR(face->width(), face->height(), 2);
+        if (!reference) {
+            reference = box;
+            // The picture is a square of 640 x 640 in the middle of the 1024 x 768 picture.
+            EXPECT_GE(box.left, -320);
+            EXPECT_LE(box.right, 320);
+            EXPECT_GE(box.top, -320);
+            EXPECT_LE(box.bottom, 320);
+        } else {
+            const double tolerance = 2 / picture.scale + 1;
+            EXPECT_NEAR(box.left, reference->left, tolerance);
+            EXPECT_NEAR(box.right, reference->right, tolerance);
+            EXPECT_NEAR(box.top, reference->top, tolerance);
+            EXPECT_NEAR(box.bottom, reference->bottom, tolerance);
+        }
+
+        // Killed in the middle of a card, the program leaves the display at its own size.
+        testsupport::Image after = testsupport::screenshot(display.name());
+        EXPECT_EQ(after.width, width);
+        EXPECT_EQ(after.height, height);
+    }
 }
 
 TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {

@@ -1,5 +1,7 @@
 #include "screen.h"
 
+#include <algorithm>
+
 #include "process.h"
 
 #include <sstream>
@@ -80,7 +82,7 @@ std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb)) {
         for (int x = 0; x < image.width; ++x) {
             size_t i = static_cast<size_t>(y) * image.width + x;
             if (seen[i] || !pick(image.at(x, y))) continue;
-            Blob b;
+            Blob b{0, 0, 0, x, y, x, y};
             double sx = 0, sy = 0;
             stack.push_back({x, y});
             seen[i] = 1;
@@ -88,6 +90,10 @@ std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb)) {
                 auto [px, py] = stack.back();
                 stack.pop_back();
                 ++b.pixels;
+                b.left = std::min(b.left, px);
+                b.right = std::max(b.right, px);
+                b.top = std::min(b.top, py);
+                b.bottom = std::max(b.bottom, py);
                 sx += px;
                 sy += py;
                 const int nx[4] = {px + 1, px - 1, px, px}, ny[4] = {py, py, py + 1, py - 1};

@@ -33,11 +33,15 @@ std::string findWindow(const std::string& display, const std::string& title,
 // A real key press and release (through the X test extension) to the focused window.
 bool pressKey(const std::string& display, const std::string& key);
 
-// Connected areas of pixels that `pick` accepts; each with its pixel count and centre.
+// Connected areas of pixels that `pick` accepts; each with its pixel count, centre and
+// bounding box (inclusive).
 struct Blob {
     int pixels = 0;
     double x = 0;
     double y = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
 };
 std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb));
 

@@ -1,6 +1,8 @@
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +11,7 @@
 #include "apariencia.h"
 #include "aprimitiva.h"
 #include "bmp_prueba.h"
+#include "capacidades_gl.h"
 #include "gl_fixture.h"
 #include "luz.h"
 #include "mundo_gl.h"
@@ -131,6 +134,62 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCuadrado{"turnedZThenY", {0, 0, -5}, {4, 2, 1}, {0, 60, 90}, {{0.8, 0.8, 0}, {-0.8, -0.8, 0}},
                      {{1.2, 0, 0}, {0, 1.2, 0}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// What GL makes of a draw, vertex by vertex: each primitive's polygons with their window
+// positions and lit colours (so the normals count), read back in feedback mode.
+std::vector<GLfloat> retroalimentacion(void (*dibujo)())
+{
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    dibujo();
+    const GLint n = glRenderMode(GL_RENDER);
+    buffer.resize(n < 0 ? 0 : size_t(n));
+    return buffer;
+}
+
+void esferaDeGlu()
+{
+    GLUquadric* q = gluNewQuadric();
+    gluSphere(q, 1.0, 25, 25);
+    gluDeleteQuadric(q);
+}
+
+void esferaDelMundo()
+{
+    APEsfera esfera;
+    esfera.dibujar(nullptr);
+}
+
+TEST_F(DibujoTest, TheSphereIsTheQuadricsVertexForVertex)
+{
+    // Lit, from a skewed view, so that every normal and every position shows in the result.
+    ASSERT_TRUE(capacidadesGL().mallas) << "this GL has no buffer objects";
+    Luz luz;
+    glEnable(GL_COLOR_MATERIAL);
+    glColor3f(0.8f, 0.1f, 0.0f);
+    glLoadIdentity();
+    glTranslated(1.0, -2.0, -3.0);
+    glRotated(30.0, 1.0, 0.4, 0.2);
+    glScalef(7.0f, 6.0f, 5.0f);
+    const std::vector<GLfloat> glu = retroalimentacion(esferaDeGlu);
+    ASSERT_GT(glu.size(), 25u * 25u * 2u);
+    for (int vez = 0; vez < 2; ++vez) {   // the first draw makes the mesh, the second reuses it
+        const std::vector<GLfloat> malla = retroalimentacion(esferaDelMundo);
+        ASSERT_EQ(malla.size(), glu.size());
+        size_t distintos = 0;
+        for (size_t i = 0; i < glu.size(); ++i)
+            distintos += std::memcmp(&malla[i], &glu[i], sizeof(GLfloat)) != 0;
+        EXPECT_EQ(distintos, 0u) << "draw " << vez;
+    }
+    // Both leave the current normal where the quadric's last vertex put it.
+    const std::vector<GLfloat> normalMalla = glFloats(GL_CURRENT_NORMAL, 3);
+    esferaDeGlu();
+    EXPECT_EQ(glFloats(GL_CURRENT_NORMAL, 3), normalMalla);
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_NORMAL_ARRAY));
+    EXPECT_EQ(testsupport::glInteger(GL_ARRAY_BUFFER_BINDING), 0);
+}
 
 TEST_F(DibujoTest, DrawingLeavesColourAndMaterialSet)
 {

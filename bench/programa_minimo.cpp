@@ -1,0 +1,30 @@
+// The least a program on SDL and GL does before its first frame is on the screen: start SDL's
+// video, open a 1024 x 768 window with a double-buffered GL context, clear it and present it.
+// The floor for the display program's start: writes "0 0" to the file named by
+// PUNTAL_FRAME_LOG right after the present, as the display program logs its frames, and ends.
+#include <GL/gl.h>
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int, char**) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, 1024, 768, SDL_WINDOW_OPENGL);
+    if (!window) return 1;
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) return 1;
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    if (const char* path = std::getenv("PUNTAL_FRAME_LOG")) {
+        if (std::FILE* log = std::fopen(path, "w")) {
+            std::fputs("0 0.000000\n", log);
+            std::fclose(log);
+        }
+    }
+    SDL_Quit();
+    return 0;
+}
