@@ -110,6 +110,7 @@ public:
 struct Cambio {
     const char* nombre;
     std::function<void(Universo*, Observador*, Identidad* bola, Identidad* cuadrado)> hacer;
+    friend void PrintTo(const Cambio& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class CambioDeEntrada : public CuadroIgual, public testing::WithParamInterface<Cambio> {};
