@@ -56,6 +56,7 @@ private:
     bool intercambiar(Sentido sentido);
     void refrescar();
     void confirmarCambio(QLineEdit* cambiado);
+    // Today's lesson and pass go to the file together: the next lesson starts from the pair.
     void escribirLeccionYPase();
     // The display program could not be started, for `motivo`: says so, then shows the file
     // again as after a lesson.
