@@ -2,6 +2,7 @@
 
 #include "tablero/controles.h"
 #include "tablero/icono.h"
+#include "tablero/marco_foco.h"
 #include "tablero/unidades.h"
 
 #include <QLabel>
@@ -30,5 +31,6 @@ CAboutDlg::CAboutDlg(QWidget* padre) : QDialog(padre) {
     crearEtiqueta(this, u,
                   QStringLiteral("Se ofrece tal cual, sin garantía de ningún tipo (véase el archivo LICENSE)."),
                   41, 64, 165, 19);
+    new MarcoFoco(this);
     aceptar->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "tablero/ajustes.h"
 #include "tablero/controles.h"
 #include "tablero/icono.h"
+#include "tablero/marco_foco.h"
 #include "tablero/unidades.h"
 
 #include <QMouseEvent>
@@ -44,25 +45,28 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(iconoTablero());
     const Unidades u(font());
-    setFixedSize(u.size(183, 215));
+    setFixedSize(u.size(183, 219));
 
-    // In tab order; the group boxes go behind what they surround.
-    tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 15, 21, 12);
-    pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 30, 21, 12);
-    crearGrupo(this, u, QStringLiteral("Idioma"), 7, 52, 169, 36);
-    espanol_ = crearOpcion(this, u, QStringLiteral("Español"), "espanol", 40, 62);
-    ingles_ = crearOpcion(this, u, QStringLiteral("Ingles"), "ingles", 40, 74);
-    linea_ = crearEdicion(this, u, "linea", 14, 105, 155, 16);
+    // In tab order; the group boxes go behind what they surround. A group's title takes a line
+    // above its frame: what it surrounds starts 13 units below its top, and a label has room
+    // for the lines its text may wrap to.
+    tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 20, 21, 12);
+    pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 39, 21, 12);
+    crearGrupo(this, u, QStringLiteral("Idioma"), 7, 59, 169, 38);
+    espanol_ = crearOpcion(this, u, QStringLiteral("Español"), "espanol", 40, 72);
+    ingles_ = crearOpcion(this, u, QStringLiteral("Ingles"), "ingles", 40, 84);
+    linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
     m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
-    m_lista->setGeometry(u.rect(14, 122, 155, 56));
+    m_lista->setGeometry(u.rect(14, 131, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    guardar_ = crearBoton(this, u, QStringLiteral("Guardar"), "guardar", 29, 194, 50, 14, true);
-    cancelar_ = crearBoton(this, u, QStringLiteral("Cancelar"), "cancelar", 105, 194, 50, 14);
-    crearEtiqueta(this, u, QStringLiteral("Tiempo por bit (decimas de segundo):"), 14, 16, 123, 14);
-    crearEtiqueta(this, u, QStringLiteral("Pases por lección:"), 14, 33, 115, 14);
-    crearGrupo(this, u, QStringLiteral("Lista de lecciones"), 7, 92, 169, 94);
-    crearGrupo(this, u, QStringLiteral("General"), 7, 7, 169, 42);
+    guardar_ = crearBoton(this, u, QStringLiteral("Guardar"), "guardar", 29, 198, 50, 14, true);
+    cancelar_ = crearBoton(this, u, QStringLiteral("Cancelar"), "cancelar", 105, 198, 50, 14);
+    crearEtiqueta(this, u, QStringLiteral("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16);
+    crearEtiqueta(this, u, QStringLiteral("Pases por lección:"), 14, 41, 115, 10);
+    crearGrupo(this, u, QStringLiteral("Lista de lecciones"), 7, 101, 169, 89);
+    crearGrupo(this, u, QStringLiteral("General"), 7, 7, 169, 48);
+    new MarcoFoco(this);
 
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
     connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);
@@ -120,7 +124,20 @@ void Avanzado::guardarConfiguracion() {
 }
 
 void Avanzado::OnLbnSelchangeLista() {
-    if (!leerCampos()) return;
+    if (!leerCampos()) {
+        // The highlight goes back to the row the edit line belongs to, so that what is typed
+        // next is never taken for another row's. Once the list has finished handling the click
+        // or key (it sets its current row after reporting the change), and quietly: this is no
+        // new choice.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QSignalBlocker silencio(m_lista);
+                m_lista->setCurrentRow(m_filaEditada, QItemSelectionModel::ClearAndSelect);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // The edit line goes back into its row, in place, so that the row keeps its selection.
     if (m_filaEditada >= 0 && m_filaEditada < m_lista->count()) m_lista->item(m_filaEditada)->setText(m_linea);
     const QList<QListWidgetItem*> elegidas = m_lista->selectedItems();

@@ -62,7 +62,9 @@ void EsperaPrograma::sondear() {
 }
 
 bool EsperaPrograma::eventFilter(QObject* objeto, QEvent* evento) {
-    if (!esperando() || !objeto->isWidgetType() || !esEntrada(evento->type()))
+    // Events from the window system reach a window before its widgets; Qt moves the focus to
+    // a clicked widget before any filter sees the click there, so it is refused at the window.
+    if (!esperando() || !(objeto->isWidgetType() || objeto->isWindowType()) || !esEntrada(evento->type()))
         return QObject::eventFilter(objeto, evento);
     // An accepted shortcut override keeps shortcuts from firing; an ignored close keeps the
     // window open.

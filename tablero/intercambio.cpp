@@ -1,9 +1,10 @@
 #include "tablero/intercambio.h"
 
+#include "tablero/campo_contenido.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 namespace {
@@ -57,9 +58,11 @@ Avisador ponerAvisador(Avisador nuevo) {
     return anterior;
 }
 
+void avisar(QWidget* dueno, const QString& mensaje) { avisador()(dueno, mensaje); }
+
 void Intercambio::fallar(QWidget* control, const QString& mensaje) {
     correcto_ = false;
-    avisador()(control->window(), mensaje);
+    avisar(control->window(), mensaje);
     control->setFocus(Qt::OtherFocusReason);
     if (auto* linea = qobject_cast<QLineEdit*>(control)) linea->selectAll();
 }
@@ -94,13 +97,13 @@ void Intercambio::texto(QLineEdit* control, QString& campo) {
     }
 }
 
-void Intercambio::texto(QPlainTextEdit* control, QString& campo) {
+void Intercambio::texto(CampoContenido* control, QString& campo) {
     if (!correcto_) return;
     if (sentido_ == Sentido::leer) {
-        campo = control->toPlainText();
-    } else if (control->toPlainText() != campo) {
+        campo = control->texto();
+    } else if (control->texto() != campo) {
         const QSignalBlocker silencio(control);
-        control->setPlainText(campo);
+        control->ponerTexto(campo);
     }
 }
 

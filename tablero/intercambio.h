@@ -13,9 +13,9 @@
 
 #include <QString>
 
+class CampoContenido;
 class QAbstractButton;
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 
 enum class Sentido { leer, mostrar };
@@ -29,7 +29,7 @@ public:
     // Only when reading; the value stays in its field even when it fails.
     void rango(uint32_t valor, uint32_t minimo, uint32_t maximo);
     void texto(QLineEdit* control, QString& campo);
-    void texto(QPlainTextEdit* control, QString& campo);
+    void texto(CampoContenido* control, QString& campo);
     void marca(QAbstractButton* control, bool& campo);
 
     // True while no control has failed.
@@ -58,3 +58,5 @@ QString mensajeRango(uint32_t minimo, uint32_t maximo);
 using Avisador = std::function<void(QWidget* dueno, const QString& mensaje)>;
 // Installs `nuevo` (an empty one restores the message box) and returns the one it replaces.
 Avisador ponerAvisador(Avisador nuevo);
+// Shows `mensaje` over `dueno` through the installed Avisador.
+void avisar(QWidget* dueno, const QString& mensaje);

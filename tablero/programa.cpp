@@ -23,18 +23,26 @@ std::filesystem::path carpetaPropia() {
     return error ? std::filesystem::path() : propio.parent_path();
 }
 
-std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
-                                                    const std::filesystem::path& carpetaPropia,
-                                                    const char* rutaBusqueda) {
-    if (carpetaPropia.is_absolute() && esEjecutable(carpetaPropia / nombre)) return carpetaPropia / nombre;
+std::vector<std::filesystem::path> carpetasDeBusqueda(const std::filesystem::path& carpetaPropia,
+                                                      const char* rutaBusqueda) {
+    std::vector<std::filesystem::path> carpetas;
+    if (carpetaPropia.is_absolute()) carpetas.push_back(carpetaPropia);
     std::string_view resto = rutaBusqueda ? rutaBusqueda : "";
     for (;;) {
         const auto fin = resto.find(':');
         const std::filesystem::path carpeta(resto.substr(0, fin));
-        if (carpeta.is_absolute() && esEjecutable(carpeta / nombre)) return carpeta / nombre;
-        if (fin == std::string_view::npos) return std::nullopt;
+        if (carpeta.is_absolute()) carpetas.push_back(carpeta);
+        if (fin == std::string_view::npos) return carpetas;
         resto.remove_prefix(fin + 1);
     }
+}
+
+std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
+                                                    const std::filesystem::path& carpetaPropia,
+                                                    const char* rutaBusqueda) {
+    for (const auto& carpeta : carpetasDeBusqueda(carpetaPropia, rutaBusqueda))
+        if (esEjecutable(carpeta / nombre)) return carpeta / nombre;
+    return std::nullopt;
 }
 
 pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos) {

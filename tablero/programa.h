@@ -9,9 +9,14 @@
 // The folder of our own executable.
 std::filesystem::path carpetaPropia();
 
-// The executable `nombre`: in `carpetaPropia` first, then in the absolute folders of
-// `rutaBusqueda` (a PATH-style list). The current directory is never searched, nor are empty
-// or relative entries of the list, so that a program dropped beside a settings file is not run.
+// Where a program is looked for, in order: `carpetaPropia`, then the absolute folders of
+// `rutaBusqueda` (a PATH-style list; null reads as empty). The current directory is never
+// searched, nor are empty or relative entries of the list, so that a program dropped beside a
+// settings file is not run. Empty when neither gives an absolute folder.
+std::vector<std::filesystem::path> carpetasDeBusqueda(const std::filesystem::path& carpetaPropia,
+                                                      const char* rutaBusqueda);
+
+// The executable `nombre` in the first of `carpetasDeBusqueda` that holds one.
 std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
                                                     const std::filesystem::path& carpetaPropia,
                                                     const char* rutaBusqueda);

@@ -4,17 +4,19 @@
 #include "tablero/about_dlg.h"
 #include "tablero/ajustes.h"
 #include "tablero/avanzado.h"
+#include "tablero/campo_contenido.h"
 #include "tablero/controles.h"
 #include "tablero/icono.h"
+#include "tablero/marco_foco.h"
 #include "tablero/programa.h"
 #include "tablero/unidades.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -35,13 +37,11 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
 
     // In tab order.
     leccion_ = crearEdicion(this, u, "leccion", 71, 23, 30, 12);
-    contenido_ = new QPlainTextEdit(this);
+    contenido_ = new CampoContenido(this);
     contenido_->setObjectName(QStringLiteral("contenido"));
     contenido_->setGeometry(u.rect(71, 42, 151, 16));
-    contenido_->setReadOnly(true);
-    contenido_->setEnabled(false);
-    contenido_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    contenido_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Two whole lines, however tall the font's lines are against its height.
+    contenido_->resize(contenido_->width(), std::max(contenido_->height(), contenido_->altoPara(2)));
     auto* empezar = crearBoton(this, u, QStringLiteral("Empezar"), "empezar", 24, 74, 50, 16, true);
     auto* avanzado = crearBoton(this, u, QStringLiteral("Avanzado..."), "avanzado", 90, 74, 50, 16);
     auto* salir = crearBoton(this, u, QStringLiteral("Salir"), "salir", 156, 74, 50, 16);
@@ -49,8 +49,10 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     crearEtiqueta(this, u, QStringLiteral("Contenido:"), 7, 44, 63, 13);
     crearEtiqueta(this, u, QStringLiteral("Pase Actual: "), 108, 25, 43, 8);
     pase_ = crearEdicion(this, u, "pase", 159, 23, 30, 12);
+    new MarcoFoco(this);
 
     connect(leccion_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangeLeccion);
+    connect(pase_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangePase);
     connect(empezar, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedEmpezar);
     connect(avanzado, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedAvanzado);
     connect(salir, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedSalir);
@@ -108,33 +110,55 @@ void CTableroDlg::contextMenuEvent(QContextMenuEvent* evento) {
     menu.exec(evento->globalPos());
 }
 
-void CTableroDlg::OnEnChangeLeccion() {
-    if (leccion_->text().left(1023).isEmpty()) return;
+void CTableroDlg::OnEnChangeLeccion() { confirmarCambio(leccion_); }
+
+void CTableroDlg::OnEnChangePase() { confirmarCambio(pase_); }
+
+void CTableroDlg::confirmarCambio(QLineEdit* cambiado) {
+    if (cambiado->text().left(1023).isEmpty()) return;
     if (!leerCampos()) return;
+    escribirLeccionYPase();
+    refrescar();
+}
+
+void CTableroDlg::escribirLeccionYPase() {
     EscrituraAjustes progreso;
     progreso.numero("General", "LeccionActual", m_leccion);
     progreso.numero("General", "PaseActual", m_pase);
     progreso.escribir();
-    refrescar();
 }
 
 void CTableroDlg::OnBnClickedEmpezar() {
-    const auto programa = buscarPrograma("Puntal", carpetaPropia(), std::getenv("PATH"));
+    const char* const ruta = std::getenv("PATH");
+    const auto programa = buscarPrograma("Puntal", carpetaPropia(), ruta);
     if (!programa) {
-        std::fprintf(stderr, "Tablero: no se encuentra el programa Puntal\n");
-        refrescar();
+        QStringList carpetas;
+        for (const auto& carpeta : carpetasDeBusqueda(carpetaPropia(), ruta))
+            carpetas << QString::fromStdString(carpeta.string());
+        noSeInicia(QStringLiteral("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", ")));
         return;
     }
     const pid_t pid = iniciarPrograma(*programa, {"Puntal", platform::kLaunchToken});
     if (pid < 0) {
-        std::fprintf(stderr, "Tablero: no se puede iniciar %s: %s\n", programa->c_str(), std::strerror(errno));
-        refrescar();
+        noSeInicia(QStringLiteral("%1: %2.").arg(QString::fromStdString(programa->string()),
+                                                 QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
     espera_.esperar(pid);  // refrescar() follows its end
 }
 
-void CTableroDlg::OnBnClickedAvanzado() { Avanzado(this).exec(); }
+void CTableroDlg::noSeInicia(const QString& motivo) {
+    const QString mensaje = QStringLiteral("No se puede iniciar el programa Puntal: ") + motivo;
+    // Standard error for a log; the box for the adult, who may have started us from a menu.
+    std::fprintf(stderr, "Tablero: %s\n", qPrintable(mensaje));
+    avisar(this, mensaje);
+    refrescar();
+}
+
+void CTableroDlg::OnBnClickedAvanzado() {
+    // What was saved there (contents, number of passes) shows, and is checked against, at once.
+    if (Avanzado(this).exec() == QDialog::Accepted) refrescar();
+}
 
 void CTableroDlg::OnBnClickedSalir() {
     CAboutDlg(this).exec();

@@ -10,8 +10,8 @@
 #include "tablero/espera_programa.h"
 #include "tablero/intercambio.h"
 
+class CampoContenido;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 class CTableroDlg : public QDialog {
@@ -28,7 +28,10 @@ public:
 
     void OnInitDialog();
     void OnSysCommand(unsigned comando);
+    // An accepted change of either field writes both, today's lesson and pass, then shows the
+    // file again; an empty field writes nothing.
     void OnEnChangeLeccion();
+    void OnEnChangePase();
     void OnBnClickedEmpezar();
     void OnBnClickedAvanzado();
     void OnBnClickedSalir();
@@ -52,9 +55,15 @@ protected:
 private:
     bool intercambiar(Sentido sentido);
     void refrescar();
+    void confirmarCambio(QLineEdit* cambiado);
+    // Today's lesson and pass go to the file together: the next lesson starts from the pair.
+    void escribirLeccionYPase();
+    // The display program could not be started, for `motivo`: says so, then shows the file
+    // again as after a lesson.
+    void noSeInicia(const QString& motivo);
 
     QLineEdit* leccion_ = nullptr;
-    QPlainTextEdit* contenido_ = nullptr;
+    CampoContenido* contenido_ = nullptr;
     QLineEdit* pase_ = nullptr;
     EsperaPrograma espera_;
 };

@@ -7,6 +7,8 @@
 #include "temp_dir.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -300,6 +302,46 @@ TEST_F(AvanzadoTest, ANonNumberKeepsTheEditLineOnItsRowWhenAnotherIsSelected) {
     EXPECT_EQ(edicion("linea")->text(), "10,20,5-7");
 }
 
+TEST_F(AvanzadoTest, AFailedCheckPutsTheSelectionBackOnTheRowBeingEdited) {
+    abrir(kPlan);
+    teclear(edicion("tiempoBit"), "x");
+    teclear(edicion("linea"), "111");
+    pulsarFila(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(dlg->m_filaEditada, 0);
+    EXPECT_EQ(dlg->m_lista->currentRow(), 0);
+    EXPECT_EQ(dlg->m_lista->selectedItems(), QList<QListWidgetItem*>{dlg->m_lista->item(0)});
+    // The same by the keyboard, from the row now highlighted.
+    dlg->m_lista->setFocus();
+    QTest::keyClick(dlg->m_lista, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avisos.mensajes.size(), 2u);  // one message a try: the way back fires nothing
+    EXPECT_EQ(dlg->m_lista->currentRow(), 0);
+    EXPECT_TRUE(dlg->m_lista->item(0)->isSelected());
+
+    // What is typed next, with the time mended, goes into the highlighted row: lesson 1.
+    teclear(edicion("tiempoBit"), "40");
+    teclear(edicion("linea"), "333");
+    QTest::keyClick(edicion("linea"), Qt::Key_Return);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(leer("Lecciones", "Leccion1"), "333");
+    EXPECT_EQ(leer("Lecciones", "Leccion3"), "10,20,5-7");
+}
+
+TEST_F(AvanzadoTest, AFailedCheckWithTheEditLineOnNoRowLeavesNoRowSelected) {
+    abrir(kPlan);
+    pulsarFila(1);
+    pulsarFila(1, Qt::ControlModifier);  // the edit line now belongs to no row
+    ASSERT_EQ(dlg->m_filaEditada, -1);
+    teclear(edicion("pasesPorLeccion"), "x");
+    pulsarFila(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_TRUE(dlg->m_lista->selectedItems().isEmpty());
+    EXPECT_EQ(dlg->m_filaEditada, -1);
+}
+
 TEST_F(AvanzadoTest, NoLessonsGiveAnEmptyListAndSaveOnlyTheGeneralValues) {
     abrir("[General]\nLecciones=0\n");
     EXPECT_EQ(dlg->m_lista->count(), 0);
@@ -317,6 +359,39 @@ TEST_F(AvanzadoTest, ANegativeCountShowsAtMostTheRowLimit) {
     ASSERT_EQ(dlg->m_lista->count(), static_cast<int>(Avanzado::kFilasMaximas));
     EXPECT_EQ(dlg->m_lista->item(0)->text(), "1");
     EXPECT_EQ(dlg->m_lista->item(999)->text(), "1000");
+}
+
+TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
+    for (double escala : {1.0, 1.25}) {
+        SCOPED_TRACE(escala);
+        FuenteEscalada fuente(escala);
+        abrir(kPlan);
+        std::vector<QWidget*> controles;
+        for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !qobject_cast<QGroupBox*>(w) && w->objectName() != "marcoFoco")
+                controles.push_back(w);
+        const auto nombre = [](QWidget* w) {
+            auto* etiqueta = qobject_cast<QLabel*>(w);
+            return (etiqueta ? etiqueta->text() : w->objectName()).toStdString();
+        };
+        for (auto* grupo : dlg->findChildren<QGroupBox*>()) {
+            // Inside the frame and below the title, or clear of the whole group.
+            const QRect interior = grupo->contentsRect().translated(grupo->pos());
+            for (auto* c : controles) {
+                if (!c->geometry().intersects(grupo->geometry())) continue;
+                EXPECT_TRUE(interior.contains(c->geometry())) << grupo->title().toStdString() << " / " << nombre(c);
+            }
+        }
+        for (size_t i = 0; i < controles.size(); ++i) {
+            EXPECT_TRUE(dlg->rect().contains(controles[i]->geometry())) << nombre(controles[i]);
+            if (auto* etiqueta = qobject_cast<QLabel*>(controles[i])) {
+                EXPECT_GE(etiqueta->height(), etiqueta->heightForWidth(etiqueta->width())) << nombre(etiqueta);
+            }
+            for (size_t j = i + 1; j < controles.size(); ++j)
+                EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
+                    << nombre(controles[i]) << " / " << nombre(controles[j]);
+        }
+    }
 }
 
 TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {

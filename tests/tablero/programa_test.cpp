@@ -5,6 +5,7 @@
 #include "qt_prueba.h"
 #include "temp_dir.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -114,6 +115,9 @@ TEST(EsperaPrograma, RefusesInputUntilTheProgramEndsButKeepsRunningTheLoop) {
     espera.esperar(pid);
     EXPECT_TRUE(espera.esperando());
 
+    // A click comes through the window, as a real one does: it moves no focus either.
+    QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {}, boton->geometry().center());
+    EXPECT_EQ(QApplication::focusWidget(), edicion);
     QTest::keyClicks(edicion, "abc");
     QTest::mouseClick(boton, Qt::LeftButton);
     EXPECT_FALSE(ventana.close());

@@ -47,6 +47,14 @@ void teclear(QLineEdit* control, const QString& texto) {
     QTest::keyClicks(control, texto);
 }
 
+FuenteEscalada::FuenteEscalada(double escala) : anterior_(QApplication::font()) {
+    QFont mayor = anterior_;
+    mayor.setPointSizeF(anterior_.pointSizeF() * escala);
+    QApplication::setFont(mayor);
+}
+
+FuenteEscalada::~FuenteEscalada() { QApplication::setFont(anterior_); }
+
 namespace {
 
 // The application exists before any test object is made (fixtures hold widgets).

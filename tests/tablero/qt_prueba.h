@@ -1,6 +1,7 @@
 #pragma once
 // What the dialog tests share: the application on Qt's offscreen platform, the messages the
 // dialogs would have shown, and the modal boxes they open.
+#include <QFont>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -41,3 +42,14 @@ void mostrarActiva(QWidget* ventana);
 // A line edit's content replaced by typing: select all, delete, then type `texto` key by key.
 class QLineEdit;
 void teclear(QLineEdit* control, const QString& texto);
+
+// The application's font `escala` times its size for this object's lifetime, as a screen of
+// 120 dpi rather than 96 makes it (1.25). Dialogs made meanwhile take it.
+class FuenteEscalada {
+public:
+    explicit FuenteEscalada(double escala);
+    ~FuenteEscalada();
+
+private:
+    QFont anterior_;
+};

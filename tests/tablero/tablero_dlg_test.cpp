@@ -5,6 +5,7 @@
 #include "file_watch.h"
 #include "platform/profile.h"
 #include "qt_prueba.h"
+#include "tablero/campo_contenido.h"
 #include "tablero/unidades.h"
 #include "temp_dir.h"
 
@@ -12,11 +13,16 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -50,7 +56,8 @@ protected:
     std::filesystem::path archivo() const { return dir / "Tablero.ini"; }
     QLineEdit* leccion() { return dlg->findChild<QLineEdit*>("leccion"); }
     QLineEdit* pase() { return dlg->findChild<QLineEdit*>("pase"); }
-    QString contenido() { return dlg->findChild<QPlainTextEdit*>("contenido")->toPlainText(); }
+    CampoContenido* campoContenido() { return dlg->findChild<CampoContenido*>("contenido"); }
+    QString contenido() { return campoContenido()->texto(); }
     QPushButton* boton(const char* nombre) { return dlg->findChild<QPushButton*>(nombre); }
 
     TempDir dir;
@@ -99,9 +106,9 @@ TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
         {"letters", "", "abc", false, {entero, entero, entero}, plan("2", "1"), "1-5", "leccion", "c"},
         {"zero", "", "0", false, {rango3}, plan("2", "1"), "1-5", "leccion", "0"},
         {"pasted minus one", "", "-1", true, {rango3}, plan("2", "1"), "1-5", "leccion", "-1"},
-        {"pass too high", "9", "1", false, {rango2}, plan("2", "1"), "1-5", "pase", "9"},
+        {"pass too high", "9", "1", false, {rango2, rango2}, plan("2", "1"), "1-5", "pase", "9"},
         {"pass with it", "2", "3", false, {}, plan("3", "2"), "10,20,5-7", "leccion", ""},
-        {"pass read as %u", " 2x", "1", false, {}, plan("1", "2"), "1,2,3", "leccion", ""},
+        {"pass read as %u", " 2x", "1", false, {entero}, plan("1", "2"), "1,2,3", "leccion", ""},
         {"two keys", "", "12", false, {rango3}, plan("1", "1"), "1,2,3", "leccion", "12"},
         {"trailing text", "", "3 bis", true, {}, plan("3", "1"), "10,20,5-7", "leccion", ""},
     };
@@ -138,18 +145,48 @@ TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {
     dlg = std::make_unique<CTableroDlg>();
     mostrarActiva(dlg.get());
     EXPECT_EQ(vigilancia.opens(), 1);
-    teclear(pase(), "2");
     leccion()->setFocus();
     leccion()->setText("3");
     EXPECT_EQ(vigilancia.replacements(), 1);
-    EXPECT_EQ(readFile(archivo()), plan("3", "2"));
+    EXPECT_EQ(readFile(archivo()), plan("3", "1"));
 }
 
-TEST_F(TableroDlgTest, ChangingOnlyThePassWritesNothing) {
-    abrir(plan("2", "1"));
-    teclear(pase(), "2");
+TEST_F(TableroDlgTest, APassTypedAloneIsWrittenWithTheLesson) {
+    struct Caso {
+        const char* nombre;
+        std::string antes;   // the settings file when the dialog opens
+        QString tecleado;    // typed into the pass field, key by key
+        std::vector<QString> mensajes;
+        std::string despues;
+        const char* foco;
+    };
+    const QString entero = "Please enter a positive integer.";
+    const Caso casos[] = {
+        {"accepted", plan("2", "2"), "1", {}, plan("2", "1"), "pase"},
+        {"cleared", plan("2", "2"), "", {}, plan("2", "2"), "pase"},
+        {"above the passes", plan("2", "2"), "3", {"Please enter an integer between 1 and 2."}, plan("2", "2"),
+         "pase"},
+        {"letters", plan("2", "2"), "x", {entero}, plan("2", "2"), "pase"},
+        // The lesson is checked too, as when the lesson field changes.
+        {"lesson out of range", plan("7", "2"), "1", {"Please enter an integer between 1 and 3."},
+         plan("7", "2"), "leccion"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        avisos.mensajes.clear();
+        abrir(c.antes);
+        teclear(pase(), c.tecleado);
+        EXPECT_EQ(avisos.mensajes, c.mensajes);
+        EXPECT_EQ(readFile(archivo()), c.despues);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.foco);
+    }
+
+    // What the field shows is what the file holds for the next lesson.
+    abrir(plan("2", "2"));
+    teclear(pase(), "1");
+    EXPECT_EQ(pase()->text(), "1");
+    EXPECT_EQ(dlg->m_pase, 1u);
     EXPECT_EQ(readFile(archivo()), plan("2", "1"));
-    EXPECT_TRUE(avisos.mensajes.empty());
 }
 
 TEST_F(TableroDlgTest, ALessonCountOfZeroRejectsEveryLesson) {
@@ -216,6 +253,110 @@ TEST_F(TableroDlgTest, AdvancedRunsModallyAndDoesNotRefresh) {
     EXPECT_TRUE(dlg->isVisible());
 }
 
+TEST_F(TableroDlgTest, AnAcceptedAdvancedDialogRefreshesFromTheFile) {
+    abrir(plan("2", "1"));
+    CerradorModal guardar([](QWidget* avanzado) {
+        auto* lista = avanzado->findChild<QListWidget*>("lista");
+        teclear(avanzado->findChild<QLineEdit*>("pasesPorLeccion"), "3");
+        lista->setCurrentRow(1);
+        teclear(avanzado->findChild<QLineEdit*>("linea"), "4,5");
+        QTest::mouseClick(avanzado->findChild<QPushButton*>("guardar"), Qt::LeftButton);
+    });
+    QTest::mouseClick(boton("avanzado"), Qt::LeftButton);
+    ASSERT_EQ(guardar.titulos.size(), 1u);
+    EXPECT_EQ(contenido(), "4,5");
+    EXPECT_EQ(dlg->m_pasesPorLeccion, 3u);
+
+    teclear(pase(), "3");  // checked against the new number of passes
+    EXPECT_TRUE(avisos.mensajes.empty());
+    EXPECT_NE(readFile(archivo()).find("PaseActual=3\n"), std::string::npos) << readFile(archivo());
+}
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contraste(const QColor& a, const QColor& b) {
+    const auto luminancia = [](const QColor& c) {
+        const auto lineal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+    };
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(TableroDlgTest, ALongContentReadsWellAndCanBeSeenWhole) {
+    const QString largo = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20, 21-25, 30-40,100,200,300,400,500,"
+                          "600,700,800,900,1000,2000,3000,4000,5000";
+    for (double escala : {1.0, 1.25}) {
+        SCOPED_TRACE(escala);
+        FuenteEscalada fuente(escala);
+        std::string archivo = plan("2", "1");
+        archivo.replace(archivo.find("Leccion2=1-5"), 12, "Leccion2=" + largo.toStdString());
+        abrir(archivo);
+        CampoContenido* campo = campoContenido();
+        EXPECT_EQ(campo->texto(), largo);
+        EXPECT_TRUE(campo->isEnabled());
+        EXPECT_TRUE(campo->isReadOnly());
+        EXPECT_EQ(campo->focusPolicy(), Qt::NoFocus);
+        const QPalette& colores = campo->palette();
+        EXPECT_GE(contraste(colores.color(QPalette::Active, QPalette::Text),
+                            colores.color(QPalette::Active, QPalette::Base)), 4.5);
+
+        // Every line but the last ends after a comma (and its blank).
+        const QTextBlock bloque = campo->document()->firstBlock();
+        const QTextLayout* lineas = bloque.layout();
+        ASSERT_GE(lineas->lineCount(), 3);  // more than the control shows at once
+        for (int i = 0; i + 1 < lineas->lineCount(); ++i) {
+            const QTextLine linea = lineas->lineAt(i);
+            const QString texto = bloque.text().mid(linea.textStart(), linea.textLength()).remove(QChar(0x200B));
+            EXPECT_TRUE(texto.trimmed().endsWith(u',')) << texto.toStdString();
+        }
+
+        // Two whole lines show, and scrolling brings the last one into view.
+        QTextCursor cursor(campo->document());
+        EXPECT_TRUE(campo->viewport()->rect().contains(campo->cursorRect(cursor)));
+        cursor.movePosition(QTextCursor::Down);
+        EXPECT_TRUE(campo->viewport()->rect().contains(campo->cursorRect(cursor)));
+        cursor.movePosition(QTextCursor::End);
+        EXPECT_FALSE(campo->viewport()->rect().contains(campo->cursorRect(cursor)));
+        campo->verticalScrollBar()->setValue(campo->verticalScrollBar()->maximum());
+        EXPECT_TRUE(campo->viewport()->rect().contains(campo->cursorRect(cursor)));
+        EXPECT_EQ(campo->toolTip(), largo);
+        EXPECT_LE(campo->geometry().bottom(), boton("empezar")->geometry().top());
+    }
+}
+
+// The share of the pixels two pixels out of `control`, all round it, in the highlight colour.
+double anilloResaltado(QWidget* dialogo, QWidget* control) {
+    const QImage imagen = dialogo->grab().toImage();
+    const QColor resalte = dialogo->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect r = QRect(control->mapTo(dialogo, QPoint(0, 0)), control->size()).adjusted(-2, -2, 2, 2);
+    int resaltados = 0, total = 0;
+    const auto mirar = [&](int x, int y) {
+        ++total;
+        resaltados += imagen.pixelColor(x, y) == resalte;
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        mirar(x, r.top());
+        mirar(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        mirar(r.left(), y);
+        mirar(r.right(), y);
+    }
+    return static_cast<double>(resaltados) / total;
+}
+
+TEST_F(TableroDlgTest, TheFocusedControlHasARingTheDefaultButtonNone) {
+    abrir(plan("2", "1"));
+    EXPECT_GT(anilloResaltado(dlg.get(), leccion()), 0.95);
+    EXPECT_LT(anilloResaltado(dlg.get(), boton("empezar")), 0.05);
+    QTest::keyClick(leccion(), Qt::Key_Tab);
+    QTest::keyClick(boton("empezar"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), boton("avanzado"));
+    EXPECT_GT(anilloResaltado(dlg.get(), boton("avanzado")), 0.95);
+    EXPECT_LT(anilloResaltado(dlg.get(), leccion()), 0.05);
+    EXPECT_LT(anilloResaltado(dlg.get(), boton("empezar")), 0.05);
+}
+
 TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     abrir(plan("2", "1"));
     const Unidades u(dlg->font());
@@ -233,7 +374,7 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
     EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: "}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
-    EXPECT_FALSE(campo->isEnabled());
+    EXPECT_TRUE(campo->isEnabled());
     EXPECT_TRUE(campo->isReadOnly());
 
     QStringList orden;

@@ -103,6 +103,20 @@ protected:
         ASSERT_TRUE(xdotool(args));
     }
 
+    // A real click at the point (x, y) of the window titled `titulo`, given in its dialog
+    // units (the window being `ancho` × `alto` of them).
+    void hacerClic(const std::string& titulo, int x, int y, int ancho, int alto) {
+        ASSERT_TRUE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + titulo + "$"})) << titulo;
+        const std::string ventana = salida.substr(0, salida.find('\n'));
+        ASSERT_TRUE(xdotool({"getwindowgeometry", "--shell", ventana}));
+        const auto valor = [&](const std::string& nombre) {
+            const auto i = salida.find(nombre + "=");
+            return i == std::string::npos ? 0 : std::stoi(salida.substr(i + nombre.size() + 1));
+        };
+        ASSERT_TRUE(xdotool({"mousemove", "--window", ventana, std::to_string(valor("WIDTH") * x / ancho),
+                             std::to_string(valor("HEIGHT") * y / alto), "click", "1"}));
+    }
+
     // Types one more digit into the lesson field (shown 3 after the run: 31 is a valid lesson,
     // 21 if the dialog still showed the old one) and waits for the write it causes.
     void comprobarDialogoRefrescado(const std::string& esperado, bool enfocar = true) {
@@ -138,8 +152,10 @@ TEST_F(TableroPrograma, EmpezarStartsThePuntalBesideItAndShowsTheAdvancedLesson)
 
     pulsar("Tablero", {"Return"});  // Enter presses "Empezar"
     ASSERT_TRUE(esperarHasta([&] { return fs::exists(dir / "trabajo" / "informe-puntal.txt"); }));
-    // While it runs the dialog takes no input: no second start, no digit typed.
+    // While it runs the dialog takes no input: no second start, no digit typed, and a click
+    // on "Salir" moves no focus there (the digit typed afterwards lands in the lesson field).
     pulsar("Tablero", {"Return", "9", "Escape"});
+    hacerClic("Tablero", 181, 82, 229, 97);
     ASSERT_TRUE(tieneHijos(tablero_->pid()));
     writeFile(fin, "");
     ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
@@ -159,21 +175,37 @@ TEST_F(TableroPrograma, WithoutAPuntalToStartItSaysSoAndShowsTheFileAgain) {
     fs::copy_file(builtProgram("Tablero"), dir / "bin" / "Tablero");
     iniciar(dir / "bin" / "Tablero", {{"PATH", ".::/usr/bin:/bin"}});
     ASSERT_TRUE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tablero$"}));
+    const std::string dialogo = salida.substr(0, salida.find('\n'));
     writeFile(archivo(), kAntes.substr(0, kAntes.find("PaseActual=")) + "PaseActual=1" +
                              kAntes.substr(kAntes.find("PaseActual=") + 12));  // changed behind its back
 
     pulsar("Tablero", {"Return"});
+    // A message box captioned "Tablero" comes up over the dialog; Enter closes it.
+    std::string caja;
+    const auto otraVentana = [&] {
+        if (!xdotool({"search", "--onlyvisible", "--name", "^Tablero$"})) return false;
+        std::istringstream ventanas(salida);
+        for (std::string v; ventanas >> v;)
+            if (v != dialogo) caja = v;
+        return !caja.empty();
+    };
+    ASSERT_TRUE(esperarHasta(otraVentana, 10s));
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", caja}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    ASSERT_TRUE(esperarHasta([&] { caja.clear(); return !otraVentana(); }, 10s));
+
     std::string esperado = kAntes;
     esperado.replace(esperado.find("LeccionActual=2\nPaseActual=2"), 28, "LeccionActual=21\nPaseActual=1");
     comprobarDialogoRefrescado(esperado);
     salir();
-    // One line of ours (Qt may add its own notes).
+    // The same words on standard error, once (Qt may add its own notes): where it was looked for.
     std::istringstream lineas(errores);
     std::vector<std::string> nuestras;
     for (std::string l; std::getline(lineas, l);)
         if (l.rfind("Tablero:", 0) == 0) nuestras.push_back(l);
     ASSERT_EQ(nuestras.size(), 1u) << errores;
-    EXPECT_NE(nuestras[0].find("Puntal"), std::string::npos);
+    EXPECT_EQ(nuestras[0], "Tablero: No se puede iniciar el programa Puntal: no se encuentra en ninguna de estas "
+                           "carpetas: " + fs::canonical(dir / "bin").string() + ", /usr/bin, /bin.");
 }
 
 TEST_F(TableroPrograma, AtStartOnlyAbandonedTemporaryFilesOfTheSettingsFileGo) {

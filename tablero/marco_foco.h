@@ -1,0 +1,17 @@
+#pragma once
+// A ring around the control of a dialog that has the keyboard focus, drawn over the dialog in
+// the highlight colour, whatever the style draws for focus (often nothing until a key is used,
+// and on a button much like the default button's own outline). It follows the focus, and is
+// hidden while the focus is in another window or in none of ours.
+#include <QWidget>
+
+class MarcoFoco : public QWidget {
+public:
+    explicit MarcoFoco(QWidget* dialogo);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void seguir(QWidget* enfocado);
+};
