@@ -151,7 +151,7 @@ int32_t Guion::mostrarBit(int32_t paso) {
             Texto sonido(nombre);
             reproducirSonido(sonido);
         }
-    } else if (paso == pasosPorBit - 1) {
+    } else if (int64_t{paso} == int64_t{pasosPorBit} - 1) {   // pasosPorBit may be the lowest int32
         for (int32_t i = 0; i < cuentaBolas; ++i) bolas[i]->muerta = true;
         std::free(bolas);
         bolas = nullptr;

@@ -296,12 +296,20 @@ TEST_F(ConGuion, TiempoBitCeroYNegativo) {
     EXPECT_FALSE(raiz.encendido);
     for (Identidad* b : bolas()) b->muerta = true;
 
-    // Negative: the first card is built and the same frame ends the lesson.
-    raiz.encendido = true;
-    guion("[General]\nTiempoBit=-1\n[Lecciones]\nLeccion1=2,3\n");
-    mundo->avanzar();
-    EXPECT_EQ(bolas().size(), 2u);
-    EXPECT_FALSE(raiz.encendido);
+    // Negative: the first card is built and the same frame ends the lesson. From -357913942
+    // on, six times the value no longer fits 32 bits and the frames per card stay at the
+    // lowest 32-bit value.
+    for (const char* tiempo : {"-1", "-357913942", "-2147483648"}) {
+        SCOPED_TRACE(tiempo);
+        raiz.encendido = true;
+        Guion* g = guion(std::string("[General]\nTiempoBit=") + tiempo + "\n[Lecciones]\nLeccion1=2,3\n");
+        mundo->avanzar();
+        EXPECT_EQ(bolas().size(), 2u);
+        EXPECT_FALSE(raiz.encendido);
+        for (Identidad* b : bolas()) b->muerta = true;
+        g->muerta = true;
+        mundo->avanzar();
+    }
 }
 
 TEST_F(ConGuion, UnaListaVaciaAcabaEnElSegundoCuadroOEmpiezaConLaTarjetaFinal) {
