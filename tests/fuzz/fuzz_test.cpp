@@ -230,6 +230,12 @@ TEST(Fuzz, SonidosDeFichero) {
     const std::string fichero = (dir / "101.WAV").string();
     std::vector<std::string> semillas = {imagen(platform::findResource("WAVE", "7.WAV")).substr(0, 6000),
                                          imagen(platform::findResource("WAVE", "7INGLES.WAV")).substr(0, 6000)};
+    // The same samples at the lowest and highest rates played, which convert.
+    for (uint32_t frecuencia : {8000u, 192000u}) {
+        std::string w = semillas[0];
+        for (int k = 0; k < 4; ++k) w[24 + k] = static_cast<char>(frecuencia >> (8 * k));
+        semillas.push_back(w);
+    }
     // The harness reaches the reader: the seeds themselves play, an empty file does not.
     for (const std::string& w : semillas) {
         writeFile(fichero, w);
