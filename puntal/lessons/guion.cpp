@@ -113,11 +113,6 @@ void Guion::vivir() {
 
 void Guion::colocarBolas(int32_t n) {
     const int32_t sitio = kBolasEnPantalla - bolasEnPantalla;
-    if (n > sitio && !avisadoSitio) {
-        std::cerr << "Puntal: at most " << kBolasEnPantalla
-                  << " balls are on screen at once; the cards after them show fewer or none\n";
-        avisadoSitio = true;
-    }
     TColeccion<Vector>* tomadas = new TColeccion<Vector>;
     for (int32_t i = 0; i < std::min(n, sitio); ++i) {
         bool colocada = false;
@@ -139,6 +134,11 @@ void Guion::colocarBolas(int32_t n) {
     // The array is sized to the balls made: a number far beyond what fits never asks for
     // memory it would not use.
     cuentaBolas = static_cast<int32_t>(tomadas->cuenta);
+    if (cuentaBolas == sitio && sitio < n && !avisadoSitio) {
+        std::cerr << "Puntal: at most " << kBolasEnPantalla
+                  << " balls are on screen at once; the cards after them show fewer or none\n";
+        avisadoSitio = true;
+    }
     bolasEnPantalla += cuentaBolas;
     std::free(bolas);
     bolas = static_cast<Identidad**>(std::malloc(sizeof(Identidad*) * std::max(1, cuentaBolas)));

@@ -413,13 +413,20 @@ TEST_F(ConGuion, LasBolasDeUnaTarjetaEstanEnLaRejillaYADosUnidades) {
 }
 
 TEST_F(ConGuion, UnaTarjetaQueNoCabeMuestraLasBolasQueCabenYNoSeCuelga) {
-    guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=1000,2147483647\n");
+    testing::internal::CaptureStderr();
+    guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=1000,2147483647,999\n");
     mundo->avanzar();
     const size_t caben = bolas().size();
     EXPECT_GT(caben, 100u);
     EXPECT_LT(caben, 1000u);
-    for (int i = 0; i < 6; ++i) mundo->avanzar();
-    EXPECT_GT(bolas().size(), 100u);
+    for (int k = 1; k < 3; ++k) {
+        for (int i = 0; i < 6; ++i) mundo->avanzar();
+        EXPECT_GT(bolas().size(), 100u) << "card " << k;
+    }
+    // One card at a time is far below the bound on balls on screen: only what did not fit is said.
+    const std::string avisos = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(avisos.find("500 balls"), std::string::npos) << avisos;
+    EXPECT_NE(avisos.find("balls fit on the card"), std::string::npos) << avisos;
 }
 
 TEST_F(ConGuion, LaTarjetaFinalEsBlancaSinLuzYDeVeinticincoUnidades) {
