@@ -9,8 +9,13 @@ namespace platform {
 
 FileRead readRegularFile(const char* path, size_t limit, std::string& bytes) {
     bytes.clear();
-    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return FileRead::unreadable;
+    // Closed also when growing `bytes` throws.
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat st {};
     FileRead result = FileRead::ok;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -36,7 +41,6 @@ FileRead readRegularFile(const char* path, size_t limit, std::string& bytes) {
         }
         if (result != FileRead::ok) bytes.clear();
     }
-    ::close(fd);
     return result;
 }
 

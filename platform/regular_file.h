@@ -15,7 +15,7 @@ enum class FileRead {
 // Reads the regular file at `path` whole into `bytes` (left empty unless ok). The file is
 // opened without blocking and checked to be a regular file before anything is read, so a FIFO
 // or a device in its place never makes the caller wait; one of more than `limit` bytes is not
-// read at all.
+// read at all. A failed allocation throws std::bad_alloc (the file is closed).
 FileRead readRegularFile(const char* path, size_t limit, std::string& bytes);
 
 }  // namespace platform

@@ -131,14 +131,14 @@ void Guion::colocarBolas(int32_t n) {
             break;
         }
     }
-    // The array is sized to the balls made: a number far beyond what fits never asks for
-    // memory it would not use.
-    cuentaBolas = static_cast<int32_t>(tomadas->cuenta);
-    if (cuentaBolas == sitio && sitio < n && !avisadoSitio) {
+    if (static_cast<int32_t>(tomadas->cuenta) == sitio && sitio < n && !avisadoSitio) {
         std::cerr << "Puntal: at most " << kBolasEnPantalla
                   << " balls are on screen at once; the cards after them show fewer or none\n";
         avisadoSitio = true;
     }
+    // The array is sized to the balls made: a number far beyond what fits never asks for
+    // memory it would not use.
+    cuentaBolas = static_cast<int32_t>(tomadas->cuenta);
     bolasEnPantalla += cuentaBolas;
     std::free(bolas);
     bolas = static_cast<Identidad**>(std::malloc(sizeof(Identidad*) * std::max(1, cuentaBolas)));

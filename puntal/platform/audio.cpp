@@ -178,18 +178,16 @@ void playWave(std::span<const uint8_t> image) {
 void playWaveFile(const char* path) {
     if (!openDevice()) return;
     std::string bytes;
-    switch (platform::readRegularFile(path, kMaxBytes, bytes)) {
-    case platform::FileRead::ok:
-        replace(converted({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, path));
-        break;
-    case platform::FileRead::tooLarge:
-        refuseTooLarge(path);
-        replace(Sound{});
-        break;
-    case platform::FileRead::unreadable:
-        replace(Sound{});
-        break;
+    platform::FileRead read = platform::FileRead::unreadable;
+    try {
+        read = platform::readRegularFile(path, kMaxBytes, bytes);
+    } catch (const std::bad_alloc&) {
+        refuse(path, "not enough memory");
     }
+    if (read == platform::FileRead::tooLarge) refuseTooLarge(path);
+    replace(read == platform::FileRead::ok
+                ? converted({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, path)
+                : Sound{});
 }
 
 void stop() { replace(Sound{}); }
