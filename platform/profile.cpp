@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
 #include "platform/profile_text.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,33 +24,9 @@ using namespace profile;
 namespace {
 
 // The whole file, or nothing when it is missing, not a regular file, or unreadable.
-// O_NONBLOCK: a FIFO put in the file's place must not hang the program.
 std::optional<std::string> readAll(const char* file) {
-    int fd = ::open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n > 0) {
-            bytes.append(buf, static_cast<size_t>(n));
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            if (n < 0) {
-                ::close(fd);
-                return std::nullopt;
-            }
-            break;
-        }
-    }
-    ::close(fd);
+    if (readRegularFile(file, std::string().max_size(), bytes) != FileRead::ok) return std::nullopt;
     return bytes;
 }
 

@@ -6,6 +6,8 @@
 #include "tablero/marco_foco.h"
 #include "tablero/unidades.h"
 
+#include "platform/lesson_content.h"
+
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +31,15 @@ protected:
         return QListWidget::selectionCommand(indice, evento);
     }
 };
+
+// The lessons of the list that Puntal shows only in part, as "1, 3"; empty when none.
+QString leccionesLargas(const QListWidget* lista) {
+    QStringList largas;
+    for (int fila = 0; fila < lista->count(); ++fila)
+        if (platform::lessonCardCount(lista->item(fila)->text().toStdString().c_str()) > platform::kMaxLessonCards)
+            largas << QString::number(fila + 1);
+    return largas.join(QStringLiteral(", "));
+}
 
 QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y) {
     auto* r = new QRadioButton(texto, padre);
@@ -154,5 +165,9 @@ void Avanzado::OnBnClickedGuardar() {
     if (!leerCampos()) return;
     OnLbnSelchangeLista();
     guardarConfiguracion();
+    if (const QString largas = leccionesLargas(m_lista); !largas.isEmpty())
+        avisar(this, QStringLiteral("Lecciones con más de %1 números: %2.\nPuntal mostrará solo los %1 primeros de cada una.")
+                         .arg(platform::kMaxLessonCards)
+                         .arg(largas));
     if (leerCampos()) accept();
 }

@@ -3,11 +3,11 @@
 #include "ajustes.h"
 #include "aprimitiva.h"
 #include "azar.h"
-#include "contenido.h"
 #include "sonido.h"
 #include "textura.h"
 #include "universo.h"
 #include "luz.h"
+#include "platform/lesson_content.h"
 #include "puntal/frame/dios.h"
 
 #include <algorithm>
@@ -21,8 +21,16 @@
 
 namespace {
 
-// Values a draw can give: a range of more values than this cannot be completed by drawing.
+// Values a draw can give. A lesson keeps fewer cards than that, so drawing the values it keeps
+// of any range always ends.
 constexpr int64_t kValoresDeUnaTirada = 32768;
+static_assert(platform::kMaxLessonCards <= kValoresDeUnaTirada);
+
+// Balls on screen at once. One card holds about 160 at most, but at "TiempoBit" 0 every card
+// starts in the first frame and its balls stay: the cards after this many balls show fewer or
+// none, so that no lesson's first frame costs more than one of five cards of 100 balls (the
+// largest numbers with a sound).
+constexpr int32_t kBolasEnPantalla = 500;
 
 // Attempts to place one ball before the card gives up. A card then holds about 160 balls
 // (150 complete on nearly every seed), and a card that cannot be completed still starts
@@ -47,7 +55,11 @@ Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
     leccionActual = leerAjusteEntero("General", "LeccionActual", "1", 1024);
     char clave[32];
     std::snprintf(clave, sizeof clave, "Leccion%d", leccionActual);
-    expandir(leerAjuste("Lecciones", clave, "", 1024).c_str());
+    const std::string contenido = leerAjuste("Lecciones", clave, "", 1024);
+    expandir(contenido.c_str());
+    if (const int64_t tarjetas = platform::lessonCardCount(contenido.c_str()); tarjetas > platform::kMaxLessonCards)
+        std::cerr << "Puntal: " << clave << " makes " << tarjetas << " cards; only the first "
+                  << platform::kMaxLessonCards << " are shown\n";
     paseActual = leerAjusteEntero("General", "PaseActual", "1", 1024);
     idioma = leerAjuste("General", "Idioma", "", 1024).c_str();
 }
@@ -57,26 +69,27 @@ Guion::~Guion() {
     std::free(bolas);
 }
 
+// Expands entry by entry and stops at the lesson's bound: what lies beyond it is never built.
 void Guion::expandir(const char* contenido) {
-    for (const EntradaContenido& e : leerContenido(contenido)) {
-        if (e.esRango)
-            expandirRango(e.desde, e.hasta);
-        else
-            numeros.agregar(e.desde);
+    for (const platform::LessonEntry& e : platform::readLessonContent(contenido)) {
+        const int64_t cupo = platform::kMaxLessonCards - int64_t{numeros.cuenta};
+        if (e.range)
+            expandirRango(e.from, e.to, cupo);
+        else if (cupo > 0)
+            numeros.agregar(e.from);
     }
 }
 
-// Each value of the range once, in the order the generator first draws it. Draws that repeat
-// a value do not count. A draw reaches at most 32768 values: the values of a longer range
-// that drawing can never give follow in a shuffled order.
-void Guion::expandirRango(int32_t desde, int32_t hasta) {
-    if (desde > hasta) return;
+// The first `cupo` values of the range (all of them when it has fewer), each once, in the
+// order the generator first draws them. Draws that repeat a value do not count.
+void Guion::expandirRango(int32_t desde, int32_t hasta, int64_t cupo) {
+    if (desde > hasta || cupo <= 0) return;
     const int64_t cuantos = int64_t{hasta} - desde + 1;
-    const int64_t alcanzables = std::min(cuantos, kValoresDeUnaTirada);
+    const int64_t tomar = std::min(cuantos, cupo);
     TColeccion<int>* sacados = new TColeccion<int>;
     // Looking a value up in `sacados` would make a range of thousands of values cost seconds.
-    std::vector<bool> visto(static_cast<size_t>(alcanzables));
-    while (int64_t{sacados->cuenta} < alcanzables) {
+    std::vector<bool> visto(static_cast<size_t>(std::min(cuantos, kValoresDeUnaTirada)));
+    while (int64_t{sacados->cuenta} < tomar) {
         const int64_t desplazamiento = azar() % cuantos;
         if (visto[static_cast<size_t>(desplazamiento)]) continue;
         visto[static_cast<size_t>(desplazamiento)] = true;
@@ -85,14 +98,6 @@ void Guion::expandirRango(int32_t desde, int32_t hasta) {
         numeros.agregar(valor);
     }
     sacados->liberar();
-
-    std::vector<int32_t> resto;
-    for (int64_t v = desde + alcanzables; v <= hasta; ++v) resto.push_back(static_cast<int32_t>(v));
-    for (size_t i = resto.size(); i > 1; --i) {
-        const int64_t tirada = (int64_t{azar()} << 15) | azar();
-        std::swap(resto[i - 1], resto[static_cast<size_t>(tirada % static_cast<int64_t>(i))]);
-    }
-    for (int32_t v : resto) numeros.agregar(v);
 }
 
 void Guion::vivir() {
@@ -107,8 +112,9 @@ void Guion::vivir() {
 }
 
 void Guion::colocarBolas(int32_t n) {
+    const int32_t sitio = kBolasEnPantalla - bolasEnPantalla;
     TColeccion<Vector>* tomadas = new TColeccion<Vector>;
-    for (int32_t i = 0; i < n; ++i) {
+    for (int32_t i = 0; i < std::min(n, sitio); ++i) {
         bool colocada = false;
         for (int intento = 0; intento < kIntentosPorBola && !colocada; ++intento) {
             const double x = ((azar() % 360) - 180) / 10.0;
@@ -125,9 +131,15 @@ void Guion::colocarBolas(int32_t n) {
             break;
         }
     }
+    if (static_cast<int32_t>(tomadas->cuenta) == sitio && sitio < n && !avisadoSitio) {
+        std::cerr << "Puntal: at most " << kBolasEnPantalla
+                  << " balls are on screen at once; the cards after them show fewer or none\n";
+        avisadoSitio = true;
+    }
     // The array is sized to the balls made: a number far beyond what fits never asks for
     // memory it would not use.
     cuentaBolas = static_cast<int32_t>(tomadas->cuenta);
+    bolasEnPantalla += cuentaBolas;
     std::free(bolas);
     bolas = static_cast<Identidad**>(std::malloc(sizeof(Identidad*) * std::max(1, cuentaBolas)));
     if (!bolas) throw std::bad_alloc();
@@ -151,10 +163,11 @@ int32_t Guion::mostrarBit(int32_t paso) {
             Texto sonido(nombre);
             reproducirSonido(sonido);
         }
-    } else if (paso == pasosPorBit - 1) {
+    } else if (int64_t{paso} == int64_t{pasosPorBit} - 1) {   // pasosPorBit may be the lowest int32
         for (int32_t i = 0; i < cuentaBolas; ++i) bolas[i]->muerta = true;
         std::free(bolas);
         bolas = nullptr;
+        bolasEnPantalla -= cuentaBolas;
         cuentaBolas = 0;
     }
     return acotar(int64_t{paso} - pasosPorBit);

@@ -10,7 +10,9 @@ class Dios;
 
 // The lesson script: the being that runs today's lesson. It reads the settings file when it is
 // made, shows one card per number of the lesson, frame by frame, then advances the progress,
-// writes it back and switches the program off.
+// writes it back and switches the program off. A lesson keeps at most platform::kMaxLessonCards
+// cards (the first ones; one line on standard error says so), and at most 500 balls are on
+// screen at once (at "TiempoBit" 0 every card stays: the later ones then show fewer or none).
 class Guion : public Identidad {
 public:
     int32_t pasos;           // frames lived: 0 at construction, +1 at the end of every vivir
@@ -36,8 +38,10 @@ public:
 
 private:
     void expandir(const char* contenido);
-    void expandirRango(int32_t desde, int32_t hasta);
+    void expandirRango(int32_t desde, int32_t hasta, int64_t cupo);
     void colocarBolas(int32_t n);
 
     int32_t cuentaBolas = 0;   // the balls of the card on screen: N, or fewer when N did not fit
+    int32_t bolasEnPantalla = 0;   // of every card on screen (several at "TiempoBit" 0)
+    bool avisadoSitio = false;     // the bound on balls on screen was reported
 };

@@ -1,9 +1,11 @@
 #include "puntal/lessons/sonido.h"
 
+#include "platform/ascii.h"
 #include "platform/resources.h"
 #include "puntal/platform/audio.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -16,13 +18,27 @@ bool esNombreDeArchivo(const char* nombre) {
 
 }  // namespace
 
+std::string archivoDeSonido(const char* nombre) {
+    if (!esNombreDeArchivo(nombre)) return {};
+    namespace fs = std::filesystem;
+    std::string elegido;
+    std::error_code error;
+    for (fs::directory_iterator it(".", error), fin; !error && it != fin; it.increment(error)) {
+        std::string candidato = it->path().filename().string();
+        if (candidato == nombre) return candidato;
+        if (platform::sameIgnoringAsciiCase(candidato, nombre) && (elegido.empty() || candidato < elegido))
+            elegido = std::move(candidato);
+    }
+    return elegido;
+}
+
 void reproducirSonido(const Texto& nombre) {
     const char* texto = nombre.cadena ? nombre.cadena : "";
     std::span<const uint8_t> sonido = platform::findResource("WAVE", texto);
     if (!sonido.empty()) {
         audio::playWave(sonido);
-    } else if (esNombreDeArchivo(texto)) {
-        audio::playWaveFile(texto);
+    } else if (const std::string archivo = archivoDeSonido(texto); !archivo.empty()) {
+        audio::playWaveFile(archivo.c_str());
     } else {
         audio::stop();
     }

@@ -1,13 +1,17 @@
 #include "puntal/platform/audio.h"
 
 #include "platform/little_endian.h"
+#include "platform/regular_file.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <mutex>
+#include <new>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,6 +22,15 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16LSB;  // the byte order of WAVE samples
+
+// What a sound may be. A spoken number lasts a second or two; within these bounds reading and
+// converting a sound costs a few milliseconds of the frame it starts in, and its buffers a few
+// MB. SDL converts rates in this range cleanly; far from the device's rate its buffers grow
+// with the ratio (a sound at 1 Hz would ask for 44,100 times its size).
+constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+constexpr int kMinRate = 8000;
+constexpr int kMaxRate = 192000;
+constexpr int kMaxSeconds = 5;
 
 // The sound being played: samples in the device format, read by the device's callback.
 struct Sound {
@@ -121,30 +134,55 @@ std::span<const uint8_t> deviceSamples(std::span<const uint8_t> image, bool& fou
     return {};
 }
 
-// Reads any WAVE SDL understands and converts it to the device format; an empty sound when
-// it cannot. Takes ownership of `source`.
-Sound converted(SDL_RWops* source) {
+void refuse(const char* name, const std::string& why) {
+    std::cerr << "Puntal: sound " << name << " not played: " << why << "\n";
+}
+
+void refuseTooLarge(const char* name) {
+    refuse(name, "larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB");
+}
+
+// Reads any WAVE SDL understands from `image` and converts it to the device format. An empty
+// sound when it cannot, and also, with one line on standard error naming `name`, when the
+// sound lies beyond the bounds above or its buffers cannot be had.
+Sound converted(std::span<const uint8_t> image, const char* name) {
+    if (image.size() > kMaxBytes) {
+        refuseTooLarge(name);
+        return {};
+    }
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 length = 0;
+    SDL_RWops* source = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
     if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return {};
-    SDL_AudioCVT cvt;
+    const size_t frameBytes = std::max<size_t>(1, SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
     Sound sound;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, 1, kRate) >= 0) {
-        sound.owned.resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
-        if (length > 0) std::memcpy(sound.owned.data(), samples, length);
-        cvt.buf = sound.owned.data();
-        cvt.len = static_cast<int>(length);
-        if (!cvt.needed) {
-            sound.owned.resize(length);
-        } else if (SDL_ConvertAudio(&cvt) == 0) {
-            sound.owned.resize(static_cast<size_t>(cvt.len_cvt));
-        } else {
-            sound.owned.clear();
+    SDL_AudioCVT cvt;
+    if (spec.freq < kMinRate || spec.freq > kMaxRate) {
+        refuse(name, std::to_string(spec.freq) + " samples a second, outside " + std::to_string(kMinRate) +
+                         " to " + std::to_string(kMaxRate));
+    } else if (length / frameBytes > static_cast<size_t>(kMaxSeconds) * static_cast<size_t>(spec.freq)) {
+        refuse(name, "longer than " + std::to_string(kMaxSeconds) + " s");
+    } else if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, 1, kRate) >= 0) {
+        try {
+            sound.owned.resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+            if (length > 0) std::memcpy(sound.owned.data(), samples, length);
+            cvt.buf = sound.owned.data();
+            cvt.len = static_cast<int>(length);
+            if (!cvt.needed) {
+                sound.owned.resize(length);
+            } else if (SDL_ConvertAudio(&cvt) == 0) {
+                sound.owned.resize(static_cast<size_t>(cvt.len_cvt));
+            } else {
+                sound.owned.clear();
+            }
+            sound.owned.shrink_to_fit();
+        } catch (const std::bad_alloc&) {
+            sound.owned = {};
+            refuse(name, "not enough memory");
         }
     }
     SDL_FreeWAV(samples);
-    sound.owned.shrink_to_fit();
     sound.data = sound.owned.data();
     sound.size = sound.owned.size();
     return sound;
@@ -159,13 +197,23 @@ void playWave(std::span<const uint8_t> image) {
     if (found) {
         replace(Sound{samples.data(), samples.size(), 0, {}});
     } else {
-        replace(converted(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()))));
+        replace(converted(image, "(in memory)"));
     }
 }
 
 void playWaveFile(const char* path) {
     if (!openDevice()) return;
-    replace(converted(SDL_RWFromFile(path, "rb")));
+    std::string bytes;
+    platform::FileRead read = platform::FileRead::unreadable;
+    try {
+        read = platform::readRegularFile(path, kMaxBytes, bytes);
+    } catch (const std::bad_alloc&) {
+        refuse(path, "not enough memory");
+    }
+    if (read == platform::FileRead::tooLarge) refuseTooLarge(path);
+    replace(read == platform::FileRead::ok
+                ? converted({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, path)
+                : Sound{});
 }
 
 void stop() { replace(Sound{}); }

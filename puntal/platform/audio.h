@@ -9,14 +9,20 @@
 
 namespace audio {
 
+// A sound to convert must be a WAVE of at most 4 MiB, 8,000 to 192,000 samples a second and
+// 5 s: within that, a sound starts within a few milliseconds. One beyond that silences the
+// output and says why in one line on standard error, as does a conversion that runs out of
+// memory.
+
 // Plays a WAVE file image held in memory. An image already in the device's format is played
 // from its own bytes, which must then stay readable until it ends (built-in resources do);
 // any other WAVE that SDL reads is converted into a buffer of our own. An image that is not a
 // readable WAVE silences the output.
 void playWave(std::span<const uint8_t> image);
 
-// Plays the WAVE file at `path`, converted to the device format; a missing or unreadable file
-// silences the output.
+// Plays the WAVE file at `path`, converted to the device format. Only a regular file is read,
+// and it is opened without blocking (a FIFO of that name is never waited for); a missing,
+// unreadable or other kind of file silences the output.
 void playWaveFile(const char* path);
 
 // Silences the output.

@@ -4,8 +4,8 @@
 #include "mutador.h"
 
 #include "cargar_bmp.h"
-#include "contenido.h"
 #include "platform/decimal.h"
+#include "platform/lesson_content.h"
 #include "platform/profile.h"
 #include "platform/resources.h"
 #include "puntal/platform/audio.h"
@@ -96,18 +96,21 @@ TEST(Fuzz, ContenidoDeLeccion) {
     const std::vector<std::string> fichas = {",", "-", " ", "9", "99999999999", "\xc3\xb1", ",,", "--"};
     for (int i = 0; i < kEntradas * 3; ++i) {
         std::string texto = i % 3 == 0 ? m.aleatorio(60) : m.mutar("3,1-5,8, 10-20", fichas);
-        std::vector<EntradaContenido> entradas = leerContenido(texto.c_str());
+        std::vector<platform::LessonEntry> entradas = platform::readLessonContent(texto.c_str());
         // One entry for every comma before the end of the text, and one for the end.
         const size_t fin = std::strlen(texto.c_str());
         ASSERT_EQ(entradas.size(), static_cast<size_t>(std::count(texto.begin(), texto.begin() + fin, ',')) + 1)
             << SEMILLA(m);
         for (const auto& e : entradas) {
-            ASSERT_GE(e.desde, 0) << SEMILLA(m);
-            ASSERT_GE(e.hasta, 0) << SEMILLA(m);
-            if (!e.esRango) {
-                ASSERT_EQ(e.desde, e.hasta) << SEMILLA(m);
+            ASSERT_GE(e.from, 0) << SEMILLA(m);
+            ASSERT_GE(e.to, 0) << SEMILLA(m);
+            if (!e.range) {
+                ASSERT_EQ(e.from, e.to) << SEMILLA(m);
             }
         }
+        // Every single number is a card; a range adds its values, never a negative count.
+        const auto sueltos = std::count_if(entradas.begin(), entradas.end(), [](const auto& e) { return !e.range; });
+        ASSERT_GE(platform::lessonCardCount(texto.c_str()), sueltos) << SEMILLA(m);
     }
 }
 
@@ -242,6 +245,12 @@ TEST(Fuzz, SonidosDeFichero) {
     const std::string fichero = (dir / "101.WAV").string();
     std::vector<std::string> semillas = {imagen(platform::findResource("WAVE", "7.WAV")).substr(0, 6000),
                                          imagen(platform::findResource("WAVE", "7INGLES.WAV")).substr(0, 6000)};
+    // The same samples at the lowest and highest rates played, which convert.
+    for (uint32_t frecuencia : {8000u, 192000u}) {
+        std::string w = semillas[0];
+        for (int k = 0; k < 4; ++k) w[24 + k] = static_cast<char>(frecuencia >> (8 * k));
+        semillas.push_back(w);
+    }
     // The harness reaches the reader: the seeds themselves play, an empty file does not.
     for (const std::string& w : semillas) {
         writeFile(fichero, w);

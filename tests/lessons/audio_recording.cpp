@@ -74,8 +74,7 @@ void useDiskDriver() {
 
 size_t startRecording() {
     useDiskDriver();
-    std::string empty = "RIFF" + le32(36) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(44100) +
-                        le32(88200) + le16(2) + le16(16) + "data" + le32(0);
+    std::string empty = wave(1, 44100, 16, "");
     audio::playWave({reinterpret_cast<const uint8_t*>(empty.data()), empty.size()});
     return recordingOf(recordedSize() + 4 * 2048).size();
 }

@@ -107,12 +107,13 @@ struct Referencia {
         estado = estado * 214013u + 2531011u;
         return static_cast<int>((estado >> 16) & 0x7FFF);
     }
-    // Each value of a..b once, in the order first drawn.
-    std::vector<int> rango(int a, int b) {
+    // Each value of a..b once, in the order first drawn; only the first `hasta` of them.
+    std::vector<int> rango(int a, int b, size_t hasta = SIZE_MAX) {
+        const int64_t n = int64_t{b} - a + 1;
         std::vector<int> out;
         std::set<int> vistos;
-        while (static_cast<int>(out.size()) < b - a + 1) {
-            int c = tirar() % (b - a + 1) + a;
+        while (static_cast<int64_t>(out.size()) < n && out.size() < hasta) {
+            int c = static_cast<int>(tirar() % n + a);
             if (vistos.insert(c).second) out.push_back(c);
         }
         return out;
@@ -181,16 +182,44 @@ TEST_F(ConGuion, ExpandeElContenidoConElGeneradorExacto) {
     }
 }
 
-TEST_F(ConGuion, UnRangoMasLargoQueLoQueDaUnaTiradaTerminaConCadaValorUnaVez) {
-    Guion* g = guion("[Lecciones]\nLeccion1=0-40000\n");
-    std::vector<int> n = numerosDe(*g);
-    ASSERT_EQ(n.size(), 40001u);
-    EXPECT_EQ(std::set<int>(n.begin(), n.end()).size(), 40001u);
-    EXPECT_EQ(*std::min_element(n.begin(), n.end()), 0);
-    EXPECT_EQ(*std::max_element(n.begin(), n.end()), 40000);
-    // The values drawing can reach come first; the others follow, not in counting order.
-    EXPECT_LT(*std::max_element(n.begin(), n.begin() + 32768), 32768);
-    EXPECT_FALSE(std::is_sorted(n.begin() + 32768, n.end()));
+// A lesson keeps its first 1000 cards: exactly what the full expansion would begin with, and
+// drawn without building what is left out (the generator has drawn only what the kept values
+// needed). One line on standard error names the lesson and the bound.
+TEST_F(ConGuion, UnaLeccionGuardaSusMilPrimerasTarjetas) {
+    struct Caso {
+        const char* contenido;
+        std::vector<int> (*esperado)(Referencia&);
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"1-1000", [](Referencia& r) { return r.rango(1, 1000); }, false},
+        {"1-1000,5", [](Referencia& r) { return r.rango(1, 1000); }, true},
+        {"1-1500", [](Referencia& r) { return r.rango(1, 1500, 1000); }, true},
+        {"7,0-999,8", [](Referencia& r) { std::vector<int> v{7}; for (int x : r.rango(0, 999, 999)) v.push_back(x); return v; }, true},
+        {"1-2147483647", [](Referencia& r) { return r.rango(1, 2147483647, 1000); }, true},
+        {"1-1000000", [](Referencia& r) { return r.rango(1, 1000000, 1000); }, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contenido);
+        const std::string ajustes = std::string("[General]\nLeccionActual=3\n[Lecciones]\nLeccion3=") + c.contenido + "\n";
+        auto [g, semilla] = guionConSemilla(ajustes);
+        Referencia r{semilla};
+        EXPECT_EQ(numerosDe(*g), c.esperado(r));
+        EXPECT_EQ(azar(), r.tirar());
+        g->muerta = true;
+
+        testing::internal::CaptureStderr();
+        guion(ajustes)->muerta = true;
+        const std::string avisos = testing::internal::GetCapturedStderr();
+        if (c.avisa) {
+            EXPECT_EQ(std::count(avisos.begin(), avisos.end(), '\n'), 1) << avisos;
+            EXPECT_NE(avisos.find("Leccion3"), std::string::npos) << avisos;
+            EXPECT_NE(avisos.find(" 1000 "), std::string::npos) << avisos;
+        } else {
+            EXPECT_EQ(avisos, "");
+        }
+        mundo->avanzar();
+    }
 }
 
 // The progress written at the end of a complete lesson.
@@ -300,12 +329,49 @@ TEST_F(ConGuion, TiempoBitCeroYNegativo) {
     EXPECT_FALSE(raiz.encendido);
     for (Identidad* b : bolas()) b->muerta = true;
 
-    // Negative: the first card is built and the same frame ends the lesson.
-    raiz.encendido = true;
-    guion("[General]\nTiempoBit=-1\n[Lecciones]\nLeccion1=2,3\n");
-    mundo->avanzar();
-    EXPECT_EQ(bolas().size(), 2u);
-    EXPECT_FALSE(raiz.encendido);
+    // Negative: the first card is built and the same frame ends the lesson. From -357913942
+    // on, six times the value no longer fits 32 bits and the frames per card stay at the
+    // lowest 32-bit value.
+    for (const char* tiempo : {"-1", "-357913942", "-2147483648"}) {
+        SCOPED_TRACE(tiempo);
+        raiz.encendido = true;
+        Guion* g = guion(std::string("[General]\nTiempoBit=") + tiempo + "\n[Lecciones]\nLeccion1=2,3\n");
+        mundo->avanzar();
+        EXPECT_EQ(bolas().size(), 2u);
+        EXPECT_FALSE(raiz.encendido);
+        for (Identidad* b : bolas()) b->muerta = true;
+        g->muerta = true;
+        mundo->avanzar();
+    }
+}
+
+// At "TiempoBit" 0 every card starts in the first frame and its balls stay, up to 500 balls:
+// five cards of the largest numbers with a sound all show, a long lesson stops at the bound
+// and says so once.
+TEST_F(ConGuion, ConTiempoBitCeroHayComoMucho500Bolas) {
+    struct Caso {
+        const char* contenido;
+        size_t bolas;
+        int avisos;
+    };
+    for (const Caso& c : {Caso{"96-100", 490, 0}, Caso{"1-20000", 500, 1}}) {
+        SCOPED_TRACE(c.contenido);
+        raiz.encendido = true;
+        testing::internal::CaptureStderr();
+        Guion* g = guion(std::string("[General]\nTiempoBit=0\n[Lecciones]\nLeccion1=") + c.contenido + "\n");
+        mundo->avanzar();
+        EXPECT_EQ(bolas().size(), c.bolas);
+        mundo->avanzar();
+        EXPECT_EQ(bolas().size(), c.bolas);
+        EXPECT_FALSE(raiz.encendido);
+        const std::string avisos = testing::internal::GetCapturedStderr();
+        size_t veces = 0;
+        for (size_t at = avisos.find("500 balls"); at != std::string::npos; at = avisos.find("500 balls", at + 1)) ++veces;
+        EXPECT_EQ(veces, static_cast<size_t>(c.avisos)) << avisos;
+        for (Identidad* b : bolas()) b->muerta = true;
+        g->muerta = true;
+        mundo->avanzar();
+    }
 }
 
 TEST_F(ConGuion, UnaListaVaciaAcabaEnElSegundoCuadroOEmpiezaConLaTarjetaFinal) {
@@ -351,13 +417,20 @@ TEST_F(ConGuion, LasBolasDeUnaTarjetaEstanEnLaRejillaYADosUnidades) {
 }
 
 TEST_F(ConGuion, UnaTarjetaQueNoCabeMuestraLasBolasQueCabenYNoSeCuelga) {
-    guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=1000,2147483647\n");
+    testing::internal::CaptureStderr();
+    guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=1000,2147483647,999\n");
     mundo->avanzar();
     const size_t caben = bolas().size();
     EXPECT_GT(caben, 100u);
     EXPECT_LT(caben, 1000u);
-    for (int i = 0; i < 6; ++i) mundo->avanzar();
-    EXPECT_GT(bolas().size(), 100u);
+    for (int k = 1; k < 3; ++k) {
+        for (int i = 0; i < 6; ++i) mundo->avanzar();
+        EXPECT_GT(bolas().size(), 100u) << "card " << k;
+    }
+    // One card at a time is far below the bound on balls on screen: only what did not fit is said.
+    const std::string avisos = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(avisos.find("500 balls"), std::string::npos) << avisos;
+    EXPECT_NE(avisos.find("balls fit on the card"), std::string::npos) << avisos;
 }
 
 TEST_F(ConGuion, LaTarjetaFinalEsBlancaSinLuzYDeVeinticincoUnidades) {

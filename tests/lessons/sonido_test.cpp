@@ -10,6 +10,7 @@
 #include "audio_recording.h"
 #include "temp_dir.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +21,10 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,9 +124,7 @@ TEST_F(Sonido, FileOfAnotherFormatIsConvertedAndPlayed) {
         data += v;
         data += v;
     }
-    std::string fmt = le16(1) + le16(2) + le32(rate) + le32(rate * 2) + le16(2) + le16(8);
-    std::string body = "WAVEfmt " + le32(16) + fmt + "data" + le32(data.size()) + data;
-    writeFile(dir / "101.WAV", "RIFF" + le32(body.size()) + body);
+    writeFile(dir / "101.WAV", wave(2, rate, 8, data));
 
     size_t from = recordedSize();
     play("101.WAV");
@@ -162,6 +165,111 @@ TEST_F(Sonido, NamesReachingOutsideTheWorkingDirectoryPlayNothing) {
     size_t from = recordedSize();
     play("x.WAV");
     EXPECT_NE(waitFor(builtIn("57INGLES.WAV"), from), std::string::npos);
+}
+
+// A file is found whatever the case of its ASCII letters ("101INGLES.WAV" for "101ingles.WAV"):
+// the file of exactly the name first, else the first such name in byte order.
+TEST_F(Sonido, FilesAreFoundIgnoringTheCaseOfTheirName) {
+    const std::string a(builtIn("57INGLES.WAV")), b(builtIn("3.WAV")), c(builtIn("1.WAV"));
+    struct Case {
+        std::vector<std::pair<const char*, const std::string*>> files;
+        const std::string* heard;
+    };
+    const Case cases[] = {
+        {{{"101INGLES.WAV", &a}}, &a},
+        {{{"101ingles.wav", &a}}, &a},
+        {{{"101Ingles.Wav", &a}}, &a},
+        {{{"101INGLES.WAV", &b}, {"101ingles.WAV", &a}, {"101ingles.wav", &c}}, &a},
+        {{{"101INGLES.wav", &c}, {"101INGLES.WAV", &b}}, &b},
+    };
+    for (const Case& k : cases) {
+        TempDir dir;
+        ScopedCwd cwd(dir.path());
+        std::string listed;
+        for (const auto& [name, samples] : k.files) {
+            writeFile(dir / name, wave(1, 44100, 16, *samples));
+            listed += std::string(name) + " ";
+        }
+        SCOPED_TRACE(listed);
+        size_t from = recordedSize();
+        play("101ingles.WAV");
+        EXPECT_NE(waitFor(*k.heard, from), std::string::npos);
+    }
+}
+
+// Only regular files are opened: a FIFO named like a sound is silence at once, it never waits
+// for a writer. (Should the start wait, a writer opens the FIFO after a second to free it.)
+TEST_F(Sonido, AFifoNamedLikeASoundIsSilenceWithoutWaiting) {
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    for (const char* fifo : {"7z.WAV", "7Z.wav"}) {
+        SCOPED_TRACE(fifo);
+        const fs::path path = dir / fifo;
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        std::atomic<bool> started{false};
+        std::atomic<bool> freed{false};
+        std::thread writer([&] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (!started && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (!started) {
+                int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    freed = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        expectNothingPlayedFor("7z.WAV");
+        started = true;
+        writer.join();
+        EXPECT_FALSE(freed) << "the sound start waited for a writer";
+        fs::remove(path);
+    }
+}
+
+// What is played is bounded: a file of at most 4 MiB, 8,000 to 192,000 samples a second, at
+// most 5 s long. Anything else is silence and one line on standard error naming the file.
+TEST_F(Sonido, SoundsBeyondTheBoundsAreRefusedWithOneLine) {
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    auto tone = [](size_t bytes) {
+        std::string d(bytes, '\0');
+        for (size_t i = 0; i < bytes; ++i) d[i] = static_cast<char>(i % 40 < 20 ? 200 : 56);
+        return d;
+    };
+    struct Case {
+        const char* name;
+        std::string image;
+        bool played;
+    };
+    const Case cases[] = {
+        {"1hz.WAV", wave(1, 1, 8, tone(1000)), false},
+        {"7999hz.WAV", wave(1, 7999, 8, tone(7999)), false},
+        {"192001hz.WAV", wave(1, 192001, 16, tone(192000)), false},
+        {"long.WAV", wave(1, 8000, 8, tone(8000 * 5 + 8)), false},
+        {"big.WAV", wave(8, 192000, 32, tone(4 * 1024 * 1024)), false},   // 0.7 s
+        {"8000hz5s.WAV", wave(1, 8000, 8, tone(8000 * 5)), true},
+        {"192000hz.WAV", wave(2, 192000, 16, tone(192000)), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / c.name, c.image);
+        testing::internal::CaptureStderr();
+        size_t from = recordedSize();
+        play(c.name);
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::string after = recordingOf(from + kBytesPerSecond / 2).substr(from);
+        if (c.played) {
+            EXPECT_FALSE(silent(after)) << "nothing was played";
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_TRUE(silent(after)) << "something was played";
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_NE(said.find(c.name), std::string::npos) << said;
+        }
+    }
 }
 
 TEST_F(Sonido, UnreadableFilesPlayNothing) {

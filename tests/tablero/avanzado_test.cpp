@@ -252,6 +252,25 @@ TEST_F(AvanzadoTest, SavingNumbersAsPercentDAndEnglish) {
     EXPECT_EQ(leer("General", "PaseActual"), "<none>");
 }
 
+// Puntal shows a lesson's first 1000 numbers only: saving one longer warns once, naming every
+// such lesson, and still writes the text as typed. Exactly 1000 is shown whole.
+TEST_F(AvanzadoTest, SavingLessonsTooLongToShowWarnsAndStillSavesThem) {
+    abrir(kPlan);
+    teclear(edicion("linea"), "1-999999999999");
+    pulsarFila(2);
+    teclear(edicion("linea"), "0-500,0-500");
+    pulsarFila(1);
+    teclear(edicion("linea"), "1-1000");
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    ASSERT_EQ(avisos.mensajes.size(), 1u);
+    EXPECT_EQ(avisos.mensajes[0].toStdString(),
+              "Lecciones con más de 1000 números: 1, 3.\nPuntal mostrará solo los 1000 primeros de cada una.");
+    EXPECT_EQ(leer("Lecciones", "Leccion1"), "1-999999999999");
+    EXPECT_EQ(leer("Lecciones", "Leccion2"), "1-1000");
+    EXPECT_EQ(leer("Lecciones", "Leccion3"), "0-500,0-500");
+}
+
 TEST_F(AvanzadoTest, CancelEscapeAndCloseWriteNothing) {
     const std::vector<std::function<void(Avanzado&)>> salidas = {
         [this](Avanzado&) { QTest::mouseClick(control<QPushButton>("cancelar"), Qt::LeftButton); },
