@@ -57,9 +57,11 @@ Avisador ponerAvisador(Avisador nuevo) {
     return anterior;
 }
 
+void avisar(QWidget* dueno, const QString& mensaje) { avisador()(dueno->window(), mensaje); }
+
 void Intercambio::fallar(QWidget* control, const QString& mensaje) {
     correcto_ = false;
-    avisador()(control->window(), mensaje);
+    avisar(control, mensaje);
     control->setFocus(Qt::OtherFocusReason);
     if (auto* linea = qobject_cast<QLineEdit*>(control)) linea->selectAll();
 }
