@@ -10,6 +10,7 @@
 #include "tablero/unidades.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -31,24 +32,28 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     setWindowTitle(QStringLiteral("Tablero"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const Unidades u(font());
-    setFixedSize(u.size(229, 97));
+    setFixedSize(u.size(271, 97));
 
     // In tab order.
     leccion_ = crearEdicion(this, u, "leccion", 71, 23, 30, 12);
     contenido_ = new QPlainTextEdit(this);
     contenido_->setObjectName(QStringLiteral("contenido"));
-    contenido_->setGeometry(u.rect(71, 42, 151, 16));
+    contenido_->setGeometry(u.rect(71, 42, 193, 16));
     contenido_->setReadOnly(true);
     contenido_->setEnabled(false);
     contenido_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contenido_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* empezar = crearBoton(this, u, QStringLiteral("Empezar"), "empezar", 24, 74, 50, 16, true);
-    auto* avanzado = crearBoton(this, u, QStringLiteral("Avanzado..."), "avanzado", 90, 74, 50, 16);
-    auto* salir = crearBoton(this, u, QStringLiteral("Salir"), "salir", 156, 74, 50, 16);
+    auto* empezar = crearBoton(this, u, QStringLiteral("Empezar"), "empezar", 45, 74, 50, 16, true);
+    auto* avanzado = crearBoton(this, u, QStringLiteral("Avanzado..."), "avanzado", 111, 74, 50, 16);
+    auto* salir = crearBoton(this, u, QStringLiteral("Salir"), "salir", 177, 74, 50, 16);
     crearEtiqueta(this, u, QStringLiteral("Lección de hoy:"), 7, 25, 63, 8);
     crearEtiqueta(this, u, QStringLiteral("Contenido:"), 7, 44, 63, 13);
-    crearEtiqueta(this, u, QStringLiteral("Pase Actual: "), 108, 25, 43, 8);
-    pase_ = crearEdicion(this, u, "pase", 159, 23, 30, 12);
+    crearEtiqueta(this, u, QStringLiteral("Pase Actual: "), 144, 25, 43, 8);
+    pase_ = crearEdicion(this, u, "pase", 195, 23, 30, 12);
+    deLecciones_ = crearEtiqueta(this, u, QString(), 104, 25, 38, 8);
+    deLecciones_->setObjectName(QStringLiteral("deLecciones"));
+    dePases_ = crearEtiqueta(this, u, QString(), 228, 25, 38, 8);
+    dePases_->setObjectName(QStringLiteral("dePases"));
 
     connect(leccion_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangeLeccion);
     connect(empezar, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedEmpezar);
@@ -95,6 +100,20 @@ void CTableroDlg::leerConfiguracion() {
 void CTableroDlg::refrescar() {
     leerConfiguracion();
     mostrarCampos();
+    mostrarPlan();
+}
+
+void CTableroDlg::mostrarPlan() {
+    const auto mostrar = [](QLabel* etiqueta, uint32_t valor, uint32_t total, const QString& fuera) {
+        etiqueta->setText(tr("de %1").arg(total));
+        const bool dentro = valor >= 1 && valor <= total;
+        etiqueta->setStyleSheet(dentro ? QString() : QStringLiteral("color: #c00000; font-weight: bold"));
+        etiqueta->setToolTip(dentro ? QString() : fuera);
+    };
+    mostrar(deLecciones_, m_leccion, m_lecciones,
+            tr("La lección de hoy no está en el plan, que va de 1 a %1.").arg(m_lecciones));
+    mostrar(dePases_, m_pase, m_pasesPorLeccion,
+            tr("El pase de hoy no está entre 1 y %1.").arg(m_pasesPorLeccion));
 }
 
 void CTableroDlg::OnSysCommand(unsigned comando) {
@@ -131,7 +150,10 @@ void CTableroDlg::OnBnClickedEmpezar() {
     espera_.esperar(pid);  // refrescar() follows its end
 }
 
-void CTableroDlg::OnBnClickedAvanzado() { Avanzado(this).exec(); }
+void CTableroDlg::OnBnClickedAvanzado() {
+    // The plan may have grown or shrunk there.
+    if (Avanzado(this).exec() == QDialog::Accepted) refrescar();
+}
 
 void CTableroDlg::OnBnClickedSalir() {
     CAboutDlg(this).exec();

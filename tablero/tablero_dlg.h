@@ -10,6 +10,7 @@
 #include "tablero/espera_programa.h"
 #include "tablero/intercambio.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -52,9 +53,14 @@ protected:
 private:
     bool intercambiar(Sentido sentido);
     void refrescar();
+    // "de N" after today's lesson and "de M" after today's pass, from the fields; a value
+    // outside 1..N (or 1..M) turns its text red and says why in its tooltip.
+    void mostrarPlan();
 
     QLineEdit* leccion_ = nullptr;
     QPlainTextEdit* contenido_ = nullptr;
     QLineEdit* pase_ = nullptr;
-    EsperaPrograma espera_;
+    QLabel* deLecciones_ = nullptr;
+    QLabel* dePases_ = nullptr;
+    EsperaPrograma espera_{this};
 };
