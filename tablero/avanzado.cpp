@@ -80,7 +80,7 @@ QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& text
 }  // namespace
 
 Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
-    setWindowTitle(QStringLiteral("Configuración avanzada..."));
+    setWindowTitle(tr("Configuración avanzada..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(iconoTablero());
     const Unidades u(font());
@@ -89,23 +89,23 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     // In tab order; the group boxes go behind what they surround.
     tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 15, 21, 12);
     pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 30, 21, 12);
-    crearGrupo(this, u, QStringLiteral("Idioma"), 7, 52, 169, 36);
-    espanol_ = crearOpcion(this, u, QStringLiteral("Español"), "espanol", 40, 62);
-    ingles_ = crearOpcion(this, u, QStringLiteral("Ingles"), "ingles", 40, 74);
+    crearGrupo(this, u, tr("Idioma"), 7, 52, 169, 36);
+    espanol_ = crearOpcion(this, u, tr("Español"), "espanol", 40, 62);
+    ingles_ = crearOpcion(this, u, tr("Ingles"), "ingles", 40, 74);
     linea_ = crearEdicion(this, u, "linea", 14, 105, 155, 16);
     m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
     m_lista->setGeometry(u.rect(14, 122, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setItemDelegate(new NumeroDeLeccion(m_lista, u.x(2)));
-    guardar_ = crearBoton(this, u, QStringLiteral("Guardar"), "guardar", 29, 212, 50, 14, true);
-    cancelar_ = crearBoton(this, u, QStringLiteral("Cancelar"), "cancelar", 105, 212, 50, 14);
+    guardar_ = crearBoton(this, u, tr("Guardar"), "guardar", 29, 212, 50, 14, true);
+    cancelar_ = crearBoton(this, u, tr("Cancelar"), "cancelar", 105, 212, 50, 14);
     anadir_ = crearBoton(this, u, tr("Añadir lección"), "anadir", 14, 182, 60, 14);
     quitar_ = crearBoton(this, u, tr("Quitar la última lección"), "quitar", 78, 182, 91, 14);
-    crearEtiqueta(this, u, QStringLiteral("Tiempo por bit (decimas de segundo):"), 14, 16, 123, 14);
-    crearEtiqueta(this, u, QStringLiteral("Pases por lección:"), 14, 33, 115, 14);
-    crearGrupo(this, u, QStringLiteral("Lista de lecciones"), 7, 92, 169, 112);
-    crearGrupo(this, u, QStringLiteral("General"), 7, 7, 169, 42);
+    crearEtiqueta(this, u, tr("Tiempo por bit (decimas de segundo):"), 14, 16, 123, 14);
+    crearEtiqueta(this, u, tr("Pases por lección:"), 14, 33, 115, 14);
+    crearGrupo(this, u, tr("Lista de lecciones"), 7, 92, 169, 112);
+    crearGrupo(this, u, tr("General"), 7, 7, 169, 42);
 
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
     connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);

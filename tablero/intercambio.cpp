@@ -1,6 +1,7 @@
 #include "tablero/intercambio.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -45,10 +46,12 @@ std::optional<uint32_t> leerSinSigno(const QString& entero) {
     return negativo ? static_cast<uint32_t>(0u - magnitud) : magnitud;
 }
 
-QString mensajeEntero() { return QStringLiteral("Please enter a positive integer."); }
+QString mensajeEntero() { return QCoreApplication::translate("Intercambio", "Please enter a positive integer."); }
 
 QString mensajeRango(uint32_t minimo, uint32_t maximo) {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(minimo).arg(maximo);
+    return QCoreApplication::translate("Intercambio", "Please enter an integer between %1 and %2.")
+        .arg(minimo)
+        .arg(maximo);
 }
 
 Avisador ponerAvisador(Avisador nuevo) {

@@ -24,7 +24,7 @@
 namespace {
 
 // The window-menu item of the About box; '&' marks its access key.
-const char* const kAcercaDe = "&Acerca de Tablero...";
+const char* const kAcercaDe = QT_TRANSLATE_NOOP("CTableroDlg", "&Acerca de Tablero...");
 
 }  // namespace
 
@@ -43,12 +43,12 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     contenido_->setEnabled(false);
     contenido_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contenido_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* empezar = crearBoton(this, u, QStringLiteral("Empezar"), "empezar", 45, 74, 50, 16, true);
-    auto* avanzado = crearBoton(this, u, QStringLiteral("Avanzado..."), "avanzado", 111, 74, 50, 16);
-    auto* salir = crearBoton(this, u, QStringLiteral("Salir"), "salir", 177, 74, 50, 16);
-    crearEtiqueta(this, u, QStringLiteral("Lección de hoy:"), 7, 25, 63, 8);
-    crearEtiqueta(this, u, QStringLiteral("Contenido:"), 7, 44, 63, 13);
-    crearEtiqueta(this, u, QStringLiteral("Pase Actual: "), 144, 25, 43, 8);
+    auto* empezar = crearBoton(this, u, tr("Empezar"), "empezar", 45, 74, 50, 16, true);
+    auto* avanzado = crearBoton(this, u, tr("Avanzado..."), "avanzado", 111, 74, 50, 16);
+    auto* salir = crearBoton(this, u, tr("Salir"), "salir", 177, 74, 50, 16);
+    crearEtiqueta(this, u, tr("Lección de hoy:"), 7, 25, 63, 8);
+    crearEtiqueta(this, u, tr("Contenido:"), 7, 44, 63, 13);
+    crearEtiqueta(this, u, tr("Pase Actual: "), 144, 25, 43, 8);
     pase_ = crearEdicion(this, u, "pase", 195, 23, 30, 12);
     deLecciones_ = crearEtiqueta(this, u, QString(), 104, 25, 38, 8);
     deLecciones_->setObjectName(QStringLiteral("deLecciones"));
@@ -122,7 +122,7 @@ void CTableroDlg::OnSysCommand(unsigned comando) {
 
 void CTableroDlg::contextMenuEvent(QContextMenuEvent* evento) {
     QMenu menu(this);
-    menu.addAction(QString::fromUtf8(kAcercaDe), this, [this] { OnSysCommand(kIdmAboutbox); });
+    menu.addAction(tr(kAcercaDe), this, [this] { OnSysCommand(kIdmAboutbox); });
     menu.exec(evento->globalPos());
 }
 

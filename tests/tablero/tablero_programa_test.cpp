@@ -79,7 +79,8 @@ protected:
         testsupport::ProcessOptions opciones;
         opciones.cwd = dir / "trabajo";
         opciones.env = entorno;
-        opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
+        // The language comes from the test's `entorno` alone.
+        opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
         tablero_ = std::make_unique<Process>(std::vector<std::string>{tablero.string()}, opciones);
     }
 
@@ -110,10 +111,10 @@ protected:
         EXPECT_TRUE(esperarHasta([&] { return readFile(archivo()) == esperado; }, 10s)) << readFile(archivo());
     }
 
-    // Escape shows the About box; closing it ends the program.
-    void salir() {
+    // Escape shows the About box (titled `acerca`); closing it ends the program.
+    void salir(const std::string& acerca = "Acerca de Tablero y Puntal") {
         pulsar("Tablero", {"Escape"});
-        pulsar("Acerca de Tablero y Puntal", {"Escape"});
+        pulsar(acerca, {"Escape"});
         auto r = tablero_->wait(20000ms);
         EXPECT_TRUE(r.exited) << r.err;
         EXPECT_EQ(r.status, 0);
@@ -190,6 +191,25 @@ TEST_F(TableroPrograma, EmpezarRunsTheRealPuntal) {
     esperado.replace(esperado.find("LeccionActual=3"), 15, "LeccionActual=31");
     comprobarDialogoRefrescado(esperado, false);
     salir();
+}
+
+TEST_F(TableroPrograma, TheLocaleChoosesTheLanguageOfTheDialogs) {
+    struct Caso {
+        std::map<std::string, std::string> entorno;
+        const char* acerca;  // the About box's title
+    };
+    const Caso casos[] = {
+        {{{"LANG", "en_GB.UTF-8"}}, "About Tablero and Puntal"},
+        {{{"LANG", "es_ES.UTF-8"}}, "Acerca de Tablero y Puntal"},
+        {{{"LANG", "C"}}, "Acerca de Tablero y Puntal"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "Acerca de Tablero y Puntal"},
+        {{{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "en_US:es"}}, "About Tablero and Puntal"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.acerca);
+        iniciar(builtProgram("Tablero"), c.entorno);
+        salir(c.acerca);
+    }
 }
 
 }  // namespace

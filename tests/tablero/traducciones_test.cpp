@@ -3,6 +3,7 @@
 #include "tablero/traducciones.h"
 
 #include "qt_prueba.h"
+#include "tablero/about_dlg.h"
 #include "tablero/avanzado.h"
 #include "tablero/tablero_dlg.h"
 #include "temp_dir.h"
@@ -22,6 +23,11 @@ using testsupport::ScopedCwd;
 using testsupport::TempDir;
 
 namespace {
+
+QStringList ordenados(QStringList textos) {
+    textos.sort();
+    return textos;
+}
 
 TEST(ElegirIdioma, TheFirstPreferredLanguageThatIsSpokenElseSpanish) {
     struct Caso {
@@ -54,7 +60,7 @@ protected:
         testsupport::writeFile(dir / "Tablero.ini", "[General]\nLecciones=3\nPasesPorLeccion=2\n");
     }
 
-    // The texts of `ventana`'s buttons, labels and group boxes, in the order they were made.
+    // The title and the texts of `ventana`'s buttons, labels and group boxes, sorted.
     static QStringList textos(QWidget* ventana) {
         QStringList r{ventana->windowTitle()};
         for (QWidget* w : ventana->findChildren<QWidget*>()) {
@@ -63,6 +69,7 @@ protected:
             else if (auto* g = qobject_cast<QGroupBox*>(w)) r << g->title();
         }
         r.removeAll(QString());
+        r.sort();
         return r;
     }
 
@@ -81,13 +88,36 @@ protected:
     std::optional<ScopedCwd> cwd;
 };
 
+TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
+    const Traducciones traducciones({"en-GB"});
+    EXPECT_EQ(traducciones.idioma(), "en");
+    CTableroDlg principal;
+    EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit", "Today's lesson:",
+                                               "Content:", "Current pass: ", "of 3", "of 2"}));
+    Avanzado avanzado;
+    EXPECT_EQ(textos(&avanzado),
+              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel", "Add lesson",
+                           "Remove the last lesson", "Time per card (tenths of a second):", "Passes per lesson:",
+                           "List of lessons", "General"}));
+    EXPECT_EQ(textosDeQt().first(), "OK");
+    EXPECT_TRUE(textosDeQt().contains("Select All"));
+    CAboutDlg acerca;
+    EXPECT_EQ(textos(&acerca),
+              ordenados({"About Tablero and Puntal", "Tablero, Puntal version 1.0", "Made by the Puntal project.", "OK",
+                           "Reports and suggestions:", "in the project's repository.",
+                           "Free software, under the MIT licence.",
+                           "Provided as is, without warranty of any kind (see the LICENSE file)."}));
+    EXPECT_EQ(mensajeRango(1, 3), "Please enter an integer between 1 and 3.");
+    EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
+}
+
 TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) {
     for (const char* idioma : {"es-ES", "C", "fr-FR"}) {
         const Traducciones traducciones({QString::fromLatin1(idioma)});
         EXPECT_EQ(traducciones.idioma(), "es");
         CTableroDlg principal;
         EXPECT_EQ(textos(&principal),
-                  QStringList({"Tablero", "Empezar", "Avanzado...", "Salir", QString::fromUtf8("Lección de hoy:"),
+                  ordenados({"Tablero", "Empezar", "Avanzado...", "Salir", QString::fromUtf8("Lección de hoy:"),
                                "Contenido:", "Pase Actual: ", "de 3", "de 2"}))
             << idioma;
         EXPECT_EQ(textosDeQt(), QStringList({"Aceptar", "&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar",
