@@ -141,7 +141,7 @@ Remove it?</translation>
     </message>
     <message>
         <source>Pase Actual: </source>
-        <translation>Current pass: </translation>
+        <translation>Pass: </translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,7 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     EXPECT_EQ(traducciones.idioma(), "en");
     CTableroDlg principal;
     EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit", "Today's lesson:",
-                                               "Content:", "Current pass: ", "of 3", "of 2"}));
+                                               "Content:", "Pass: ", "of 3", "of 2"}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado),
               ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel", "Add lesson",
