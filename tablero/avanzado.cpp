@@ -2,8 +2,8 @@
 
 #include "tablero/ajustes.h"
 #include "tablero/controles.h"
-#include "tablero/intercambio.h"
 #include "tablero/icono.h"
+#include "tablero/intercambio.h"
 #include "tablero/unidades.h"
 
 #include <QMessageBox>
