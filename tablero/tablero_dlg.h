@@ -62,5 +62,6 @@ private:
     QLineEdit* pase_ = nullptr;
     QLabel* deLecciones_ = nullptr;
     QLabel* dePases_ = nullptr;
+    // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
     EsperaPrograma espera_{this};
 };
