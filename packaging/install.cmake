@@ -16,5 +16,7 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY puntal-tablero)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beyond the libraries found by shlibdeps: Qt's own Spanish texts (buttons, edit-field menus).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -3,23 +3,28 @@
 #include "tablero/ajustes.h"
 #include "tablero/controles.h"
 #include "tablero/icono.h"
+#include "tablero/intercambio.h"
 #include "tablero/marco_foco.h"
 #include "tablero/unidades.h"
 
 #include "platform/lesson_content.h"
 
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <cstring>
 
 namespace {
 
 // The list of lessons: one row selected at a time, and a click below the rows leaves the
-// selection as it is (the edit line must not lose its row by a stray click).
+// selection as it is (the edit line must not lose its row by a stray click). Nor can the row
+// be deselected (Ctrl with a click or Space): the highlighted row is always the edited one.
 class ListaLecciones : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -28,7 +33,9 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indice,
                                                          const QEvent* evento) const override {
         if (!indice.isValid() && dynamic_cast<const QMouseEvent*>(evento)) return QItemSelectionModel::NoUpdate;
-        return QListWidget::selectionCommand(indice, evento);
+        const auto orden = QListWidget::selectionCommand(indice, evento);
+        if (orden & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) return QItemSelectionModel::NoUpdate;
+        return orden;
     }
 };
 
@@ -41,6 +48,39 @@ QString leccionesLargas(const QListWidget* lista) {
     return largas.join(QStringLiteral(", "));
 }
 
+// Draws each row's lesson number in a gutter before its text. The number is the row's place,
+// not part of its text, so what is read and written is the row's content alone.
+class NumeroDeLeccion : public QStyledItemDelegate {
+public:
+    NumeroDeLeccion(QWidget* lista, int margen)
+        : QStyledItemDelegate(lista),
+          margen_(margen),
+          // Wide enough for the largest lesson number, so the rows do not shift as lessons are added.
+          ancho_(lista->fontMetrics().horizontalAdvance(QString::number(Avanzado::kFilasMaximas)) + 2 * margen) {}
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        const QRect canal(opcion.rect.left(), opcion.rect.top(), ancho_, opcion.rect.height());
+        pintor->save();
+        pintor->fillRect(canal, opcion.palette.color(QPalette::Button));
+        pintor->setPen(opcion.palette.color(QPalette::ButtonText));
+        pintor->setFont(opcion.font);
+        pintor->drawText(canal.adjusted(0, 0, -margen_, 0), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(indice.row() + 1));
+        pintor->restore();
+        QStyleOptionViewItem contenido(opcion);
+        contenido.rect.setLeft(canal.right() + 1 + margen_);
+        QStyledItemDelegate::paint(pintor, contenido, indice);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        return QStyledItemDelegate::sizeHint(opcion, indice) + QSize(ancho_ + margen_, 0);
+    }
+
+private:
+    int margen_;
+    int ancho_;
+};
+
 QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y) {
     auto* r = new QRadioButton(texto, padre);
     r->setObjectName(QString::fromLatin1(nombre));
@@ -52,36 +92,41 @@ QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& text
 }  // namespace
 
 Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
-    setWindowTitle(QStringLiteral("Configuración avanzada..."));
+    setWindowTitle(tr("Configuración avanzada..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(iconoTablero());
     const Unidades u(font());
-    setFixedSize(u.size(183, 219));
+    setFixedSize(u.size(183, 237));
 
     // In tab order; the group boxes go behind what they surround. A group's title takes a line
     // above its frame: what it surrounds starts 13 units below its top, and a label has room
     // for the lines its text may wrap to.
     tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 20, 21, 12);
     pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 39, 21, 12);
-    crearGrupo(this, u, QStringLiteral("Idioma"), 7, 59, 169, 38);
-    espanol_ = crearOpcion(this, u, QStringLiteral("Español"), "espanol", 40, 72);
-    ingles_ = crearOpcion(this, u, QStringLiteral("Ingles"), "ingles", 40, 84);
+    crearGrupo(this, u, tr("Idioma"), 7, 59, 169, 38);
+    espanol_ = crearOpcion(this, u, tr("Español"), "espanol", 40, 72);
+    ingles_ = crearOpcion(this, u, tr("Ingles"), "ingles", 40, 84);
     linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
     m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
     m_lista->setGeometry(u.rect(14, 131, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    guardar_ = crearBoton(this, u, QStringLiteral("Guardar"), "guardar", 29, 198, 50, 14, true);
-    cancelar_ = crearBoton(this, u, QStringLiteral("Cancelar"), "cancelar", 105, 198, 50, 14);
-    crearEtiqueta(this, u, QStringLiteral("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16);
-    crearEtiqueta(this, u, QStringLiteral("Pases por lección:"), 14, 41, 115, 10);
-    crearGrupo(this, u, QStringLiteral("Lista de lecciones"), 7, 101, 169, 89);
-    crearGrupo(this, u, QStringLiteral("General"), 7, 7, 169, 48);
+    m_lista->setItemDelegate(new NumeroDeLeccion(m_lista, u.x(2)));
+    guardar_ = crearBoton(this, u, tr("Guardar"), "guardar", 29, 216, 50, 14, true);
+    cancelar_ = crearBoton(this, u, tr("Cancelar"), "cancelar", 105, 216, 50, 14);
+    anadir_ = crearBoton(this, u, tr("Añadir lección"), "anadir", 14, 191, 60, 14);
+    quitar_ = crearBoton(this, u, tr("Quitar la última lección"), "quitar", 78, 191, 91, 14);
+    crearEtiqueta(this, u, tr("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16);
+    crearEtiqueta(this, u, tr("Pases por lección:"), 14, 41, 115, 10);
+    crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 169, 107);
+    crearGrupo(this, u, tr("General"), 7, 7, 169, 48);
     new MarcoFoco(this);
 
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
     connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);
     connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(anadir_, &QPushButton::clicked, this, &Avanzado::OnBnClickedAnadir);
+    connect(quitar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedQuitar);
 
     OnInitDialog();
 }
@@ -115,17 +160,23 @@ void Avanzado::leerConfiguracion() {
     m_lista->clear();
     for (uint32_t n = 1; n <= m_lecciones && n <= kFilasMaximas; ++n)
         m_lista->addItem(ajustes.texto("Lecciones", claveLeccion(n).c_str(), ""));
-    m_lista->clearSelection();
+    m_filasCambiadas = false;
     if (m_lista->count() > 0) {
         m_filaEditada = 0;
         m_linea = m_lista->item(0)->text();
+        m_lista->setCurrentRow(0);
     } else {
         m_filaEditada = -1;
     }
+    actualizarBotonesFilas();
 }
 
 void Avanzado::guardarConfiguracion() {
     EscrituraAjustes cambios;
+    if (m_filasCambiadas) {
+        m_lecciones = static_cast<uint32_t>(m_lista->count());
+        cambios.numero("General", "Lecciones", m_lecciones);
+    }
     cambios.numero("General", "TiempoBit", m_tiempoBit);
     cambios.texto("General", "Idioma", m_espanol ? QString() : QStringLiteral("ingles"));
     for (uint32_t n = 1; n <= m_lecciones && n <= static_cast<uint32_t>(m_lista->count()); ++n)
@@ -166,8 +217,55 @@ void Avanzado::OnBnClickedGuardar() {
     OnLbnSelchangeLista();
     guardarConfiguracion();
     if (const QString largas = leccionesLargas(m_lista); !largas.isEmpty())
-        avisar(this, QStringLiteral("Lecciones con más de %1 números: %2.\nPuntal mostrará solo los %1 primeros de cada una.")
+        avisar(this, tr("Lecciones con más de %1 números: %2.\nPuntal mostrará solo los %1 primeros de cada una.")
                          .arg(platform::kMaxLessonCards)
                          .arg(largas));
     if (leerCampos()) accept();
+}
+
+void Avanzado::editarFila(int fila) {
+    if (m_filaEditada >= 0 && m_filaEditada < m_lista->count()) m_lista->item(m_filaEditada)->setText(m_linea);
+    {
+        const QSignalBlocker silencio(m_lista);
+        m_lista->setCurrentRow(fila);
+    }
+    m_lista->scrollToItem(m_lista->item(fila));
+    m_filaEditada = fila;
+    m_linea = m_lista->item(fila)->text();
+    mostrarCampos();
+}
+
+void Avanzado::actualizarBotonesFilas() { quitar_->setEnabled(m_lista->count() > 1); }
+
+void Avanzado::OnBnClickedAnadir() {
+    if (static_cast<uint32_t>(m_lista->count()) >= kFilasMaximas) {
+        avisar(this, tr("No caben más lecciones: el plan ya tiene %1, el máximo.").arg(kFilasMaximas));
+        return;
+    }
+    if (!leerCampos()) return;
+    m_lista->addItem(QString());
+    m_filasCambiadas = true;
+    editarFila(m_lista->count() - 1);
+    actualizarBotonesFilas();
+    linea_->setFocus();
+}
+
+void Avanzado::OnBnClickedQuitar() {
+    const int ultima = m_lista->count() - 1;
+    if (ultima < 1 || !leerCampos()) return;
+    // What the adult sees of that row: the edit line when it is the row being edited.
+    const QString texto = ultima == m_filaEditada ? m_linea : m_lista->item(ultima)->text();
+    if (!texto.trimmed().isEmpty() &&
+        QMessageBox::question(this, QStringLiteral("Tablero"),
+                              tr("La lección %1 no está vacía:\n%2\n\n¿Quitarla?").arg(ultima + 1).arg(texto),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (ultima == m_filaEditada) m_filaEditada = -1;  // its text goes with it
+    {
+        const QSignalBlocker silencio(m_lista);
+        delete m_lista->takeItem(ultima);
+    }
+    m_filasCambiadas = true;
+    if (m_filaEditada < 0) editarFila(ultima - 1);
+    actualizarBotonesFilas();
 }

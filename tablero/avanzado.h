@@ -30,6 +30,13 @@ public:
     void OnInitDialog();
     void OnLbnSelchangeLista();
     void OnBnClickedGuardar();
+    // Appends an empty row and gives it the edit line; at the row cap a message says so and
+    // nothing changes. A number field that does not read stops it with its message.
+    void OnBnClickedAnadir();
+    // Takes the last row away, after asking when it holds text; never the only row. When it
+    // was the edited row, the edit line moves to the new last row. Lesson numbers and today's
+    // lesson and pass are not touched.
+    void OnBnClickedQuitar();
 
     uint32_t m_tiempoBit = 0;
     uint32_t m_pasesPorLeccion = 0;
@@ -39,9 +46,15 @@ public:
     int32_t m_filaEditada = 0;
     bool m_espanol = false;
     bool m_ingles = false;
+    // Rows were added or removed since the dialog opened: "Guardar" then writes "Lecciones"
+    // as the number of rows. Otherwise the count is left as the file has it.
+    bool m_filasCambiadas = false;
 
 private:
     bool intercambiar(Sentido sentido);
+    // The edit line goes back into its row, then belongs to `fila`, which is selected.
+    void editarFila(int fila);
+    void actualizarBotonesFilas();
 
     QLineEdit* tiempoBit_ = nullptr;
     QLineEdit* pasesPorLeccion_ = nullptr;
@@ -50,4 +63,6 @@ private:
     QLineEdit* linea_ = nullptr;
     QPushButton* guardar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
+    QPushButton* anadir_ = nullptr;
+    QPushButton* quitar_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "tablero/campo_contenido.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -46,10 +47,12 @@ std::optional<uint32_t> leerSinSigno(const QString& entero) {
     return negativo ? static_cast<uint32_t>(0u - magnitud) : magnitud;
 }
 
-QString mensajeEntero() { return QStringLiteral("Please enter a positive integer."); }
+QString mensajeEntero() { return QCoreApplication::translate("Intercambio", "Please enter a positive integer."); }
 
 QString mensajeRango(uint32_t minimo, uint32_t maximo) {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(minimo).arg(maximo);
+    return QCoreApplication::translate("Intercambio", "Please enter an integer between %1 and %2.")
+        .arg(minimo)
+        .arg(maximo);
 }
 
 Avisador ponerAvisador(Avisador nuevo) {
@@ -58,11 +61,11 @@ Avisador ponerAvisador(Avisador nuevo) {
     return anterior;
 }
 
-void avisar(QWidget* dueno, const QString& mensaje) { avisador()(dueno, mensaje); }
+void avisar(QWidget* dueno, const QString& mensaje) { avisador()(dueno->window(), mensaje); }
 
 void Intercambio::fallar(QWidget* control, const QString& mensaje) {
     correcto_ = false;
-    avisar(control->window(), mensaje);
+    avisar(control, mensaje);
     control->setFocus(Qt::OtherFocusReason);
     if (auto* linea = qobject_cast<QLineEdit*>(control)) linea->selectAll();
 }

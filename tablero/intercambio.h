@@ -58,5 +58,6 @@ QString mensajeRango(uint32_t minimo, uint32_t maximo);
 using Avisador = std::function<void(QWidget* dueno, const QString& mensaje)>;
 // Installs `nuevo` (an empty one restores the message box) and returns the one it replaces.
 Avisador ponerAvisador(Avisador nuevo);
-// Shows `mensaje` over `dueno` through the installed Avisador.
+// Shows `mensaje` over `dueno`'s window through the installed Avisador (any message of the
+// dialogs, not only a failed check).
 void avisar(QWidget* dueno, const QString& mensaje);

@@ -12,6 +12,7 @@
 #include "tablero/unidades.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -25,7 +26,7 @@
 namespace {
 
 // The window-menu item of the About box; '&' marks its access key.
-const char* const kAcercaDe = "&Acerca de Tablero...";
+const char* const kAcercaDe = QT_TRANSLATE_NOOP("CTableroDlg", "&Acerca de Tablero...");
 
 }  // namespace
 
@@ -33,22 +34,26 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     setWindowTitle(QStringLiteral("Tablero"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const Unidades u(font());
-    setFixedSize(u.size(229, 97));
+    setFixedSize(u.size(271, 97));
 
     // In tab order.
     leccion_ = crearEdicion(this, u, "leccion", 71, 23, 30, 12);
     contenido_ = new CampoContenido(this);
     contenido_->setObjectName(QStringLiteral("contenido"));
-    contenido_->setGeometry(u.rect(71, 42, 151, 16));
+    contenido_->setGeometry(u.rect(71, 42, 193, 16));
     // Two whole lines, however tall the font's lines are against its height.
     contenido_->resize(contenido_->width(), std::max(contenido_->height(), contenido_->altoPara(2)));
-    auto* empezar = crearBoton(this, u, QStringLiteral("Empezar"), "empezar", 24, 74, 50, 16, true);
-    auto* avanzado = crearBoton(this, u, QStringLiteral("Avanzado..."), "avanzado", 90, 74, 50, 16);
-    auto* salir = crearBoton(this, u, QStringLiteral("Salir"), "salir", 156, 74, 50, 16);
-    crearEtiqueta(this, u, QStringLiteral("Lección de hoy:"), 7, 25, 63, 8);
-    crearEtiqueta(this, u, QStringLiteral("Contenido:"), 7, 44, 63, 13);
-    crearEtiqueta(this, u, QStringLiteral("Pase Actual: "), 108, 25, 43, 8);
-    pase_ = crearEdicion(this, u, "pase", 159, 23, 30, 12);
+    auto* empezar = crearBoton(this, u, tr("Empezar"), "empezar", 45, 74, 50, 16, true);
+    auto* avanzado = crearBoton(this, u, tr("Avanzado..."), "avanzado", 111, 74, 50, 16);
+    auto* salir = crearBoton(this, u, tr("Salir"), "salir", 177, 74, 50, 16);
+    crearEtiqueta(this, u, tr("Lección de hoy:"), 7, 25, 63, 8);
+    crearEtiqueta(this, u, tr("Contenido:"), 7, 44, 63, 13);
+    crearEtiqueta(this, u, tr("Pase Actual: "), 144, 25, 43, 8);
+    pase_ = crearEdicion(this, u, "pase", 195, 23, 30, 12);
+    deLecciones_ = crearEtiqueta(this, u, QString(), 104, 25, 38, 8);
+    deLecciones_->setObjectName(QStringLiteral("deLecciones"));
+    dePases_ = crearEtiqueta(this, u, QString(), 228, 25, 38, 8);
+    dePases_->setObjectName(QStringLiteral("dePases"));
     new MarcoFoco(this);
 
     connect(leccion_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangeLeccion);
@@ -98,6 +103,20 @@ void CTableroDlg::leerConfiguracion() {
 void CTableroDlg::refrescar() {
     leerConfiguracion();
     mostrarCampos();
+    mostrarPlan();
+}
+
+void CTableroDlg::mostrarPlan() {
+    const auto mostrar = [](QLabel* etiqueta, uint32_t valor, uint32_t total, const QString& fuera) {
+        etiqueta->setText(tr("de %1").arg(total));
+        const bool dentro = valor >= 1 && valor <= total;
+        etiqueta->setStyleSheet(dentro ? QString() : QStringLiteral("color: #c00000; font-weight: bold"));
+        etiqueta->setToolTip(dentro ? QString() : fuera);
+    };
+    mostrar(deLecciones_, m_leccion, m_lecciones,
+            tr("La lección de hoy no está en el plan, que va de 1 a %1.").arg(m_lecciones));
+    mostrar(dePases_, m_pase, m_pasesPorLeccion,
+            tr("El pase de hoy no está entre 1 y %1.").arg(m_pasesPorLeccion));
 }
 
 void CTableroDlg::OnSysCommand(unsigned comando) {
@@ -106,7 +125,7 @@ void CTableroDlg::OnSysCommand(unsigned comando) {
 
 void CTableroDlg::contextMenuEvent(QContextMenuEvent* evento) {
     QMenu menu(this);
-    menu.addAction(QString::fromUtf8(kAcercaDe), this, [this] { OnSysCommand(kIdmAboutbox); });
+    menu.addAction(tr(kAcercaDe), this, [this] { OnSysCommand(kIdmAboutbox); });
     menu.exec(evento->globalPos());
 }
 
@@ -135,7 +154,7 @@ void CTableroDlg::OnBnClickedEmpezar() {
         QStringList carpetas;
         for (const auto& carpeta : carpetasDeBusqueda(carpetaPropia(), ruta))
             carpetas << QString::fromStdString(carpeta.string());
-        noSeInicia(QStringLiteral("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", ")));
+        noSeInicia(tr("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", ")));
         return;
     }
     const pid_t pid = iniciarPrograma(*programa, {"Puntal", platform::kLaunchToken});
@@ -148,7 +167,7 @@ void CTableroDlg::OnBnClickedEmpezar() {
 }
 
 void CTableroDlg::noSeInicia(const QString& motivo) {
-    const QString mensaje = QStringLiteral("No se puede iniciar el programa Puntal: ") + motivo;
+    const QString mensaje = tr("No se puede iniciar el programa Puntal: ") + motivo;
     // Standard error for a log; the box for the adult, who may have started us from a menu.
     std::fprintf(stderr, "Tablero: %s\n", qPrintable(mensaje));
     avisar(this, mensaje);
@@ -156,7 +175,8 @@ void CTableroDlg::noSeInicia(const QString& motivo) {
 }
 
 void CTableroDlg::OnBnClickedAvanzado() {
-    // What was saved there (contents, number of passes) shows, and is checked against, at once.
+    // What was saved there (contents, number of passes, the plan grown or shrunk) shows, and is
+    // checked against, at once.
     if (Avanzado(this).exec() == QDialog::Accepted) refrescar();
 }
 

@@ -11,6 +11,7 @@
 #include "tablero/intercambio.h"
 
 class CampoContenido;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -61,9 +62,15 @@ private:
     // The display program could not be started, for `motivo`: says so, then shows the file
     // again as after a lesson.
     void noSeInicia(const QString& motivo);
+    // "de N" after today's lesson and "de M" after today's pass, from the fields; a value
+    // outside 1..N (or 1..M) turns its text red and says why in its tooltip.
+    void mostrarPlan();
 
     QLineEdit* leccion_ = nullptr;
     CampoContenido* contenido_ = nullptr;
     QLineEdit* pase_ = nullptr;
-    EsperaPrograma espera_;
+    QLabel* deLecciones_ = nullptr;
+    QLabel* dePases_ = nullptr;
+    // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
+    EsperaPrograma espera_{this};
 };

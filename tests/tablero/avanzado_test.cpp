@@ -4,6 +4,7 @@
 #include "file_watch.h"
 #include "platform/profile.h"
 #include "qt_prueba.h"
+#include "tablero/ajustes.h"
 #include "temp_dir.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -69,6 +71,17 @@ protected:
         for (int i = 0; i < dlg->m_lista->count(); ++i) r << dlg->m_lista->item(i)->text();
         return r;
     }
+    void pulsar(const char* boton) { QTest::mouseClick(control<QPushButton>(boton), Qt::LeftButton); }
+    int filaElegida() {
+        const auto elegidas = dlg->m_lista->selectedItems();
+        return elegidas.size() == 1 ? dlg->m_lista->row(elegidas.first()) : -1;
+    }
+    // The file `kPlan` becomes with `de` replaced by `a` in it.
+    static std::string planCon(std::initializer_list<std::pair<std::string, std::string>> cambios) {
+        std::string r = kPlan;
+        for (const auto& [de, a] : cambios) r.replace(r.find(de), de.size(), a);
+        return r;
+    }
     void pulsarFila(int fila, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QListWidget* l = dlg->m_lista;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, mods, l->visualItemRect(l->item(fila)).center());
@@ -99,7 +112,9 @@ TEST_F(AvanzadoTest, LanguageIsEnglishOnlyForExactlyIngles) {
 TEST_F(AvanzadoTest, OpensWithTheFileValuesAndTheFirstLessonInTheEditLine) {
     abrir(kPlan);
     EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5", "10,20,5-7"}));  // Leccion4 lies beyond the count
-    EXPECT_TRUE(dlg->m_lista->selectedItems().isEmpty());
+    // The row the edit line belongs to is the one highlighted.
+    ASSERT_EQ(dlg->m_lista->selectedItems().size(), 1);
+    EXPECT_EQ(dlg->m_lista->row(dlg->m_lista->selectedItems().first()), 0);
     EXPECT_EQ(edicion("linea")->text(), "1,2,3");
     EXPECT_EQ(dlg->m_filaEditada, 0);
     EXPECT_EQ(edicion("tiempoBit")->text(), "40");
@@ -146,8 +161,8 @@ TEST_F(AvanzadoTest, SelectingARowPutsTheEditLineBackIntoItsRow) {
 TEST_F(AvanzadoTest, ChoosingTheRowBeingEditedKeepsItSelectedAndItsEditsSaved) {
     abrir(kPlan);
     teclear(edicion("linea"), "5-9");
-    pulsarFila(0);
-    EXPECT_EQ(filas(), QStringList({"5-9", "1-5", "10,20,5-7"}));
+    pulsarFila(0);  // already the selected row: the edit line stays on it
+    EXPECT_EQ(edicion("linea")->text(), "5-9");
     EXPECT_EQ(dlg->m_lista->currentRow(), 0);
     EXPECT_TRUE(dlg->m_lista->item(0)->isSelected());
     EXPECT_EQ(dlg->m_filaEditada, 0);
@@ -157,7 +172,7 @@ TEST_F(AvanzadoTest, ChoosingTheRowBeingEditedKeepsItSelectedAndItsEditsSaved) {
     EXPECT_EQ(leer("Lecciones", "Leccion1"), "4,4");
 }
 
-TEST_F(AvanzadoTest, AfterTheSelectionIsClearedTheEditLineBelongsToNoRow) {
+TEST_F(AvanzadoTest, TheEditedRowCannotBeDeselected) {
     abrir(kPlan);
     pulsarFila(1);
     teclear(edicion("linea"), "x1");
@@ -166,17 +181,19 @@ TEST_F(AvanzadoTest, AfterTheSelectionIsClearedTheEditLineBelongsToNoRow) {
     QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(10, vista->height() - 5));
     EXPECT_EQ(dlg->m_lista->currentRow(), 1);
     EXPECT_EQ(dlg->m_filaEditada, 1);
-    pulsarFila(1, Qt::ControlModifier);  // deselects the row
-    ASSERT_TRUE(dlg->m_lista->selectedItems().isEmpty());
-    EXPECT_EQ(filas(), QStringList({"1,2,3", "x1", "10,20,5-7"}));
-    EXPECT_EQ(dlg->m_filaEditada, -1);
+    // Nor do Ctrl with a click or Space take the highlight off the edited row.
+    pulsarFila(1, Qt::ControlModifier);
+    QTest::keyClick(dlg->m_lista, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(dlg->m_lista->selectedItems().size(), 1);
+    EXPECT_TRUE(dlg->m_lista->item(1)->isSelected());
+    EXPECT_EQ(dlg->m_filaEditada, 1);
     EXPECT_EQ(edicion("linea")->text(), "x1");
 
-    teclear(edicion("linea"), "x2");  // belongs to no row: not saved
+    teclear(edicion("linea"), "x2");
     QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(leer("Lecciones", "Leccion1"), "1,2,3");
-    EXPECT_EQ(leer("Lecciones", "Leccion2"), "x1");
+    EXPECT_EQ(leer("Lecciones", "Leccion2"), "x2");
     EXPECT_EQ(leer("Lecciones", "Leccion3"), "10,20,5-7");
 }
 
@@ -348,19 +365,6 @@ TEST_F(AvanzadoTest, AFailedCheckPutsTheSelectionBackOnTheRowBeingEdited) {
     EXPECT_EQ(leer("Lecciones", "Leccion3"), "10,20,5-7");
 }
 
-TEST_F(AvanzadoTest, AFailedCheckWithTheEditLineOnNoRowLeavesNoRowSelected) {
-    abrir(kPlan);
-    pulsarFila(1);
-    pulsarFila(1, Qt::ControlModifier);  // the edit line now belongs to no row
-    ASSERT_EQ(dlg->m_filaEditada, -1);
-    teclear(edicion("pasesPorLeccion"), "x");
-    pulsarFila(2);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
-    EXPECT_TRUE(dlg->m_lista->selectedItems().isEmpty());
-    EXPECT_EQ(dlg->m_filaEditada, -1);
-}
-
 TEST_F(AvanzadoTest, NoLessonsGiveAnEmptyListAndSaveOnlyTheGeneralValues) {
     abrir("[General]\nLecciones=0\n");
     EXPECT_EQ(dlg->m_lista->count(), 0);
@@ -416,12 +420,180 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
 TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {
     abrir(kPlan);
     QStringList orden;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "linea", "lista", "guardar", "cancelar", "tiempoBit"}));
+    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "linea", "lista", "guardar", "cancelar", "anadir", "quitar",
+                                  "tiempoBit"}));
+}
+
+// Answers a question box with "Sí" (or "No").
+std::function<void(QWidget*)> responder(QMessageBox::StandardButton boton) {
+    return [boton](QWidget* modal) {
+        auto* caja = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(caja, nullptr);
+        QTest::mouseClick(caja->button(boton), Qt::LeftButton);
+    };
+}
+
+TEST_F(AvanzadoTest, AddingARowGivesItTheEditLineAndSavingWritesTheCount) {
+    abrir(kPlan);
+    teclear(edicion("linea"), "2,2");  // still lesson 1's
+    pulsar("anadir");
+    EXPECT_EQ(filas(), QStringList({"2,2", "1-5", "10,20,5-7", ""}));
+    EXPECT_EQ(filaElegida(), 3);
+    EXPECT_EQ(dlg->m_filaEditada, 3);
+    EXPECT_EQ(edicion("linea")->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), edicion("linea"));
+    teclear(edicion("linea"), "8,9");
+    pulsar("guardar");
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    // The key left beyond the old count is simply written over.
+    EXPECT_EQ(readFile(archivo()), planCon({{"Lecciones=3", "Lecciones=4"}, {"Leccion1=1,2,3", "Leccion1=2,2"},
+                                            {"Leccion4=99", "Leccion4=8,9"}}));
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST_F(AvanzadoTest, CancelAfterAddingOrRemovingWritesNothing) {
+    abrir(kPlan);
+    pulsar("anadir");
+    teclear(edicion("linea"), "4");
+    pulsar("cancelar");
+    EXPECT_EQ(readFile(archivo()), kPlan);
+
+    abrir(kPlan);
+    {
+        CerradorModal cerrador(responder(QMessageBox::Yes));
+        pulsar("quitar");
+    }
+    pulsar("cancelar");
+    EXPECT_EQ(readFile(archivo()), kPlan);
+}
+
+TEST_F(AvanzadoTest, RemovingAsksWhenTheLastRowHoldsText) {
+    abrir(kPlan);
+    {
+        CerradorModal cerrador(responder(QMessageBox::No));
+        pulsar("quitar");
+        EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Tablero"});
+    }
+    EXPECT_EQ(filas().size(), 3);
+    {
+        CerradorModal cerrador(responder(QMessageBox::Yes));
+        pulsar("quitar");
+        EXPECT_EQ(cerrador.titulos.size(), 1u);
+    }
+    EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5"}));
+    EXPECT_EQ(filaElegida(), 0);  // the edit line stays on its row
+    pulsar("anadir");
+    {
+        CerradorModal cerrador;  // an empty row goes without a question
+        pulsar("quitar");
+        EXPECT_TRUE(cerrador.titulos.empty());
+    }
+    EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5"}));
+    pulsar("guardar");
+    // Today's lesson and pass stay; the removed lesson's key is left behind.
+    EXPECT_EQ(readFile(archivo()), planCon({{"Lecciones=3", "Lecciones=2"}}));
+}
+
+TEST_F(AvanzadoTest, RemovingTheEditedRowMovesTheEditLineUpAndDropsItsText) {
+    abrir(kPlan);
+    pulsarFila(2);
+    teclear(edicion("linea"), "x");
+    {
+        CerradorModal cerrador(responder(QMessageBox::Yes));
+        pulsar("quitar");
+    }
+    EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5"}));
+    EXPECT_EQ(filaElegida(), 1);
+    EXPECT_EQ(dlg->m_filaEditada, 1);
+    EXPECT_EQ(edicion("linea")->text(), "1-5");
+    pulsar("guardar");
+    EXPECT_EQ(leer("General", "Lecciones"), "2");
+    EXPECT_EQ(leer("Lecciones", "Leccion3"), "10,20,5-7");
+}
+
+TEST_F(AvanzadoTest, TheOnlyRowIsNeverRemoved) {
+    abrir("[General]\nLecciones=2\n[Lecciones]\nLeccion1=1\n");
+    auto* quitar = control<QPushButton>("quitar");
+    EXPECT_TRUE(quitar->isEnabled());
+    pulsar("quitar");  // an empty row: no question
+    EXPECT_EQ(filas(), QStringList({"1"}));
+    EXPECT_FALSE(quitar->isEnabled());
+    dlg->OnBnClickedQuitar();
+    EXPECT_EQ(filas(), QStringList({"1"}));
+    pulsar("anadir");
+    EXPECT_TRUE(quitar->isEnabled());
+}
+
+TEST_F(AvanzadoTest, AddingFromAnOddCount) {
+    struct Caso {
+        std::string archivo;
+        QStringList antes, despues;
+        std::string lecciones;  // "Lecciones" after saving
+    };
+    const Caso casos[] = {
+        // More lessons than keys: the missing ones show empty; adding goes after the last shown.
+        {"[General]\nLecciones=4\n[Lecciones]\nLeccion1=1\n", {"1", "", "", ""}, {"1", "", "", "", "7"}, "5"},
+        {"[General]\nLecciones=0\n", {}, {"7"}, "1"},
+        {"", {""}, {"", "7"}, "2"},  // no file: one lesson
+    };
+    for (const auto& c : casos) {
+        std::filesystem::remove(archivo());
+        abrir(c.archivo.empty() ? std::nullopt : std::optional(c.archivo));
+        EXPECT_EQ(filas(), c.antes) << c.archivo;
+        pulsar("anadir");
+        teclear(edicion("linea"), "7");
+        pulsar("guardar");
+        EXPECT_EQ(leer("General", "Lecciones"), c.lecciones) << c.archivo;
+        EXPECT_EQ(leer("Lecciones", claveLeccion(static_cast<uint32_t>(std::stoul(c.lecciones))).c_str()), "7") << c.archivo;
+    }
+}
+
+TEST_F(AvanzadoTest, AddingStopsAtTheRowCapWithAMessage) {
+    for (const char* cuenta : {"-1", "1000"}) {
+        abrir(std::string("[General]\nLecciones=") + cuenta + "\n");
+        pulsar("anadir");
+        ASSERT_EQ(avisos.mensajes.size(), 1u) << cuenta;
+        EXPECT_TRUE(avisos.mensajes[0].contains("1000")) << avisos.mensajes[0].toStdString();
+        avisos.mensajes.clear();
+        EXPECT_EQ(dlg->m_lista->count(), 1000);
+        pulsar("guardar");
+        EXPECT_EQ(leer("General", "Lecciones"), cuenta);  // the count is written only when rows changed
+    }
+}
+
+TEST_F(AvanzadoTest, ANonNumberStopsAddingAndRemoving) {
+    abrir(kPlan);
+    teclear(edicion("tiempoBit"), "x");
+    pulsar("anadir");
+    pulsar("quitar");
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>(2, "Please enter a positive integer."));
+    EXPECT_EQ(filas().size(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
+}
+
+TEST_F(AvanzadoTest, EachRowShowsItsLessonNumberBeforeItsText) {
+    abrir("[General]\nLecciones=3\n[Lecciones]\nLeccion2=5\n");
+    QListWidget* lista = dlg->m_lista;
+    const QImage imagen = lista->viewport()->grab().toImage();
+    const QColor fondo = lista->palette().color(QPalette::Button);
+    // The dark pixels of a row's gutter (a box as wide as the widest number, from the left).
+    auto numero = [&](int fila) {
+        const QRect r = lista->visualItemRect(lista->item(fila));
+        const int ancho = lista->fontMetrics().horizontalAdvance("1000");
+        QImage canal = imagen.copy(r.left(), r.top(), ancho + 4, r.height());
+        int oscuros = 0;
+        for (int y = 0; y < canal.height(); ++y)
+            for (int x = 0; x < canal.width(); ++x) oscuros += qGray(canal.pixel(x, y)) < qGray(fondo.rgb()) / 2;
+        return std::make_pair(oscuros, canal);
+    };
+    for (int fila = 0; fila < 3; ++fila) EXPECT_GT(numero(fila).first, 0) << fila;  // empty rows too
+    EXPECT_NE(numero(0).second, numero(1).second);
+    EXPECT_NE(numero(1).second, numero(2).second);
+    EXPECT_EQ(filas(), QStringList({"", "5", ""}));  // not part of the text
 }
 
 }  // namespace
-

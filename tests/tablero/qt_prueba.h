@@ -6,9 +6,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "tablero/intercambio.h"
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
 
 // The one QApplication of the test program, always on the offscreen platform.
 void asegurarAplicacion();

@@ -6,6 +6,7 @@
 #include "platform/profile.h"
 #include "qt_prueba.h"
 #include "tablero/campo_contenido.h"
+#include "tablero/espera_programa.h"
 #include "tablero/unidades.h"
 #include "temp_dir.h"
 
@@ -58,6 +59,9 @@ protected:
     QLineEdit* pase() { return dlg->findChild<QLineEdit*>("pase"); }
     CampoContenido* campoContenido() { return dlg->findChild<CampoContenido*>("contenido"); }
     QString contenido() { return campoContenido()->texto(); }
+    QLabel* etiqueta(const char* nombre) { return dlg->findChild<QLabel*>(nombre); }
+    // "de N" after the lesson and "de M" after the pass, as shown.
+    QStringList cuentas() { return {etiqueta("deLecciones")->text(), etiqueta("dePases")->text()}; }
     QPushButton* boton(const char* nombre) { return dlg->findChild<QPushButton*>(nombre); }
 
     TempDir dir;
@@ -242,7 +246,7 @@ TEST_F(TableroDlgTest, HelpKeyAndContextMenuShowTheAboutBoxAndStayOpen) {
     EXPECT_TRUE(dlg->isVisible());
 }
 
-TEST_F(TableroDlgTest, AdvancedRunsModallyAndDoesNotRefresh) {
+TEST_F(TableroDlgTest, AdvancedCancelledLeavesTheDialogAsItWas) {
     abrir(plan("2", "1"));
     writeFile(archivo(), "[General]\nLeccionActual=3\n");
     CerradorModal cerrador;
@@ -361,18 +365,19 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     abrir(plan("2", "1"));
     const Unidades u(dlg->font());
     EXPECT_EQ(dlg->windowTitle(), "Tablero");
-    EXPECT_EQ(dlg->size(), u.size(229, 97));
+    EXPECT_EQ(dlg->size(), u.size(271, 97));
     EXPECT_EQ(leccion()->geometry(), u.rect(71, 23, 30, 12));
-    EXPECT_EQ(pase()->geometry(), u.rect(159, 23, 30, 12));
-    EXPECT_EQ(boton("empezar")->geometry(), u.rect(24, 74, 50, 16));
-    EXPECT_EQ(boton("salir")->geometry(), u.rect(156, 74, 50, 16));
+    EXPECT_EQ(pase()->geometry(), u.rect(195, 23, 30, 12));
+    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 74, 50, 16));
+    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 74, 50, 16));
     EXPECT_TRUE(boton("empezar")->isDefault());
     EXPECT_EQ(boton("empezar")->text(), "Empezar");
     EXPECT_EQ(boton("avanzado")->text(), "Avanzado...");
     EXPECT_EQ(boton("salir")->text(), "Salir");
     QStringList etiquetas;
     for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
-    EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: "}));
+    EXPECT_EQ(etiquetas,
+              QStringList({QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ", "de 3", "de 2"}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
     EXPECT_TRUE(campo->isEnabled());
     EXPECT_TRUE(campo->isReadOnly());
@@ -383,6 +388,71 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
         orden << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(orden, QStringList({"empezar", "avanzado", "salir", "pase", "leccion"}));
+}
+
+// True when some of the label's drawn text is red.
+bool enRojo(QLabel* etiqueta) {
+    const QImage imagen = etiqueta->grab().toImage();
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) return true;
+        }
+    return false;
+}
+
+TEST_F(TableroDlgTest, ThePlanCountsFollowTheFileAndOutOfRangeValuesShowRed) {
+    struct Caso {
+        std::string archivo;
+        QStringList plan;
+        bool leccionRoja, paseRoja;
+    };
+    const Caso casos[] = {
+        {plan("2", "1"), {"de 3", "de 2"}, false, false},
+        {plan("3", "2"), {"de 3", "de 2"}, false, false},
+        {plan("7", "1"), {"de 3", "de 2"}, true, false},   // beyond the plan, as a removal leaves it
+        {plan("0", "3"), {"de 3", "de 2"}, true, true},
+        {plan("1", "-1", "0"), {"de 0", "de 2"}, true, true},
+        {"", {"de 1", "de 1"}, false, false},               // an empty file: the defaults
+    };
+    for (const auto& c : casos) {
+        abrir(c.archivo);
+        EXPECT_EQ(cuentas(), c.plan) << c.archivo;
+        EXPECT_EQ(enRojo(etiqueta("deLecciones")), c.leccionRoja) << c.archivo;
+        EXPECT_EQ(enRojo(etiqueta("dePases")), c.paseRoja) << c.archivo;
+        EXPECT_EQ(etiqueta("deLecciones")->toolTip().isEmpty(), !c.leccionRoja) << c.archivo;
+    }
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST_F(TableroDlgTest, ThePlanCountsRefreshAfterALessonChangeAdvancedAndALesson) {
+    abrir(plan("2", "1"));
+    // An accepted lesson change reads the file again.
+    writeFile(archivo(), plan("2", "1", "5"));
+    teclear(leccion(), "3");
+    EXPECT_EQ(cuentas(), QStringList({"de 5", "de 2"}));
+
+    // "Guardar" in Advanced after adding a lesson.
+    {
+        CerradorModal cerrador([](QWidget* avanzado) {
+            QTest::mouseClick(avanzado->findChild<QPushButton*>("anadir"), Qt::LeftButton);
+            QTest::mouseClick(avanzado->findChild<QPushButton*>("guardar"), Qt::LeftButton);
+        });
+        QTest::mouseClick(boton("avanzado"), Qt::LeftButton);
+        EXPECT_EQ(cerrador.titulos.size(), 1u);
+    }
+    EXPECT_EQ(cuentas(), QStringList({"de 6", "de 2"}));
+    EXPECT_EQ(leccion()->text(), "3");
+
+    // The end of a lesson: the display program left another plan behind.
+    writeFile(archivo(), plan("2", "2", "3"));
+    auto* espera = dlg->findChild<EsperaPrograma*>();
+    ASSERT_NE(espera, nullptr);
+    emit espera->terminado();
+    EXPECT_EQ(cuentas(), QStringList({"de 3", "de 2"}));
+    EXPECT_EQ(leccion()->text(), "2");
+    EXPECT_EQ(pase()->text(), "2");
+    EXPECT_FALSE(enRojo(etiqueta("deLecciones")));
 }
 
 }  // namespace

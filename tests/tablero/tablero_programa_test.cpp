@@ -79,7 +79,8 @@ protected:
         testsupport::ProcessOptions opciones;
         opciones.cwd = dir / "trabajo";
         opciones.env = entorno;
-        opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
+        // The language comes from the test's `entorno` alone.
+        opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
         tablero_ = std::make_unique<Process>(std::vector<std::string>{tablero.string()}, opciones);
     }
 
@@ -124,10 +125,10 @@ protected:
         EXPECT_TRUE(esperarHasta([&] { return readFile(archivo()) == esperado; }, 10s)) << readFile(archivo());
     }
 
-    // Escape shows the About box; closing it ends the program.
-    void salir() {
+    // Escape shows the About box (titled `acerca`); closing it ends the program.
+    void salir(const std::string& acerca = "Acerca de Tablero y Puntal") {
         pulsar("Tablero", {"Escape"});
-        pulsar("Acerca de Tablero y Puntal", {"Escape"});
+        pulsar(acerca, {"Escape"});
         auto r = tablero_->wait(20000ms);
         EXPECT_TRUE(r.exited) << r.err;
         EXPECT_EQ(r.status, 0);
@@ -235,6 +236,47 @@ TEST_F(TableroPrograma, EmpezarRunsTheRealPuntal) {
     std::string esperado = kDespues;
     esperado.replace(esperado.find("LeccionActual=3"), 15, "LeccionActual=31");
     comprobarDialogoRefrescado(esperado, false);
+    salir();
+}
+
+TEST_F(TableroPrograma, TheLocaleChoosesTheLanguageOfTheDialogs) {
+    struct Caso {
+        std::map<std::string, std::string> entorno;
+        const char* acerca;  // the About box's title
+    };
+    const Caso casos[] = {
+        {{{"LANG", "en_GB.UTF-8"}}, "About Tablero and Puntal"},
+        {{{"LANG", "es_ES.UTF-8"}}, "Acerca de Tablero y Puntal"},
+        {{{"LANG", "C"}}, "Acerca de Tablero y Puntal"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "Acerca de Tablero y Puntal"},
+        {{{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "en_US:es"}}, "About Tablero and Puntal"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.acerca);
+        iniciar(builtProgram("Tablero"), c.entorno);
+        salir(c.acerca);
+    }
+}
+
+TEST_F(TableroPrograma, AParentMakesAPlanOfThreeLessonsAndRunsTheFirstWithTheRealPuntal) {
+    ASSERT_TRUE(fs::exists(builtProgram("Puntal"))) << "Puntal is built with the tests";
+    fs::remove(archivo());
+    iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}});
+
+    pulsar("Tablero", {"Tab", "Tab", "space"});  // "Avanzado..."
+    // A card a second, two passes, then lessons 1,2 / 3 / 4: the line, then "Añadir lección".
+    const std::string avanzado = "Configuraci.*n avanzada\\.\\.\\.";
+    pulsar(avanzado, {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "1", "comma", "2"});
+    for (const char* leccion : {"3", "4"}) pulsar(avanzado, {"Tab", "Tab", "Tab", "Tab", "space", leccion}, false);
+    pulsar(avanzado, {"Return"}, false);  // "Guardar"
+    const std::string plan = "[General]\nLecciones=3\nTiempoBit=10\nIdioma=\nPasesPorLeccion=2\n";
+    const std::string lecciones = "[Lecciones]\nLeccion1=1,2\nLeccion2=3\nLeccion3=4\n";
+    ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + lecciones; }, 20s)) << readFile(archivo());
+
+    pulsar("Tablero", {"shift+Tab", "space"});  // back from "Avanzado..." to "Empezar"
+    ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + "PaseActual=2\n" + lecciones; }, 60s))
+        << readFile(archivo());
+    ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
     salir();
 }
 

@@ -1,0 +1,131 @@
+// The dialogs' language: chosen from the preferred languages, English from the embedded
+// translation, Spanish as written, and Qt's own texts in the same language.
+#include "tablero/traducciones.h"
+
+#include "qt_prueba.h"
+#include "tablero/about_dlg.h"
+#include "tablero/avanzado.h"
+#include "tablero/tablero_dlg.h"
+#include "temp_dir.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testsupport::ScopedCwd;
+using testsupport::TempDir;
+
+namespace {
+
+QStringList ordenados(QStringList textos) {
+    textos.sort();
+    return textos;
+}
+
+TEST(ElegirIdioma, TheFirstPreferredLanguageThatIsSpokenElseSpanish) {
+    struct Caso {
+        QStringList preferidos, traducidos;
+        QString idioma;
+    };
+    const Caso casos[] = {
+        {{"en-GB", "en"}, {"en"}, "en"},
+        {{"en_US.UTF-8"}, {"en"}, "en"},
+        {{"es-ES", "es"}, {"en"}, "es"},
+        {{"C"}, {"en"}, "es"},
+        {{"fr-FR", "fr"}, {"en"}, "es"},        // no translation: Spanish as written
+        {{"fr-FR", "en-GB"}, {"en"}, "en"},     // the next preference that has one
+        {{"es-MX", "en-US"}, {"en"}, "es"},
+        {{}, {"en"}, "es"},
+        {{"en-GB"}, {}, "es"},
+        {{"xx-Bogus", "de"}, {"en", "de"}, "de"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(elegirIdioma(c.preferidos, c.traducidos), c.idioma) << c.preferidos.join(',').toStdString();
+}
+
+TEST(ElegirIdioma, EnglishIsEmbedded) { EXPECT_TRUE(idiomasTraducidos().contains("en")); }
+
+class TraduccionesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        asegurarAplicacion();
+        cwd.emplace(dir.path());
+        testsupport::writeFile(dir / "Tablero.ini", "[General]\nLecciones=3\nPasesPorLeccion=2\n");
+    }
+
+    // The title and the texts of `ventana`'s buttons, labels and group boxes, sorted.
+    static QStringList textos(QWidget* ventana) {
+        QStringList r{ventana->windowTitle()};
+        for (QWidget* w : ventana->findChildren<QWidget*>()) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) r << b->text();
+            else if (auto* l = qobject_cast<QLabel*>(w)) r << l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) r << g->title();
+        }
+        r.removeAll(QString());
+        r.sort();
+        return r;
+    }
+
+    // The message box's OK button and a line edit's context menu: Qt's own texts.
+    static QStringList textosDeQt() {
+        QMessageBox caja(QMessageBox::Warning, "Tablero", "x", QMessageBox::Ok);
+        QStringList r{caja.button(QMessageBox::Ok)->text()};
+        QLineEdit linea;
+        std::unique_ptr<QMenu> menu(linea.createStandardContextMenu());
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) r << a->text().section('\t', 0, 0);
+        return r;
+    }
+
+    TempDir dir;
+    std::optional<ScopedCwd> cwd;
+};
+
+TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
+    const Traducciones traducciones({"en-GB"});
+    EXPECT_EQ(traducciones.idioma(), "en");
+    CTableroDlg principal;
+    EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit", "Today's lesson:",
+                                               "Content:", "Pass: ", "of 3", "of 2"}));
+    Avanzado avanzado;
+    EXPECT_EQ(textos(&avanzado),
+              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel", "Add lesson",
+                           "Remove the last lesson", "Time per card (tenths of a second):", "Passes per lesson:",
+                           "List of lessons", "General"}));
+    EXPECT_EQ(textosDeQt().first(), "OK");
+    EXPECT_TRUE(textosDeQt().contains("Select All"));
+    CAboutDlg acerca;
+    EXPECT_EQ(textos(&acerca),
+              ordenados({"About Tablero and Puntal", "Tablero, Puntal version 1.0", "Made by the Puntal project.", "OK",
+                           "Reports and suggestions:", "in the project's repository.",
+                           "Free software, under the MIT licence.",
+                           "Provided as is, without warranty of any kind (see the LICENSE file)."}));
+    EXPECT_EQ(mensajeRango(1, 3), "Please enter an integer between 1 and 3.");
+    EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
+}
+
+TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) {
+    for (const char* idioma : {"es-ES", "C", "fr-FR"}) {
+        const Traducciones traducciones({QString::fromLatin1(idioma)});
+        EXPECT_EQ(traducciones.idioma(), "es");
+        CTableroDlg principal;
+        EXPECT_EQ(textos(&principal),
+                  ordenados({"Tablero", "Empezar", "Avanzado...", "Salir", QString::fromUtf8("Lección de hoy:"),
+                               "Contenido:", "Pase Actual: ", "de 3", "de 2"}))
+            << idioma;
+        EXPECT_EQ(textosDeQt(), QStringList({"Aceptar", "&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar",
+                                             "Borrar", "Seleccionar todo"}))
+            << idioma;
+    }
+    // Removed again with the object: the tests' own application speaks Qt's English.
+    EXPECT_EQ(textosDeQt().first(), "OK");
+}
+
+}  // namespace
