@@ -1,7 +1,5 @@
 #include "puntal/platform/key_map.h"
 
-#include "puntal/platform/window.h"
-
 #include <SDL2/SDL.h>
 
 namespace window {

@@ -21,4 +21,8 @@ int32_t virtualKey(int scancode, int keycode);
 // Keys that belong to the window system: Alt itself, anything with Alt held, and F10.
 bool isSystemKey(int32_t virtualKey, uint16_t modifiers);
 
+// The unshifted character of a virtual key (letters upper-case), 0 when it has none; the digit
+// row and punctuation as the current keyboard layout has them.
+int32_t keyToChar(int32_t virtualKey);
+
 }  // namespace window

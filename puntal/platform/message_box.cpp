@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "puntal/platform/message_box.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +11,7 @@ namespace messagebox {
 
 namespace {
 
-SDL_Window* owner = nullptr;
+window::Handle owner = nullptr;
 
 Capture& capture()
 {
@@ -47,12 +47,12 @@ void showMessage(const char* caption, const char* text)
         capture()(caption, text);
         return;
     }
-    SDL_Window* parent = owner ? owner : SDL_GetKeyboardFocus();
+    window::Handle parent = owner ? owner : SDL_GetKeyboardFocus();
     if (!boxWanted() || SDL_ShowSimpleMessageBox(0, caption, text, parent) != 0)
         toStandardError(caption, text);
 }
 
-void setMessageOwner(SDL_Window* window)
+void setMessageOwner(window::Handle window)
 {
     owner = window;
 }

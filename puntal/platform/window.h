@@ -1,9 +1,31 @@
 #pragma once
-// The display program's window on SDL2: one window class, one window, an optional full-screen
-// display mode, one double-buffered GL context, and the message, paint and key primitives the
-// main loop and the window procedure are built from. Messages follow the classic window-system
-// model: events are taken from a queue one at a time and handed to a window procedure; a
-// repaint is asked for and arrives as a message of its own once nothing else waits.
+// The display program's window, on SDL2: the only window code the engine sees.
+//
+// What it gives:
+//  - one window class ("CDios", the window's class name on X11) with its procedure, and one
+//    window ("Ruzizo") per process; SDL's video starts with the class, and a display that
+//    could show nothing (SDL's offscreen or dummy driver, not asked for by name) counts as none;
+//  - full screen without a display-mode switch: a borderless window over the first display at
+//    the display's own resolution, the window manager asked (before the window is mapped) to
+//    keep it above panels; the program's picture is scaled into it at its own aspect, centred,
+//    the margins in the frame's clear colour (letterbox.h). Nothing is left to restore however
+//    the process ends;
+//  - windowed: framed and resizable, the size given including the frame;
+//  - one double-buffered GL context: 24 colour bits, 32 depth bits (24 where 32 cannot be
+//    had), no alpha, stencil or accumulation, compatibility profile (OpenGL 1.1 calls work);
+//  - messages in the classic window-system model: taken from a queue one at a time and handed
+//    to the window procedure; SDL's events first, then a posted quit, then a repaint asked for,
+//    so a repaint (one frame) comes only when nothing else waits. SIGINT and SIGTERM arrive as
+//    Close; Close and Alt+F4 destroy the window under the default handling;
+//  - keys as virtual-key codes (key_map.h), with Alt held or F10 as system keys;
+//  - frames presented at a steady 60 a second by the clock (frame_pacing.h), whatever the
+//    display's refresh; with PUNTAL_FRAME_LOG=path each present is logged as
+//    "<frame> <seconds since the first present>";
+//  - no mouse pointer over the window, when asked.
+// What it does not: a second window, a mode switch, text input (keys only), mouse positions.
+//
+// window.cpp implements all of it over one state; key_map, frame_pacing and letterbox are the
+// rules it follows that need no window, each tried in process on its own.
 #include <cstdint>
 
 struct SDL_Window;
@@ -81,9 +103,6 @@ void beginPaint(Handle window, GLContext context);
 void endPaint(Handle window);
 
 void setViewport(int32_t x, int32_t y, int32_t width, int32_t height);
-
-// The unshifted character of a virtual key (letters upper-case), 0 when it has none.
-int32_t keyToChar(int32_t virtualKey);
 
 void hidePointer();
 

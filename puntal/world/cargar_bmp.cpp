@@ -5,14 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
 
-#include <SDL2/SDL.h>
-
 #include "platform/little_endian.h"
+#include "puntal/platform/bitmap.h"
 #include "puntal/platform/message_box.h"
 #include "textura.h"
 
@@ -64,14 +62,15 @@ uint64_t inicioDeBits(const std::vector<uint8_t>& datos, uint32_t cabecera)
 }
 
 // Whether the rows of an uncompressed picture lie inside the file (with its file header).
-// SDL makes the whole picture before it reads a row; a header that promises more rows than
-// the file holds would only fail later, after a needless and possibly huge allocation.
+// The decoder (bitmap::decodeRgb) makes the whole picture before it reads a row; a header that
+// promises more rows than the file holds would only fail later, after a needless and possibly
+// huge allocation.
 bool filasCaben(const std::vector<uint8_t>& datos)
 {
     const uint8_t* d = datos.data();
     const uint32_t cabecera = readLe32(d + kCabeceraArchivo);
     if (datos.size() < kCabeceraArchivo + cabecera)
-        return true;   // SDL finds the header cut short
+        return true;   // the decoder finds the header cut short
     int64_t ancho, alto;
     uint16_t profundidad;
     if (cabecera == 12) {
@@ -87,7 +86,7 @@ bool filasCaben(const std::vector<uint8_t>& datos)
         profundidad = readLe16(d + 28);
     }
     if (ancho <= 0)
-        return true;   // SDL refuses it
+        return true;   // the decoder refuses it
     const uint64_t paso = (uint64_t(ancho) * profundidad + 31) / 32 * 4;
     const uint64_t filas = uint64_t(alto < 0 ? -alto : alto);
     const uint64_t bits = readLe32(d + 10);
@@ -102,21 +101,12 @@ bool demasiadoGrande(const std::vector<uint8_t>& datos)
 {
     const uint8_t* d = datos.data();
     const uint32_t cabecera = readLe32(d + kCabeceraArchivo);
-    // SDL reads the size from a header cut short too, when the size itself is there.
+    // The decoder reads the size from a header cut short too, when the size itself is there.
     if (datos.size() < (cabecera == 12 ? 22u : 26u))
         return false;
     const int64_t ancho = cabecera == 12 ? readLe16(d + 18) : int32_t(readLe32(d + 18));
     const int64_t alto = cabecera == 12 ? readLe16(d + 20) : int32_t(readLe32(d + 22));
     return ancho > kLadoMaximo || alto > kLadoMaximo || alto < -kLadoMaximo;
-}
-
-void errorDeConversion()
-{
-    // SDL reports its own allocation failures as "Out of memory".
-    if (std::strcmp(SDL_GetError(), "Out of memory") == 0)
-        error("Out of memory.");
-    else
-        error("Image file conversion error.");
 }
 
 }  // namespace
@@ -138,7 +128,7 @@ ImagenRGB* cargarBMP(const char* nombre)
     }
 
     if (!conCabecera) {
-        // SDL reads whole files only: give it the file header this one lacks.
+        // The decoder reads whole files only: give it the file header this one lacks.
         uint64_t bits = inicioDeBits(datos, cabecera);
         uint64_t total = kCabeceraArchivo + uint64_t(datos.size());
         if (bits == 0 || bits > UINT32_MAX || total > UINT32_MAX) {
@@ -159,41 +149,26 @@ ImagenRGB* cargarBMP(const char* nombre)
         error("Out of memory.");
         return nullptr;
     }
-    SDL_ClearError();
-    SDL_RWops* flujo = SDL_RWFromConstMem(datos.data(), int(datos.size()));
-    SDL_Surface* leida = flujo ? SDL_LoadBMP_RW(flujo, 1) : nullptr;
-    if (!leida) {
-        errorDeConversion();
+    bitmap::Rgb leida;
+    switch (bitmap::decodeRgb(datos, leida)) {
+    case bitmap::Decoded::Ok:
+        break;
+    case bitmap::Decoded::OutOfMemory:
+        error("Out of memory.");
         return nullptr;
-    }
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(leida, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(leida);
-    if (!rgb) {
-        errorDeConversion();
+    case bitmap::Decoded::Unreadable:
+        error("Image file conversion error.");
         return nullptr;
     }
 
-    const size_t fila = size_t(rgb->w) * 3;
     auto* imagen = new (std::nothrow) ImagenRGB();
-    auto* pixeles = static_cast<uint8_t*>(std::malloc(fila * size_t(rgb->h)));
-    if (!imagen || (!pixeles && fila * size_t(rgb->h) != 0)) {
-        delete imagen;
-        std::free(pixeles);
-        SDL_FreeSurface(rgb);
+    if (!imagen) {
+        std::free(leida.pixels);
         error("Out of memory.");
         return nullptr;
     }
-    // SDL's surfaces hold the top row first.
-    SDL_LockSurface(rgb);
-    for (int y = 0; y < rgb->h; ++y) {
-        const auto* origen = static_cast<const uint8_t*>(rgb->pixels) + size_t(rgb->h - 1 - y) * size_t(rgb->pitch);
-        std::memcpy(pixeles + size_t(y) * fila, origen, fila);
-    }
-    SDL_UnlockSurface(rgb);
-
-    imagen->ancho = rgb->w;
-    imagen->alto = rgb->h;
-    imagen->pixeles = pixeles;
-    SDL_FreeSurface(rgb);
+    imagen->ancho = leida.width;
+    imagen->alto = leida.height;
+    imagen->pixeles = leida.pixels;
     return imagen;
 }

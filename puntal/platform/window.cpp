@@ -1,0 +1,392 @@
+// The window back-end on SDL2. Read top to bottom it follows a window's life: the class, the
+// display mode, the pixel format and GL context, creation, the message queue, painting.
+#include "puntal/platform/window.h"
+
+#include "puntal/platform/frame_pacing.h"
+#include "puntal/platform/key_map.h"
+#include "puntal/platform/letterbox.h"
+#include "puntal/platform/message_box.h"
+
+#include <GL/gl.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <thread>
+
+namespace window {
+
+namespace {
+
+// What the layer remembers between calls: there is one window per process.
+struct State {
+    Procedure procedure = nullptr;
+    Handle window = nullptr;
+    GLContext context = nullptr;
+    bool letterbox = false;                       // full screen: the picture is scaled into the display
+    int32_t pictureWidth = 0, pictureHeight = 0;  // its size (0: none asked for yet)
+    bool repaintPending = false;
+    bool quitPosted = false;
+    int32_t quitCode = 0;
+    bool destroyed = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// The parameter of a Size message: the client width in the low 16 bits, the height above.
+int64_t sizeParameter(Handle window) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return (int64_t(height & 0xFFFF) << 16) | (width & 0xFFFF);
+}
+
+}  // namespace
+
+// ---- The window class: the procedure every message goes to, and the class name the window
+// system knows the window by ("CDios", its WM_CLASS on X11).
+
+void registerClass(Instance, Procedure procedure) {
+    state().procedure = procedure;
+    // Read by SDL's X11 driver when it makes the window.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "CDios", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Puntal: no video: %s\n", SDL_GetError());
+        return;
+    }
+    // With no display SDL settles for a driver that shows nothing; a lesson nobody sees must
+    // not run (and count as given). Asked for by name, such a driver is fine (tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 ||
+                                SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display to show the window on");
+        return;
+    }
+    // SDL's own end (the sound device closed, the window gone) at a normal exit.
+    std::atexit(SDL_Quit);
+}
+
+// ---- Full screen without a display-mode switch: the display keeps the mode its user chose,
+// the window covers it, and the program's picture is scaled into it (see beginPaint).
+
+// A switched mode on X11 outlives a process that dies before giving it back, fails where the
+// display offers no such mode, and is stretched out of shape by many wide monitors: the request
+// only fixes the size of the picture, which keeps its own aspect on whatever display it meets.
+void changeDisplayMode(int32_t width, int32_t height) {
+    state().pictureWidth = width;
+    state().pictureHeight = height;
+}
+
+namespace {
+
+// Where a full-screen window is made: over the whole first display, at its own resolution.
+SDL_Rect fullScreenPlacement(int32_t width, int32_t height) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return {0, 0, width, height};
+    return bounds;
+}
+
+// Asks the window manager, before the window is first shown, to keep it full screen (above
+// panels and task bars). Without a window manager the window covers the display by its
+// placement alone.
+void askForFullScreen(Handle window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // The state a window manager reads when the window is first mapped. SDL's own full-screen
+    // request, made after mapping, waits up to 100 ms for a window manager to answer, which
+    // the start-up cannot afford where none runs.
+    Display* display = info.info.x11.display;
+    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_STATE", False),
+                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
+}
+
+// ---- The pixel format is a property of the window on SDL: it is set before the window is made.
+
+// Double-buffered RGBA with 24 colour bits, `depthBits` of depth, no alpha, stencil or
+// accumulation, in a compatibility profile (OpenGL 1.1 calls work).
+void setPixelFormat(int depthBits) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+}  // namespace
+
+GLContext createGLContext(Handle window) {
+    GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        std::fprintf(stderr, "Puntal: no GL context: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    state().context = context;
+    return context;
+}
+
+// ---- Creating, showing and first painting the window, in the order the window procedure
+// expects: Create (GL context and world) before anything is shown, a Size once it is shown,
+// and the first frame before the message loop starts.
+
+namespace {
+
+Handle makeWindow(int32_t width, int32_t height, bool fullScreen) {
+    SDL_Rect place{0, 0, width, height};
+    if (fullScreen) place = fullScreenPlacement(width, height);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
+                   (fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
+    // 32 depth bits, or 24 where the display offers no such format.
+    for (int depthBits : {32, 24}) {
+        setPixelFormat(depthBits);
+        if (Handle w = SDL_CreateWindow("Ruzizo", place.x, place.y, place.w, place.h, flags))
+            return w;
+    }
+    return nullptr;
+}
+
+void show(Handle window, int32_t showCommand) {
+    if (showCommand == kShowHidden) return;
+    SDL_ShowWindow(window);
+    if (showCommand == kShowMinimized) SDL_MinimizeWindow(window);
+    if (showCommand == kShowMaximized) SDL_MaximizeWindow(window);
+}
+
+// The size given is the outer size, frame included, where the window system reports a frame.
+void fitFrame(Handle window, int32_t width, int32_t height) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    if (top + left + bottom + right == 0) return;
+    SDL_SetWindowSize(window, width - left - right, height - top - bottom);
+}
+
+}  // namespace
+
+bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t showCommand) {
+    State& s = state();
+    if (!s.procedure || !SDL_WasInit(SDL_INIT_VIDEO)) {
+        std::fprintf(stderr, "Puntal: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+    Handle w = makeWindow(width, height, fullScreen);
+    if (!w) {
+        std::fprintf(stderr, "Puntal: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+    s.window = w;
+    // From now on the program's messages belong to its window.
+    messagebox::setMessageOwner(w);
+    s.procedure(w, Message::Create, 0, 0);
+    if (!s.context) return false;
+    // Keys arrive as key events only, with no text composition on top.
+    SDL_StopTextInput();
+    if (fullScreen) askForFullScreen(w);
+    show(w, showCommand);
+    if (fullScreen) {
+        // The frame's picture keeps its size and aspect, scaled into the display.
+        s.letterbox = true;
+        if (s.pictureWidth <= 0 || s.pictureHeight <= 0) {
+            s.pictureWidth = width;
+            s.pictureHeight = height;
+        }
+    } else {
+        fitFrame(w, width, height);
+    }
+    s.procedure(w, Message::Size, 0, sizeParameter(w));
+    // Update: a window just shown needs painting, and is painted at once.
+    s.repaintPending = showCommand != kShowHidden;
+    if (s.repaintPending) s.procedure(w, Message::Paint, 0, 0);
+    return true;
+}
+
+// ---- The message queue: SDL's events, then a posted quit, then a requested repaint, in that
+// order of priority, so that a repaint comes only when nothing else waits.
+
+namespace {
+
+Event translate(const SDL_Event& e) {
+    Event ev;
+    ev.window = state().window;
+    switch (e.type) {
+    case SDL_QUIT:
+        // SIGINT or SIGTERM (SDL turns them into this event): ended like a closed window.
+        ev.message = Message::Close;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            ev.message = Message::Close;
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            ev.message = Message::Size;
+            ev.l = sizeParameter(ev.window);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            requestRepaint(ev.window);
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        bool down = e.type == SDL_KEYDOWN;  // a held key's repeats come as further downs
+        int32_t key = virtualKey(e.key.keysym.scancode, e.key.keysym.sym);
+        if (isSystemKey(key, e.key.keysym.mod))
+            ev.message = down ? Message::SystemKeyDown : Message::SystemKeyUp;
+        else
+            ev.message = down ? Message::KeyDown : Message::KeyUp;
+        ev.w = uint64_t(key);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_LEFT)
+            ev.message = down ? Message::LeftButtonDown : Message::LeftButtonUp;
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            ev.message = down ? Message::RightButtonDown : Message::RightButtonUp;
+        break;
+    }
+    }
+    return ev;
+}
+
+}  // namespace
+
+bool peek() {
+    const State& s = state();
+    if (s.quitPosted || s.repaintPending) return true;
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+bool take(Event& event) {
+    State& s = state();
+    for (;;) {
+        SDL_Event e;
+        if (SDL_PollEvent(&e)) {
+            event = translate(e);
+            return true;
+        }
+        if (s.quitPosted) {
+            s.quitPosted = false;
+            event = Event{s.window, Message::Quit, uint64_t(int64_t(s.quitCode)), 0};
+            return false;
+        }
+        if (s.repaintPending) {
+            // Stays requested until the paint begins.
+            event = Event{s.window, Message::Paint, 0, 0};
+            return true;
+        }
+        SDL_WaitEvent(nullptr);
+    }
+}
+
+int64_t dispatch(const Event& event) {
+    return state().procedure(event.window, event.message, event.w, event.l);
+}
+
+void postQuit(int32_t code) {
+    state().quitPosted = true;
+    state().quitCode = code;
+}
+
+void requestRepaint(Handle) {
+    if (!state().destroyed) state().repaintPending = true;
+}
+
+int64_t defaultHandling(Handle window, Message message, uint64_t w, int64_t) {
+    State& s = state();
+    bool altF4 = message == Message::SystemKeyDown && w == uint64_t(kKeyF4);
+    if ((message == Message::Close || altF4) && !s.destroyed) {
+        // Closing destroys the window; its procedure hears of it first.
+        s.procedure(window, Message::Destroy, 0, 0);
+        s.destroyed = true;
+        s.repaintPending = false;
+        SDL_HideWindow(window);
+    }
+    return 0;
+}
+
+// ---- One frame's painting: the context made current, the letterbox (if any) prepared, and
+// after the frame the flush and the present on the pacing schedule.
+
+namespace {
+
+// The picture at the largest size of its aspect that fits the drawable, centred. The margins
+// take the frame's own clear, i.e. the background colour: only drawing keeps to the viewport.
+void prepareLetterbox(Handle window, const State& s) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Rect r = fitPicture(width, height, s.pictureWidth, s.pictureHeight);
+    glViewport(r.x, r.y, r.width, r.height);
+}
+
+// With PUNTAL_FRAME_LOG=path each present is logged as "<frame> <seconds since the first
+// present>".
+class FrameLog {
+public:
+    FrameLog() {
+        const char* path = std::getenv("PUNTAL_FRAME_LOG");
+        if (path && *path) file_ = std::fopen(path, "w");
+        // Line by line, so the log is whole whenever and however the program ends.
+        if (file_) std::setvbuf(file_, nullptr, _IOLBF, 0);
+    }
+    void presented(FramePacer::Clock::time_point at) {
+        if (!file_) return;
+        if (frames_ == 0) first_ = at;
+        std::chrono::duration<double> since = at - first_;
+        std::fprintf(file_, "%lld %.6f\n", static_cast<long long>(frames_++), since.count());
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    long long frames_ = 0;
+    FramePacer::Clock::time_point first_;
+};
+
+}  // namespace
+
+void beginPaint(Handle window, GLContext context) {
+    State& s = state();
+    s.repaintPending = false;
+    SDL_GL_MakeCurrent(window, context);
+    if (s.letterbox) prepareLetterbox(window, s);
+}
+
+void endPaint(Handle window) {
+    static FramePacer pacer;
+    static FrameLog log;
+    glFlush();
+    std::this_thread::sleep_until(pacer.deadline(FramePacer::Clock::now()));
+    SDL_GL_SwapWindow(window);
+    auto presented = FramePacer::Clock::now();
+    pacer.presented(presented);
+    log.presented(presented);
+}
+
+void setViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
+    glViewport(x, y, width, height);
+}
+
+// The display program shows no mouse pointer over its window.
+void hidePointer() {
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+}  // namespace window
