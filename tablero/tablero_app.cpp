@@ -5,6 +5,7 @@
 #include "tablero/traducciones.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 
 CTableroApp theApp;
@@ -17,5 +18,9 @@ int CTableroApp::InitInstance(int argc, char** argv) {
     const Traducciones traducciones(QLocale::system().uiLanguages());
     CTableroDlg dialogo;
     dialogo.exec();
+    // Text merely selected in a field would end with us anyway. Owning it at the end would
+    // make Qt ask the desktop's clipboard manager to keep the clipboard and wait up to 5 s for
+    // its answer, with our window already gone. A copy is still left to the manager.
+    if (QApplication::clipboard()->ownsSelection()) QApplication::clipboard()->clear(QClipboard::Selection);
     return 0;
 }

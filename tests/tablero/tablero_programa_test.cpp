@@ -223,6 +223,33 @@ TEST_F(TableroPrograma, AtStartOnlyAbandonedTemporaryFilesOfTheSettingsFileGo) {
     salir();
 }
 
+// Text selected in a field dies with the program, as any selection on X does; only a copy is
+// left to the desktop's clipboard manager, and the program waits for that manager's answer
+// after its window has gone. So it waits only when there is a copy to keep.
+TEST_F(TableroPrograma, OnlyACopyIsLeftToTheClipboardManagerAtTheEnd) {
+    const struct {
+        const char* caso;
+        std::vector<std::string> teclas;
+        std::string pedidos;
+    } casos[] = {
+        {"text selected", {"ctrl+a"}, "listo\n"},
+        {"text selected and copied", {"ctrl+a", "ctrl+c"}, "listo\nSAVE_TARGETS\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const fs::path registro = dir / "gestor.txt";
+        fs::remove(registro);
+        testsupport::ProcessOptions opciones;
+        opciones.env = {{"DISPLAY", display}};
+        Process gestor({GESTOR_PORTAPAPELES, registro.string()}, opciones);
+        ASSERT_TRUE(esperarHasta([&] { return readFile(registro) == "listo\n"; }, 10s));
+        iniciar(builtProgram("Tablero"), {});
+        pulsar("Tablero", c.teclas);
+        salir();
+        EXPECT_EQ(readFile(registro), c.pedidos);
+    }
+}
+
 TEST_F(TableroPrograma, EmpezarRunsTheRealPuntal) {
     const fs::path puntal = builtProgram("Puntal");
     ASSERT_TRUE(fs::exists(puntal)) << "Puntal is built with the tests";
