@@ -65,6 +65,12 @@ Remove it?</translation>
         <source>General</source>
         <translation>General</translation>
     </message>
+    <message>
+        <source>Lecciones con más de %1 números: %2.
+Puntal mostrará solo los %1 primeros de cada una.</source>
+        <translation>Lessons with more than %1 numbers: %2.
+Puntal will show only the first %1 of each.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -142,6 +148,14 @@ Remove it?</translation>
     <message>
         <source>Pase Actual: </source>
         <translation>Pass: </translation>
+    </message>
+    <message>
+        <source>no se encuentra en ninguna de estas carpetas: %1.</source>
+        <translation>it is not in any of these folders: %1.</translation>
+    </message>
+    <message>
+        <source>No se puede iniciar el programa Puntal: </source>
+        <translation>The display program Puntal cannot be started: </translation>
     </message>
 </context>
 <context>
