@@ -54,9 +54,9 @@ void pacing(benchmark::State& state, const char* program) {
     }
 }
 
-BENCHMARK_CAPTURE(pacing, full_screen, "frame_prueba_pantalla")
+BENCHMARK_CAPTURE(pacing, full_screen, "programa_prueba_pantalla")
     ->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(pacing, windowed, "frame_prueba_ventana")
+BENCHMARK_CAPTURE(pacing, windowed, "programa_prueba_ventana")
     ->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -36,15 +36,15 @@ public:
     explicit Colocador(const MundoPrograma& mundo) : mundo_(mundo), guion_(mundo.guion()) {}
 
     Tarjeta colocar(int32_t n, uint32_t semilla) {
-        sembrarAzar(semilla);
+        lecciones::sembrarAzar(semilla);
         guion_->numeroActual = n;
         const uint32_t antes = mundo_.universo()->materias.cuenta;
-        const int64_t tiradas = tiradasHechas();
+        const int64_t tiradas = lecciones::tiradasHechas();
         const auto desde = std::chrono::steady_clock::now();
         guion_->mostrarBit(0);
         Tarjeta t;
         t.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
-        t.intentos = (tiradasHechas() - tiradas) / 2;
+        t.intentos = (lecciones::tiradasHechas() - tiradas) / 2;
         t.bolas = static_cast<int32_t>(mundo_.universo()->materias.cuenta - antes);
         guion_->mostrarBit(guion_->pasosPorBit - 1);
         guion_->pasos = kPasosInertes;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace tablero;
+
 CAboutDlg::CAboutDlg(QWidget* padre) : QDialog(padre) {
     setWindowTitle(tr("Acerca de Tablero y Puntal"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

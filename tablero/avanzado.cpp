@@ -7,7 +7,7 @@
 #include "tablero/marco_foco.h"
 #include "tablero/unidades.h"
 
-#include "platform/lesson_content.h"
+#include "common/lesson_content.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <cstring>
+
+using namespace tablero;
 
 namespace {
 
@@ -43,7 +45,7 @@ protected:
 QString leccionesLargas(const QListWidget* lista) {
     QStringList largas;
     for (int fila = 0; fila < lista->count(); ++fila)
-        if (platform::lessonCardCount(lista->item(fila)->text().toStdString().c_str()) > platform::kMaxLessonCards)
+        if (common::lessonCardCount(lista->item(fila)->text().toStdString().c_str()) > common::kMaxLessonCards)
             largas << QString::number(fila + 1);
     return largas.join(QStringLiteral(", "));
 }
@@ -218,7 +220,7 @@ void Avanzado::OnBnClickedGuardar() {
     guardarConfiguracion();
     if (const QString largas = leccionesLargas(m_lista); !largas.isEmpty())
         avisar(this, tr("Lecciones con más de %1 números: %2.\nPuntal mostrará solo los %1 primeros de cada una.")
-                         .arg(platform::kMaxLessonCards)
+                         .arg(common::kMaxLessonCards)
                          .arg(largas));
     if (leerCampos()) accept();
 }

@@ -2,6 +2,8 @@
 
 #include <QTextDocument>
 
+namespace tablero {
+
 namespace {
 
 constexpr char16_t kCorte = u'\u200B';      // zero width space: a line may end here
@@ -56,3 +58,5 @@ int CampoContenido::altoPara(int lineas) const {
     const int margen = static_cast<int>(document()->documentMargin());
     return lineas * fontMetrics().lineSpacing() + 2 * (frameWidth() + margen);
 }
+
+}  // namespace tablero

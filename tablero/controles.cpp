@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tablero {
+
 QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho, int alto) {
     auto* e = new QLineEdit(padre);
     e->setObjectName(QString::fromLatin1(nombre));
@@ -44,3 +46,5 @@ QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, i
     g->lower();  // clicks must reach the controls inside
     return g;
 }
+
+}  // namespace tablero

@@ -7,6 +7,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace tablero {
+
 class Unidades;
 
 // A one-line edit that scrolls horizontally.
@@ -18,3 +21,5 @@ QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto,
                         int ancho, int alto, bool porDefecto = false);
 // A frame with a caption, behind the controls it surrounds.
 QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto);
+
+}  // namespace tablero

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
+namespace tablero {
+
 namespace {
 
 // A control shows its text in at most this many characters to a number reader.
@@ -123,3 +125,5 @@ void Intercambio::marca(QAbstractButton* control, bool& campo) {
         control->setAutoExclusive(exclusivo);
     }
 }
+
+}  // namespace tablero

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
+namespace tablero {
+
 namespace {
 
 // Pixels: the gap between the control and the ring, and the ring's width.
@@ -43,3 +45,5 @@ void MarcoFoco::paintEvent(QPaintEvent*) {
     pintor.drawRect(fuera.x(), dentro.y(), kGrosor, dentro.height());
     pintor.drawRect(dentro.right() + 1, dentro.y(), kGrosor, dentro.height());
 }
+
+}  // namespace tablero

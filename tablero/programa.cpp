@@ -8,6 +8,8 @@
 
 extern char** environ;
 
+namespace tablero {
+
 namespace {
 
 bool esEjecutable(const std::filesystem::path& ruta) {
@@ -73,3 +75,5 @@ pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<s
     }
     return pid;
 }
+
+}  // namespace tablero

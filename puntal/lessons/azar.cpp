@@ -1,5 +1,7 @@
 #include "azar.h"
 
+namespace lecciones {
+
 namespace {
 uint32_t estado = 0;
 int64_t tiradas = 0;
@@ -14,3 +16,5 @@ int32_t azar() {
 }
 
 int64_t tiradasHechas() { return tiradas; }
+
+}  // namespace lecciones

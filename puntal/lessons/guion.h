@@ -10,7 +10,7 @@ class Dios;
 
 // The lesson script: the being that runs today's lesson. It reads the settings file when it is
 // made, shows one card per number of the lesson, frame by frame, then advances the progress,
-// writes it back and switches the program off. A lesson keeps at most platform::kMaxLessonCards
+// writes it back and switches the program off. A lesson keeps at most common::kMaxLessonCards
 // cards (the first ones; one line on standard error says so), and at most 500 balls are on
 // screen at once (at "TiempoBit" 0 every card stays: the later ones then show fewer or none).
 class Guion : public Identidad {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/little_endian.h"
+#include "common/little_endian.h"
 #include "puntal/platform/bitmap.h"
 #include "puntal/platform/message_box.h"
 #include "textura.h"
 
-using platform::readLe16;
-using platform::readLe32;
-using platform::writeLe32;
+using common::readLe16;
+using common::readLe32;
+using common::writeLe32;
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <GL/gl.h>
 
 #include "cargar_bmp.h"
-#include "platform/little_endian.h"
-#include "platform/resources.h"
+#include "common/little_endian.h"
+#include "common/resources.h"
 
-using platform::readLe16;
-using platform::readLe32;
+using common::readLe16;
+using common::readLe32;
 
 ImagenRGB::~ImagenRGB()
 {
@@ -78,7 +78,7 @@ Textura::Textura() : imagen(nullptr)
     glShadeModel(GL_FLAT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);   // the rows of pixeles have no gaps
 
-    std::span<const uint8_t> recurso = platform::findResource("TEXTURA", "COPYRIGHT");
+    std::span<const uint8_t> recurso = common::findResource("TEXTURA", "COPYRIGHT");
     if (!recurso.empty())
         imagen = decodificarBMP(recurso);
     else

@@ -5,7 +5,7 @@
 #include "gl_fixture.h"
 #include "luz.h"
 #include "observador.h"
-#include "raiz_prueba.h"
+#include "tests/frame/raiz_prueba.h"
 #include "universo.h"
 
 #include <gtest/gtest.h>

@@ -69,7 +69,7 @@ TEST_F(CuadroIgual, UnaLeccionEnteraSaleIgualPixelAPixel) {
     puntal.encendido = true;
     puntal.crear();
     ASSERT_NE(puntal.universo, nullptr);
-    sembrarAzar(20261216);
+    lecciones::sembrarAzar(20261216);
 
     int cuadros = 0, repetidos = 0;
     size_t distintos = 0;

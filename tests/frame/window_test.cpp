@@ -142,7 +142,7 @@ TEST_P(WindowTest, ACloseRequestEndsTheProgram) {
     // Even a root that will not let Escape end the program: closing is the window system's.
     Process p({program(), "resiste"}, onDisplay());
     std::string id = windowOf(p);
-    ProcessResult closed = runProcess({builtProgram("frame_cerrar_ventana"), id}, onDisplay());
+    ProcessResult closed = runProcess({builtProgram("cerrar_ventana"), id}, onDisplay());
     EXPECT_EQ(closed.status, 0) << closed.err;
     ProcessResult r = p.wait(20s);
     ASSERT_TRUE(r.exited) << r.err;
@@ -182,14 +182,14 @@ TEST_P(WindowTest, TheProgramEndsByItselfAfterTheFrameThatClearsEncendido) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WindowTest,
-                         ::testing::Values("frame_prueba_ventana", "frame_prueba_pantalla"),
+                         ::testing::Values("programa_prueba_ventana", "programa_prueba_pantalla"),
                          [](const auto& info) {
                              return std::string(info.param).substr(13);
                          });
 
 TEST(WindowedMode, TheViewportFollowsTheClientSize) {
     ASSERT_FALSE(testsupport::xvfbDisplay().empty()) << "the test set-up starts a virtual display for this test";
-    Process p({builtProgram("frame_prueba_ventana")}, onDisplay());
+    Process p({builtProgram("programa_prueba_ventana")}, onDisplay());
     std::string id = windowOf(p);
     xdotool({"windowsize", "--sync", id, "800", "600"});
     std::this_thread::sleep_for(300ms);
@@ -241,7 +241,7 @@ TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMar
     OwnDisplay display("1280x1024");
     ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
     ProcessOptions o = display.options();
-    Process p({builtProgram("frame_prueba_pantalla"), "gris"}, o);
+    Process p({builtProgram("programa_prueba_pantalla"), "gris"}, o);
     std::string search = testsupport::xdotool(display.name(), {"search", "--sync", "--onlyvisible",
                                                                "--pid", std::to_string(p.pid())}).out;
     std::string id = search.substr(0, search.find('\n'));
@@ -393,7 +393,7 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
 TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {
     ProcessOptions o;
     o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
-    ProcessResult r = runProcess({builtProgram("frame_sin_dios")}, o);
+    ProcessResult r = runProcess({builtProgram("programa_sin_dios")}, o);
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.status, 255);
     EXPECT_NE(r.err.find("Error de programación"), std::string::npos) << r.err;
@@ -407,7 +407,7 @@ TEST(Entry, WithoutAWindowSystemTheProgramSaysWhyAndEnds) {
         ProcessOptions o;
         o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         if (*driver) o.env["SDL_VIDEODRIVER"] = driver;
-        ProcessResult r = runProcess({builtProgram("frame_prueba_ventana")}, o);
+        ProcessResult r = runProcess({builtProgram("programa_prueba_ventana")}, o);
         ASSERT_TRUE(r.exited) << driver;
         EXPECT_EQ(r.status, 1) << driver;
         EXPECT_NE(r.err.find("cannot open the window"), std::string::npos) << r.err;

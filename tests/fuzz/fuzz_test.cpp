@@ -1,13 +1,13 @@
 // Every parser that reads outside input, given thousands of generated and mutated inputs:
 // none may crash, hang or read outside its input (the sanitizer build checks the last), and
 // each keeps the promises it makes about its results.
-#include "mutador.h"
+#include "mutador_prueba.h"
 
 #include "cargar_bmp.h"
-#include "platform/decimal.h"
-#include "platform/lesson_content.h"
-#include "platform/profile.h"
-#include "platform/resources.h"
+#include "common/decimal.h"
+#include "common/lesson_content.h"
+#include "common/profile.h"
+#include "common/resources.h"
 #include "puntal/platform/audio.h"
 #include "puntal/platform/message_box.h"
 #include "tablero/intercambio.h"
@@ -53,7 +53,7 @@ TEST(Fuzz, FicheroDeAjustes) {
         const char* clave = claves[m.hasta(5)];
         for (size_t capacidad : {size_t{0}, size_t{1}, size_t{16}, size_t{1024}}) {
             std::vector<char> buffer(capacidad + 1, '\x7f');
-            size_t n = platform::readProfileString(seccion, clave, "def", buffer.data(), capacidad, fichero.c_str());
+            size_t n = common::readProfileString(seccion, clave, "def", buffer.data(), capacidad, fichero.c_str());
             if (capacidad == 0) {
                 ASSERT_EQ(n, 0u) << SEMILLA(m);
                 continue;
@@ -66,14 +66,14 @@ TEST(Fuzz, FicheroDeAjustes) {
         if (i % 4 == 2) {
             const std::string unoAUno = (dir / "uno_a_uno.ini").string();
             writeFile(unoAUno, contenido);
-            std::vector<platform::ProfileEntry> entradas;
+            std::vector<common::ProfileEntry> entradas;
             for (size_t n = 1 + m.hasta(5); n > 0; --n) {
                 entradas.push_back({secciones[m.hasta(4)], claves[m.hasta(5)], "w" + std::to_string(n)});
-                ASSERT_TRUE(platform::writeProfileString(entradas.back().section.c_str(), entradas.back().key.c_str(),
+                ASSERT_TRUE(common::writeProfileString(entradas.back().section.c_str(), entradas.back().key.c_str(),
                                                          entradas.back().value.c_str(), unoAUno.c_str()))
                     << SEMILLA(m);
             }
-            ASSERT_TRUE(platform::writeProfileStrings(entradas, fichero.c_str())) << SEMILLA(m);
+            ASSERT_TRUE(common::writeProfileStrings(entradas, fichero.c_str())) << SEMILLA(m);
             ASSERT_EQ(testsupport::readFile(fichero), testsupport::readFile(unoAUno)) << SEMILLA(m) << " input " << i;
         }
         // Every fourth input is also written to: the entry reads back as written and no
@@ -81,12 +81,12 @@ TEST(Fuzz, FicheroDeAjustes) {
         if (i % 4 != 1) continue;
         char otraAntes[1024], otraDespues[1024], leido[1024];
         const char* otra = clave == claves[0] ? claves[1] : claves[0];
-        platform::readProfileString(seccion, otra, "-", otraAntes, sizeof otraAntes, fichero.c_str());
+        common::readProfileString(seccion, otra, "-", otraAntes, sizeof otraAntes, fichero.c_str());
         const std::string valor = "v" + std::to_string(i);
-        ASSERT_TRUE(platform::writeProfileString(seccion, clave, valor.c_str(), fichero.c_str())) << SEMILLA(m);
-        platform::readProfileString(seccion, clave, "-", leido, sizeof leido, fichero.c_str());
+        ASSERT_TRUE(common::writeProfileString(seccion, clave, valor.c_str(), fichero.c_str())) << SEMILLA(m);
+        common::readProfileString(seccion, clave, "-", leido, sizeof leido, fichero.c_str());
         EXPECT_EQ(std::string(leido), valor) << SEMILLA(m) << " input " << i;
-        platform::readProfileString(seccion, otra, "-", otraDespues, sizeof otraDespues, fichero.c_str());
+        common::readProfileString(seccion, otra, "-", otraDespues, sizeof otraDespues, fichero.c_str());
         EXPECT_EQ(std::string(otraAntes), std::string(otraDespues)) << SEMILLA(m) << " input " << i;
     }
 }
@@ -96,7 +96,7 @@ TEST(Fuzz, ContenidoDeLeccion) {
     const std::vector<std::string> fichas = {",", "-", " ", "9", "99999999999", "\xc3\xb1", ",,", "--"};
     for (int i = 0; i < kEntradas * 3; ++i) {
         std::string texto = i % 3 == 0 ? m.aleatorio(60) : m.mutar("3,1-5,8, 10-20", fichas);
-        std::vector<platform::LessonEntry> entradas = platform::readLessonContent(texto.c_str());
+        std::vector<common::LessonEntry> entradas = common::readLessonContent(texto.c_str());
         // One entry for every comma before the end of the text, and one for the end.
         const size_t fin = std::strlen(texto.c_str());
         ASSERT_EQ(entradas.size(), static_cast<size_t>(std::count(texto.begin(), texto.begin() + fin, ',')) + 1)
@@ -110,7 +110,7 @@ TEST(Fuzz, ContenidoDeLeccion) {
         }
         // Every single number is a card; a range adds its values, never a negative count.
         const auto sueltos = std::count_if(entradas.begin(), entradas.end(), [](const auto& e) { return !e.range; });
-        ASSERT_GE(platform::lessonCardCount(texto.c_str()), sueltos) << SEMILLA(m);
+        ASSERT_GE(common::lessonCardCount(texto.c_str()), sueltos) << SEMILLA(m);
     }
 }
 
@@ -124,7 +124,7 @@ TEST(Fuzz, NumerosConSigno) {
         char* fin = nullptr;
         errno = 0;
         long long referencia = std::strtoll(c, &fin, 10);
-        std::optional<int32_t> valor = platform::parseDecimal(c);
+        std::optional<int32_t> valor = common::parseDecimal(c);
         // strtoll also takes what "%d" does not: nothing here but decimal digits after a sign.
         const char* p = c;
         while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
@@ -146,9 +146,9 @@ TEST(Fuzz, NumerosSinSigno) {
     for (int i = 0; i < kEntradas * 3; ++i) {
         std::string texto = i % 3 == 0 ? m.aleatorio(80) : m.mutar(" 42 ", fichas);
         QString q = QString::fromLatin1(texto.data(), static_cast<qsizetype>(texto.size()));
-        std::optional<uint32_t> valor = leerSinSigno(q);
+        std::optional<uint32_t> valor = tablero::leerSinSigno(q);
         // Only the first 63 characters count: more after them changes nothing.
-        ASSERT_EQ(leerSinSigno(q.left(63)), valor) << SEMILLA(m);
+        ASSERT_EQ(tablero::leerSinSigno(q.left(63)), valor) << SEMILLA(m);
         // A plain decimal of up to nine digits reads as itself.
         if (!texto.empty() && texto.size() <= 9 &&
             std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -204,7 +204,7 @@ const std::vector<std::string> kFichasBmp = {"BM", std::string(4, '\xff'), std::
 
 TEST(Fuzz, DecodificadorDelRecurso) {
     Mutador m(5);
-    std::vector<std::string> semillas = {imagen(platform::findResource("TEXTURA", "COPYRIGHT")), bmpDe(33, 7, 1),
+    std::vector<std::string> semillas = {imagen(common::findResource("TEXTURA", "COPYRIGHT")), bmpDe(33, 7, 1),
                                          bmpDe(5, -4, 1), bmpDe(3, 3, 24), bmpDe(4, 2, 4)};
     for (int i = 0; i < kEntradas; ++i) {
         std::string b = i % 5 == 0 ? m.aleatorio(200) : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
@@ -243,8 +243,8 @@ TEST(Fuzz, SonidosDeFichero) {
     Mutador m(7);
     TempDir dir;
     const std::string fichero = (dir / "101.WAV").string();
-    std::vector<std::string> semillas = {imagen(platform::findResource("WAVE", "7.WAV")).substr(0, 6000),
-                                         imagen(platform::findResource("WAVE", "7INGLES.WAV")).substr(0, 6000)};
+    std::vector<std::string> semillas = {imagen(common::findResource("WAVE", "7.WAV")).substr(0, 6000),
+                                         imagen(common::findResource("WAVE", "7INGLES.WAV")).substr(0, 6000)};
     // The same samples at the lowest and highest rates played, which convert.
     for (uint32_t frecuencia : {8000u, 192000u}) {
         std::string w = semillas[0];

@@ -35,7 +35,7 @@ TEST(ArchivoDeSonido, EsElDeEseNombreSinMirarMayusculas) {
         TempDir dir;
         ScopedCwd cwd(dir.path());
         for (const char* a : c.archivos) writeFile(dir / a, "x");
-        EXPECT_EQ(archivoDeSonido(c.nombre), c.hallado) << c.nombre;
+        EXPECT_EQ(lecciones::archivoDeSonido(c.nombre), c.hallado) << c.nombre;
     }
 }
 
@@ -50,9 +50,9 @@ TEST(ArchivoDeSonido, NuncaFueraDelDirectorio) {
     ScopedCwd cwd(dir / "trabajo");
     const std::string absoluto = (dir / "x.WAV").string();
     for (const char* nombre : {"../x.WAV", "sub/x.WAV", "./sub", absoluto.c_str(), ".", "..", "sub/", "x.WAV"})
-        EXPECT_EQ(archivoDeSonido(nombre), "") << nombre;
-    EXPECT_EQ(archivoDeSonido("carpeta.wav"), "Carpeta.WAV");
-    EXPECT_EQ(archivoDeSonido("SUB"), "sub");
+        EXPECT_EQ(lecciones::archivoDeSonido(nombre), "") << nombre;
+    EXPECT_EQ(lecciones::archivoDeSonido("carpeta.wav"), "Carpeta.WAV");
+    EXPECT_EQ(lecciones::archivoDeSonido("SUB"), "sub");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "big_bang.h"
 #include "gl_fixture.h"
 #include "guion.h"
-#include "raiz_prueba.h"
+#include "tests/frame/raiz_prueba.h"
 #include "temp_dir.h"
 #include "universo.h"
 

@@ -8,10 +8,10 @@
 #include "guion.h"
 #include "luz.h"
 #include "observador.h"
-#include "platform/launch_token.h"
-#include "platform/profile.h"
+#include "common/launch_token.h"
+#include "common/profile.h"
 #include "puntal.h"
-#include "raiz_prueba.h"
+#include "tests/frame/raiz_prueba.h"
 #include "temp_dir.h"
 #include "textura.h"
 #include "universo.h"
@@ -176,7 +176,7 @@ TEST_F(ConGuion, ExpandeElContenidoConElGeneradorExacto) {
         Referencia r{semilla};
         EXPECT_EQ(numerosDe(*g), c.esperado(r)) << c.contenido;
         // The generator has drawn exactly what the expansion needed, nothing more.
-        EXPECT_EQ(azar(), r.tirar()) << c.contenido;
+        EXPECT_EQ(lecciones::azar(), r.tirar()) << c.contenido;
         g->muerta = true;
         mundo->avanzar();
     }
@@ -205,7 +205,7 @@ TEST_F(ConGuion, UnaLeccionGuardaSusMilPrimerasTarjetas) {
         auto [g, semilla] = guionConSemilla(ajustes);
         Referencia r{semilla};
         EXPECT_EQ(numerosDe(*g), c.esperado(r));
-        EXPECT_EQ(azar(), r.tirar());
+        EXPECT_EQ(lecciones::azar(), r.tirar());
         g->muerta = true;
 
         testing::internal::CaptureStderr();
@@ -250,8 +250,8 @@ TEST_F(ConGuion, CerrarLaLeccionAvanzaElProgreso) {
         // Lesson and pass in one replacement: a kill between two would lose a pass.
         EXPECT_EQ(vigilancia.replacements(), 1) << c.ajustes;
         char leccion[32], pase[32];
-        platform::readProfileString("General", "LeccionActual", "-", leccion, sizeof leccion, "./Tablero.ini");
-        platform::readProfileString("General", "PaseActual", "-", pase, sizeof pase, "./Tablero.ini");
+        common::readProfileString("General", "LeccionActual", "-", leccion, sizeof leccion, "./Tablero.ini");
+        common::readProfileString("General", "PaseActual", "-", pase, sizeof pase, "./Tablero.ini");
         if (c.leccion) {
             EXPECT_STREQ(leccion, c.leccion) << c.ajustes;
         } else {
@@ -484,7 +484,7 @@ TEST_F(ConGuion, SoloElTestigoExactoQuitaLaTarjetaFinal) {
         const char* linea;
         bool conFinal;
     };
-    const std::string testigo = platform::kLaunchToken;
+    const std::string testigo = common::kLaunchToken;
     const std::string conBlanco = testigo + " ", conMas = testigo + " x", corto = testigo.substr(0, 17);
     for (Caso c : {Caso{testigo.c_str(), false}, Caso{"", true}, Caso{conBlanco.c_str(), true},
                    Caso{conMas.c_str(), true}, Caso{corto.c_str(), true}, Caso{"otro", true}}) {

@@ -2,8 +2,8 @@
 // lesson: a real process on the virtual display, a settings file large enough that every
 // write of it takes a while.
 #include "file_watch.h"
-#include "platform/launch_token.h"
-#include "platform/profile.h"
+#include "common/launch_token.h"
+#include "common/profile.h"
 #include "process.h"
 #include "temp_dir.h"
 #include "xvfb.h"
@@ -34,7 +34,7 @@ std::vector<fs::path> temporales(const TempDir& dir) {
 }
 
 std::string leer(const TempDir& dir, const char* clave) {
-    return platform::readProfileText("General", clave, "-", 16, (dir / "Tablero.ini").c_str());
+    return common::readProfileText("General", clave, "-", 16, (dir / "Tablero.ini").c_str());
 }
 
 // Lesson 1 of 3 at its second and last pass: the end of the lesson moves both keys, from
@@ -49,7 +49,7 @@ TEST(ProgresoInterrumpido, LeccionYPaseCambianJuntosYLosTemporalesViejosNoSobrev
     testsupport::ProcessOptions opciones;
     opciones.cwd = dir.path();
     opciones.env = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}};
-    const std::vector<std::string> orden{testsupport::builtProgram("Puntal").string(), platform::kLaunchToken};
+    const std::vector<std::string> orden{testsupport::builtProgram("Puntal").string(), common::kLaunchToken};
 
     // One whole run: how long from the first temporary file to the end of the program.
     writeFile(dir / "Tablero.ini", antes);

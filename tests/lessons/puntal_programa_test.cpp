@@ -1,6 +1,6 @@
 // The display program as a user runs it: a real process on the virtual display, in a
 // directory of its own with (or without) a settings file.
-#include "platform/launch_token.h"
+#include "common/launch_token.h"
 #include "frame_log.h"
 #include "process.h"
 #include "screen.h"
@@ -36,7 +36,7 @@ protected:
     }
     std::vector<std::string> orden(bool conTestigo) const {
         std::vector<std::string> argv{testsupport::builtProgram("Puntal").string()};
-        if (conTestigo) argv.push_back(platform::kLaunchToken);
+        if (conTestigo) argv.push_back(common::kLaunchToken);
         return argv;
     }
     int cuadros() const { return static_cast<int>(testsupport::readFrameLog(dir / "frames.log").size()); }

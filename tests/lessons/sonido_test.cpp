@@ -2,7 +2,7 @@
 // sample the device plays, in its format (signed 16-bit, mono, 44,100 Hz), in real time.
 #include "puntal/lessons/sonido.h"
 
-#include "platform/resources.h"
+#include "common/resources.h"
 #include "puntal/platform/audio.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ std::vector<int16_t> samplesOf(std::string_view bytes) {
 
 bool silent(std::string_view bytes) { return bytes.find_first_not_of('\0') == std::string_view::npos; }
 
-void play(const char* name) { reproducirSonido(Texto(name)); }
+void play(const char* name) { lecciones::reproducirSonido(Texto(name)); }
 
 class Sonido : public ::testing::Test {
 protected:
@@ -152,7 +152,7 @@ TEST_F(Sonido, NamesReachingOutsideTheWorkingDirectoryPlayNothing) {
     TempDir dir;
     fs::path work = dir / "work";
     fs::create_directories(work / "sub");
-    std::span<const uint8_t> image = platform::findResource("WAVE", "57INGLES.WAV");
+    std::span<const uint8_t> image = common::findResource("WAVE", "57INGLES.WAV");
     std::string wave(reinterpret_cast<const char*>(image.data()), image.size());
     for (const fs::path& file : {dir / "x.WAV", work / "sub" / "x.WAV", work / "x.WAV"}) writeFile(file, wave);
     ScopedCwd cwd(work);
@@ -275,7 +275,7 @@ TEST_F(Sonido, SoundsBeyondTheBoundsAreRefusedWithOneLine) {
 TEST_F(Sonido, UnreadableFilesPlayNothing) {
     TempDir dir;
     ScopedCwd cwd(dir.path());
-    std::span<const uint8_t> image = platform::findResource("WAVE", "5.WAV");
+    std::span<const uint8_t> image = common::findResource("WAVE", "5.WAV");
     std::string wave(reinterpret_cast<const char*>(image.data()), image.size());
     writeFile(dir / "empty.WAV", "");
     writeFile(dir / "header.WAV", wave.substr(0, 30));
@@ -292,7 +292,7 @@ TEST_F(Sonido, NullTextIsTheEmptyNameAndPlaysNothing) {
     Texto nothing(nullptr);
     ASSERT_EQ(nothing.cadena, nullptr);
     size_t from = recordedSize();
-    reproducirSonido(nothing);
+    lecciones::reproducirSonido(nothing);
     EXPECT_TRUE(silent(recordingOf(from + kBytesPerSecond / 2).substr(from)));
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "clase_dinamica.h"
-#include "flujo_registro.h"
+#include "flujo_registro_prueba.h"
 #include "frase.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flujo_registro.h"
+#include "flujo_registro_prueba.h"
 #include "frase.h"
 
 namespace {

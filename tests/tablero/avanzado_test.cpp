@@ -2,7 +2,7 @@
 #include "tablero/avanzado.h"
 
 #include "file_watch.h"
-#include "platform/profile.h"
+#include "common/profile.h"
 #include "qt_prueba.h"
 #include "tablero/ajustes.h"
 #include "temp_dir.h"
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+
+using namespace tablero;
 
 using testsupport::readFile;
 using testsupport::ScopedCwd;
@@ -44,7 +46,7 @@ const std::string kPlan =
 
 std::string leer(const char* seccion, const char* clave) {
     char valor[1024];
-    platform::readProfileString(seccion, clave, "<none>", valor, sizeof valor, platform::kSettingsFile);
+    common::readProfileString(seccion, clave, "<none>", valor, sizeof valor, common::kSettingsFile);
     return valor;
 }
 

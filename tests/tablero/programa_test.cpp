@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace tablero;
+
 using testsupport::readFile;
 using testsupport::ScopedCwd;
 using testsupport::TempDir;

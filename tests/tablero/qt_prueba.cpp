@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace tablero;
+
 void asegurarAplicacion() {
     static QApplication* aplicacion = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -25,7 +25,7 @@ public:
     std::vector<QString> mensajes;
 
 private:
-    Avisador anterior_;
+    tablero::Avisador anterior_;
 };
 
 // Watches for modal dialogs while it lives: records each one's window title and closes it by

@@ -3,7 +3,7 @@
 #include "tablero/tablero_dlg.h"
 
 #include "file_watch.h"
-#include "platform/profile.h"
+#include "common/profile.h"
 #include "qt_prueba.h"
 #include "tablero/campo_contenido.h"
 #include "tablero/espera_programa.h"
@@ -26,6 +26,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+
+using namespace tablero;
 
 using testsupport::readFile;
 using testsupport::ScopedCwd;

@@ -1,6 +1,6 @@
 // Tablero itself on the virtual display, driven with real key presses: "Empezar" starts the
 // display program beside it, waits, and the dialog then holds the advanced lesson and pass.
-#include "platform/launch_token.h"
+#include "common/launch_token.h"
 #include "process.h"
 #include "screen.h"
 #include "temp_dir.h"
@@ -161,7 +161,7 @@ TEST_F(TableroPrograma, EmpezarStartsThePuntalBesideItAndShowsTheAdvancedLesson)
     writeFile(fin, "");
     ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
     EXPECT_EQ(readFile(dir / "trabajo" / "informe-puntal.txt"),
-              std::string("args [Puntal] [") + platform::kLaunchToken + "]\ncwd " +
+              std::string("args [Puntal] [") + common::kLaunchToken + "]\ncwd " +
                   fs::canonical(dir / "trabajo").string() +
                   "\nfds 0 1 2\nsigusr1 open\nsigpipe default\nmarca entorno\n");
 

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace tablero;
+
 using testsupport::ScopedCwd;
 using testsupport::TempDir;
 

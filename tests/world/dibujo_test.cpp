@@ -14,7 +14,7 @@
 #include "capacidades_gl.h"
 #include "gl_fixture.h"
 #include "luz.h"
-#include "mundo_gl.h"
+#include "mundo_gl_prueba.h"
 #include "puntal/platform/message_box.h"
 #include "temp_dir.h"
 #include "textura.h"

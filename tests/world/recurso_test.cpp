@@ -9,8 +9,8 @@
 #include "aprimitiva.h"
 #include "gl_fixture.h"
 #include "luz.h"
-#include "mundo_gl.h"
-#include "platform/resources.h"
+#include "mundo_gl_prueba.h"
+#include "common/resources.h"
 #include "puntal/platform/message_box.h"
 #include "textura.h"
 #include "universo_prueba.h"
@@ -23,7 +23,7 @@ using testsupport::Rgb;
 
 std::span<const uint8_t> recurso()
 {
-    return platform::findResource("TEXTURA", "COPYRIGHT");
+    return common::findResource("TEXTURA", "COPYRIGHT");
 }
 
 // Whether the shipped picture's pixel (x, y), y from the bottom, has its bit set.
