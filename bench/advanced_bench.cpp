@@ -2,7 +2,7 @@
 // file read for the general values and the first 1,000 lessons) and saving it (all of them
 // written back in one replacement). The goal: both well within a second.
 #include "tablero/avanzado.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -6,11 +6,11 @@
 // over the frames it presented gives the cost of a frame.
 // PUNTAL_BENCH_PROGRAM=path measures another build of the program instead of this one.
 #include "common/launch_token.h"
-#include "frame_log.h"
-#include "mediana.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "virtual_display.h"
+#include "tests/support/frame_log.h"
+#include "bench/mediana.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+#include "bench/virtual_display.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // (a GLU quadric per ball, every frame drawn: what a GL without buffer and framebuffer objects
 // gets), each ball from its mesh in a buffer, and that with the still card shown again from
 // the kept picture (the program's way where GL allows).
-#include "capacidades_gl.h"
-#include "mundo_programa.h"
-#include "universo.h"
+#include "puntal/world/capacidades_gl.h"
+#include "bench/mundo_programa.h"
+#include "puntal/frame/universo.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>

@@ -4,10 +4,10 @@
 // from the first present to the last, plus the last frame's own 1/60 s on screen. The limit
 // is 1 % either way.
 #include "common/launch_token.h"
-#include "frame_log.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "virtual_display.h"
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+#include "bench/virtual_display.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,13 +7,13 @@
 //     (reading the settings, expanding the lesson), then its behaviour pass (Guion::vivir) in
 //     every frame of the lesson's first 10 s, kept apart for the frames where a card starts
 //     (which place the card's balls) and the others; reported against the 1/60 s frame.
-#include "guion.h"
-#include "mundo_programa.h"
+#include "puntal/lessons/guion.h"
+#include "bench/mundo_programa.h"
 #include "common/launch_token.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "universo.h"
-#include "virtual_display.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+#include "puntal/frame/universo.h"
+#include "bench/virtual_display.h"
 #include "puntal/frame/dios.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 // Placing a card: Guion::mostrarBit(0) for a card of N balls on the display program's world,
 // the attempts it made (two draws of the generator each) and its time; and the capacity of a
 // card, the balls that fit at 2.0 apart before the bounded placement gives up.
-#include "azar.h"
-#include "guion.h"
-#include "mundo_programa.h"
-#include "universo.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/lessons/guion.h"
+#include "bench/mundo_programa.h"
+#include "puntal/frame/universo.h"
 
 #include <benchmark/benchmark.h>
 

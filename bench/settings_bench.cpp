@@ -2,7 +2,7 @@
 // and every lesson's content), and one write, which replaces the file atomically (a temporary
 // file flushed to disk, renamed over it, the directory flushed).
 #include "common/profile.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // in, against the 1/60 s frame: a built-in sound, files within the bounds of what is played
 // (the largest and slowest to convert among them), and files that are refused. In process,
 // on SDL's dummy audio driver (the device is opened before the clock runs).
-#include "audio_recording.h"
-#include "sonido.h"
-#include "temp_dir.h"
+#include "tests/support/audio_recording.h"
+#include "puntal/lessons/sonido.h"
+#include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,10 +7,10 @@
 // recording of SDL's disk audio driver first holds a non-zero sample. Both files are watched
 // every 0.2 ms, so each time is late by at most that.
 #include "common/launch_token.h"
-#include "mediana.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "virtual_display.h"
+#include "bench/mediana.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+#include "bench/virtual_display.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "cuadro_guardado.h"
+#include "puntal/frame/cuadro_guardado.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "identidad.h"
-#include "matriz.h"
+#include "puntal/frame/identidad.h"
+#include "puntal/objects/matriz.h"
 
 #include <cstdint>
 

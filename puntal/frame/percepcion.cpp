@@ -1,11 +1,11 @@
-#include "percepcion.h"
+#include "puntal/frame/percepcion.h"
 
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "capacidades_gl.h"
-#include "luz.h"
-#include "observador.h"
-#include "textura.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/capacidades_gl.h"
+#include "puntal/world/luz.h"
+#include "puntal/frame/observador.h"
+#include "puntal/world/textura.h"
 
 #include <GL/gl.h>
 

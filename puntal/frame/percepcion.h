@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cuadro_guardado.h"
-#include "espacio.h"
+#include "puntal/frame/cuadro_guardado.h"
+#include "puntal/world/espacio.h"
 
 class Luz;
 class Observador;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apariencia.h"
-#include "coleccion_clase_dinamica.h"
-#include "frase.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/objects/coleccion_clase_dinamica.h"
+#include "puntal/objects/frase.h"
 
 // An Apariencia that behaves: a per-frame behaviour and an inbox of key messages.
 // Every object registered in a world is a Ser: the frame calls vivir on each.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "percepcion.h"
+#include "puntal/frame/percepcion.h"
 
 #include <cstdint>
 

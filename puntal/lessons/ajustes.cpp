@@ -1,4 +1,4 @@
-#include "ajustes.h"
+#include "puntal/lessons/ajustes.h"
 
 #include "common/decimal.h"
 #include "common/profile.h"

@@ -1,4 +1,4 @@
-#include "azar.h"
+#include "puntal/lessons/azar.h"
 
 namespace lecciones {
 

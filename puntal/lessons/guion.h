@@ -1,8 +1,8 @@
 #pragma once
 
-#include "coleccion.h"
-#include "identidad.h"
-#include "texto.h"
+#include "puntal/objects/coleccion.h"
+#include "puntal/frame/identidad.h"
+#include "puntal/objects/texto.h"
 
 #include <cstdint>
 

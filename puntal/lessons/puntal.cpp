@@ -1,11 +1,11 @@
-#include "puntal.h"
+#include "puntal/lessons/puntal.h"
 
-#include "big_bang.h"
-#include "guion.h"
-#include "observador.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/lessons/guion.h"
+#include "puntal/frame/observador.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
-#include "universo.h"
+#include "puntal/frame/universo.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "clase_dinamica.h"
+#include "puntal/objects/clase_dinamica.h"
 
-#include "flujo.h"
+#include "puntal/objects/flujo.h"
 
 int32_t objetosVivos = 0;
 

@@ -1,4 +1,4 @@
-#include "coleccion.h"
+#include "puntal/objects/coleccion.h"
 
 #include <cassert>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "clase_dinamica.h"
-#include "vector.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/objects/vector.h"
 
 class Materia;
 class Frase;

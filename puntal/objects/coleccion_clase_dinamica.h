@@ -3,8 +3,8 @@
 #include <cassert>
 #include <cstdint>
 
-#include "coleccion.h"
-#include "flujo.h"
+#include "puntal/objects/coleccion.h"
+#include "puntal/objects/flujo.h"
 
 // A collection of pointers to ClaseDinamica objects that holds one reference on each
 // non-null element. An element that leaves it (quitarEn, quitar, a shrinking redimensionar,

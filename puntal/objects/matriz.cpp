@@ -1,4 +1,4 @@
-#include "matriz.h"
+#include "puntal/objects/matriz.h"
 
 Matriz Matriz::identidad()
 {

@@ -1,4 +1,4 @@
-#include "texto.h"
+#include "puntal/objects/texto.h"
 
 #include <cstdlib>
 #include <cstring>

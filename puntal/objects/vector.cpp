@@ -1,4 +1,4 @@
-#include "vector.h"
+#include "puntal/objects/vector.h"
 
 #include <cmath>
 

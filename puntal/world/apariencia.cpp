@@ -1,12 +1,12 @@
-#include "apariencia.h"
+#include "puntal/world/apariencia.h"
 
 #include <cstdlib>
 
 #include <GL/gl.h>
 
-#include "aprimitiva.h"
-#include "mprimitiva.h"
-#include "textura.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/mprimitiva.h"
+#include "puntal/world/textura.h"
 
 uint64_t aparienciasDibujadas = 0;
 

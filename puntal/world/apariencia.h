@@ -1,6 +1,6 @@
 #pragma once
 
-#include "materia.h"
+#include "puntal/world/materia.h"
 
 #include <cstdint>
 

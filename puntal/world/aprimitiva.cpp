@@ -1,4 +1,4 @@
-#include "aprimitiva.h"
+#include "puntal/world/aprimitiva.h"
 
 #include <cmath>
 #include <new>
@@ -8,8 +8,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "capacidades_gl.h"
-#include "mprimitiva.h"
+#include "puntal/world/capacidades_gl.h"
+#include "puntal/world/mprimitiva.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "capacidades_gl.h"
+#include "puntal/world/capacidades_gl.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "cargar_bmp.h"
+#include "puntal/world/cargar_bmp.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +12,7 @@
 #include "common/little_endian.h"
 #include "puntal/platform/bitmap.h"
 #include "puntal/platform/message_box.h"
-#include "textura.h"
+#include "puntal/world/textura.h"
 
 using common::readLe16;
 using common::readLe32;

@@ -1,7 +1,7 @@
-#include "espacio.h"
+#include "puntal/world/espacio.h"
 
-#include "materia.h"
-#include "mprimitiva.h"
+#include "puntal/world/materia.h"
+#include "puntal/world/mprimitiva.h"
 
 namespace {
 

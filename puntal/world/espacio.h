@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coleccion.h"
+#include "puntal/objects/coleccion.h"
 
 class Materia;
 class Universo;

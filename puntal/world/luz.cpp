@@ -1,4 +1,4 @@
-#include "luz.h"
+#include "puntal/world/luz.h"
 
 #include <GL/gl.h>
 

@@ -1,7 +1,7 @@
-#include "materia.h"
+#include "puntal/world/materia.h"
 
-#include "espacio.h"
-#include "mprimitiva.h"
+#include "puntal/world/espacio.h"
+#include "puntal/world/mprimitiva.h"
 
 Materia::Materia(Universo* universo_)
     : universo(universo_),

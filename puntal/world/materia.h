@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vector.h"
+#include "puntal/objects/vector.h"
 
 class MPrimitiva;
 class Universo;

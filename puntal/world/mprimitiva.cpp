@@ -1,4 +1,4 @@
-#include "mprimitiva.h"
+#include "puntal/world/mprimitiva.h"
 
 #include <new>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "vector.h"
+#include "puntal/objects/vector.h"
 
 // A collision shape, in the unit space of the object that owns it (the object's posicion is
 // the origin, its escala the unit along each axis). Shapes hold no resources; their owner

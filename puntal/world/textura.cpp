@@ -1,4 +1,4 @@
-#include "textura.h"
+#include "puntal/world/textura.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include <GL/gl.h>
 
-#include "cargar_bmp.h"
+#include "puntal/world/cargar_bmp.h"
 #include "common/little_endian.h"
 #include "common/resources.h"
 

@@ -1,7 +1,7 @@
 #include "common/profile.h"
 
-#include "process.h"
-#include "temp_dir.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // One frame of a world: behaviour, removal and motion, then drawing through the camera.
-#include "aprimitiva.h"
-#include "big_bang.h"
-#include "clase_dinamica.h"
-#include "gl_fixture.h"
-#include "luz.h"
-#include "observador.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "tests/support/gl_fixture.h"
+#include "puntal/world/luz.h"
+#include "puntal/frame/observador.h"
 #include "tests/frame/raiz_prueba.h"
-#include "universo.h"
+#include "puntal/frame/universo.h"
 
 #include <gtest/gtest.h>
 

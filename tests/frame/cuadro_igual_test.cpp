@@ -1,18 +1,18 @@
 // The picture of a whole lesson, frame by frame, drawn the fast way (each sphere from its mesh
 // in a buffer, a frame whose inputs did not change shown again from the kept picture) and the
 // plain way (a GLU quadric per sphere, every frame drawn in full): the same pixels.
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "azar.h"
-#include "big_bang.h"
-#include "capacidades_gl.h"
-#include "gl_fixture.h"
-#include "luz.h"
-#include "observador.h"
-#include "puntal.h"
-#include "temp_dir.h"
-#include "textura.h"
-#include "universo.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/world/capacidades_gl.h"
+#include "tests/support/gl_fixture.h"
+#include "puntal/world/luz.h"
+#include "puntal/frame/observador.h"
+#include "puntal/lessons/puntal.h"
+#include "tests/support/temp_dir.h"
+#include "puntal/world/textura.h"
+#include "puntal/frame/universo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The display program's window, root and main loop, on real processes under the shared virtual
 // display: a test program with its own root, driven by real X key events (xdotool).
-#include "frame_log.h"
-#include "process.h"
-#include "screen.h"
-#include "temp_dir.h"
-#include "xvfb.h"
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Every parser that reads outside input, given thousands of generated and mutated inputs:
 // none may crash, hang or read outside its input (the sanitizer build checks the last), and
 // each keeps the promises it makes about its results.
-#include "mutador_prueba.h"
+#include "tests/fuzz/mutador_prueba.h"
 
-#include "cargar_bmp.h"
+#include "puntal/world/cargar_bmp.h"
 #include "common/decimal.h"
 #include "common/lesson_content.h"
 #include "common/profile.h"
@@ -11,8 +11,8 @@
 #include "puntal/platform/audio.h"
 #include "puntal/platform/message_box.h"
 #include "tablero/intercambio.h"
-#include "temp_dir.h"
-#include "textura.h"
+#include "tests/support/temp_dir.h"
+#include "puntal/world/textura.h"
 
 #include <gtest/gtest.h>
 

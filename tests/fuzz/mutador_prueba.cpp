@@ -1,4 +1,4 @@
-#include "mutador_prueba.h"
+#include "tests/fuzz/mutador_prueba.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Which file of the working directory a sound name stands for.
 #include "puntal/lessons/sonido.h"
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // What a card says: the sound named after its number and the language, through the real
 // audio path (SDL's disk driver records what was played).
-#include "audio_recording.h"
-#include "big_bang.h"
-#include "gl_fixture.h"
-#include "guion.h"
+#include "tests/support/audio_recording.h"
+#include "puntal/frame/big_bang.h"
+#include "tests/support/gl_fixture.h"
+#include "puntal/lessons/guion.h"
 #include "tests/frame/raiz_prueba.h"
-#include "temp_dir.h"
-#include "universo.h"
+#include "tests/support/temp_dir.h"
+#include "puntal/frame/universo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // The lesson script on a real world and real GL: what it reads, the numbers it expands, the
 // frames each card is on screen, the balls of a card, and the progress it writes.
-#include "azar.h"
-#include "file_watch.h"
-#include "big_bang.h"
-#include "clase_dinamica.h"
-#include "gl_fixture.h"
-#include "guion.h"
-#include "luz.h"
-#include "observador.h"
+#include "puntal/lessons/azar.h"
+#include "tests/support/file_watch.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "tests/support/gl_fixture.h"
+#include "puntal/lessons/guion.h"
+#include "puntal/world/luz.h"
+#include "puntal/frame/observador.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
-#include "puntal.h"
+#include "puntal/lessons/puntal.h"
 #include "tests/frame/raiz_prueba.h"
-#include "temp_dir.h"
-#include "textura.h"
-#include "universo.h"
+#include "tests/support/temp_dir.h"
+#include "puntal/world/textura.h"
+#include "puntal/frame/universo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The display program killed again and again while it writes the progress at the end of a
 // lesson: a real process on the virtual display, a settings file large enough that every
 // write of it takes a while.
-#include "file_watch.h"
+#include "tests/support/file_watch.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "xvfb.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 
 #include <gtest/gtest.h>
 

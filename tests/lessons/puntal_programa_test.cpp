@@ -1,11 +1,11 @@
 // The display program as a user runs it: a real process on the virtual display, in a
 // directory of its own with (or without) a settings file.
 #include "common/launch_token.h"
-#include "frame_log.h"
-#include "process.h"
-#include "screen.h"
-#include "temp_dir.h"
-#include "xvfb.h"
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 
 #include <gtest/gtest.h>
 

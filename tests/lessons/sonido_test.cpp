@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "audio_recording.h"
-#include "temp_dir.h"
+#include "tests/support/audio_recording.h"
+#include "tests/support/temp_dir.h"
 
 #include <atomic>
 #include <chrono>

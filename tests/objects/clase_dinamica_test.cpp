@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "clase_dinamica.h"
-#include "flujo_registro_prueba.h"
-#include "frase.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "tests/objects/flujo_registro_prueba.h"
+#include "puntal/objects/frase.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "flujo_registro_prueba.h"
-#include "frase.h"
+#include "tests/objects/flujo_registro_prueba.h"
+#include "puntal/objects/frase.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "coleccion.h"
+#include "puntal/objects/coleccion.h"
 
 namespace {
 

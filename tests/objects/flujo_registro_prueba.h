@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flujo.h"
+#include "puntal/objects/flujo.h"
 
 // A Flujo that records every call as one line, e.g. "texto Refs:", "entero 1", "cantidad 2".
 // As an archive being read it hands out `cantidadALeer`.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "matriz.h"
+#include "puntal/objects/matriz.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "coleccion.h"
-#include "texto.h"
+#include "puntal/objects/coleccion.h"
+#include "puntal/objects/texto.h"
 
 // Under AddressSanitizer a failed allocation must come back as null, as it does from the
 // plain allocator, and anything above 1 GiB fails, so these cases run the same everywhere.

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "texto.h"
+#include "puntal/objects/texto.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "vector.h"
+#include "puntal/objects/vector.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "puntal/platform/message_box.h"
-#include "xvfb.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 

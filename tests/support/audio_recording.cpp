@@ -1,8 +1,8 @@
-#include "audio_recording.h"
+#include "tests/support/audio_recording.h"
 
 #include "common/resources.h"
 #include "puntal/platform/audio.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "file_watch.h"
+#include "tests/support/file_watch.h"
 
 #include <chrono>
 #include <poll.h>

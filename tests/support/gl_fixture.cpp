@@ -1,4 +1,4 @@
-#include "gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 
 #include <SDL2/SDL.h>
 

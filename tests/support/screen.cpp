@@ -1,8 +1,8 @@
-#include "screen.h"
+#include "tests/support/screen.h"
 
 #include <algorithm>
 
-#include "process.h"
+#include "tests/support/process.h"
 
 #include <sstream>
 #include <thread>

@@ -1,7 +1,7 @@
 // The About box: its icon, texts and the ways it closes.
 #include "tablero/about_dlg.h"
 
-#include "qt_prueba.h"
+#include "tests/tablero/qt_prueba.h"
 #include "tablero/unidades.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The Advanced dialog against a real settings file in a temporary working directory.
 #include "tablero/avanzado.h"
 
-#include "file_watch.h"
+#include "tests/support/file_watch.h"
 #include "common/profile.h"
-#include "qt_prueba.h"
+#include "tests/tablero/qt_prueba.h"
 #include "tablero/ajustes.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // and what a failure leaves behind.
 #include "tablero/intercambio.h"
 
-#include "qt_prueba.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -2,8 +2,8 @@
 #include "tablero/espera_programa.h"
 #include "tablero/programa.h"
 
-#include "qt_prueba.h"
-#include "temp_dir.h"
+#include "tests/tablero/qt_prueba.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "qt_prueba.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,13 +2,13 @@
 // checks' messages, the About box before quitting, and the layout.
 #include "tablero/tablero_dlg.h"
 
-#include "file_watch.h"
+#include "tests/support/file_watch.h"
 #include "common/profile.h"
-#include "qt_prueba.h"
+#include "tests/tablero/qt_prueba.h"
 #include "tablero/campo_contenido.h"
 #include "tablero/espera_programa.h"
 #include "tablero/unidades.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

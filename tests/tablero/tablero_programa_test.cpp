@@ -1,10 +1,10 @@
 // Tablero itself on the virtual display, driven with real key presses: "Empezar" starts the
 // display program beside it, waits, and the dialog then holds the advanced lesson and pass.
 #include "common/launch_token.h"
-#include "process.h"
-#include "screen.h"
-#include "temp_dir.h"
-#include "xvfb.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 
 #include <chrono>
 #include <dirent.h>

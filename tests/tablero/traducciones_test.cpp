@@ -2,11 +2,11 @@
 // translation, Spanish as written, and Qt's own texts in the same language.
 #include "tablero/traducciones.h"
 
-#include "qt_prueba.h"
+#include "tests/tablero/qt_prueba.h"
 #include "tablero/about_dlg.h"
 #include "tablero/avanzado.h"
 #include "tablero/tablero_dlg.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <QGroupBox>
 #include <QLabel>

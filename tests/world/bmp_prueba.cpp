@@ -1,8 +1,8 @@
-#include "bmp_prueba.h"
+#include "tests/world/bmp_prueba.h"
 
 #include <cstdlib>
 
-#include "textura.h"
+#include "puntal/world/textura.h"
 
 void poner32(Bytes& b, size_t at, uint32_t v)
 {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "bmp_prueba.h"
-#include "cargar_bmp.h"
+#include "tests/world/bmp_prueba.h"
+#include "puntal/world/cargar_bmp.h"
 #include "puntal/platform/message_box.h"
-#include "temp_dir.h"
-#include "textura.h"
+#include "tests/support/temp_dir.h"
+#include "puntal/world/textura.h"
 
 namespace {
 

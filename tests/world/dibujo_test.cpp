@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "bmp_prueba.h"
-#include "capacidades_gl.h"
-#include "gl_fixture.h"
-#include "luz.h"
-#include "mundo_gl_prueba.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "tests/world/bmp_prueba.h"
+#include "puntal/world/capacidades_gl.h"
+#include "tests/support/gl_fixture.h"
+#include "puntal/world/luz.h"
+#include "tests/world/mundo_gl_prueba.h"
 #include "puntal/platform/message_box.h"
-#include "temp_dir.h"
-#include "textura.h"
-#include "universo_prueba.h"
+#include "tests/support/temp_dir.h"
+#include "puntal/world/textura.h"
+#include "tests/world/universo_prueba.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "clase_dinamica.h"
-#include "mprimitiva.h"
-#include "universo_prueba.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/world/mprimitiva.h"
+#include "tests/world/universo_prueba.h"
 
 namespace {
 

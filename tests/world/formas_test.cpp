@@ -5,8 +5,8 @@
 #include <memory>
 #include <ostream>
 
-#include "aprimitiva.h"
-#include "mprimitiva.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/mprimitiva.h"
 
 namespace {
 

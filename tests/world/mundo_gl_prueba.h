@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gl_fixture.h"
+#include "tests/support/gl_fixture.h"
 #include "puntal/platform/message_box.h"
-#include "universo_prueba.h"
+#include "tests/world/universo_prueba.h"
 
 inline void vistaDeMundo()
 {

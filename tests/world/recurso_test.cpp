@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "gl_fixture.h"
-#include "luz.h"
-#include "mundo_gl_prueba.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "tests/support/gl_fixture.h"
+#include "puntal/world/luz.h"
+#include "tests/world/mundo_gl_prueba.h"
 #include "common/resources.h"
 #include "puntal/platform/message_box.h"
-#include "textura.h"
-#include "universo_prueba.h"
+#include "puntal/world/textura.h"
+#include "tests/world/universo_prueba.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "universo_prueba.h"
+#include "tests/world/universo_prueba.h"
 
 Espacio* espacioDe(Universo* universo)
 {
