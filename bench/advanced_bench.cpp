@@ -15,7 +15,8 @@ namespace {
 std::string lecciones(int cuantas) {
     std::string s;
     for (int i = 1; i <= cuantas; ++i)
-        s += "Leccion" + std::to_string(i) + "=" + std::to_string(i) + "-" + std::to_string(i + 9) + ",1-100\n";
+        s += "Leccion" + std::to_string(i) + "=" + std::to_string(i) + "-" + std::to_string(i + 9) +
+             ",1-100\n";
     return s;
 }
 
@@ -50,13 +51,21 @@ void guardar(benchmark::State& state, std::string (*archivo)()) {
 }  // namespace
 
 BENCHMARK_CAPTURE(abrir, cien_mil, cienMil)
-    ->Name("advanced/open_100000_lessons")->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Name("advanced/open_100000_lessons")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(guardar, cien_mil, cienMil)
-    ->Name("advanced/save_100000_lessons")->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Name("advanced/save_100000_lessons")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(abrir, comentario, comentarioEnorme)
-    ->Name("advanced/open_50MB_comment")->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Name("advanced/open_50MB_comment")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(guardar, comentario, comentarioEnorme)
-    ->Name("advanced/save_50MB_comment")->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Name("advanced/save_50MB_comment")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

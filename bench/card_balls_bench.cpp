@@ -5,12 +5,12 @@
 // 1.01 at most: a card lasts its set time whatever it shows); the processor time of each run
 // over the frames it presented gives the cost of a frame.
 // PUNTAL_BENCH_PROGRAM=path measures another build of the program instead of this one.
+#include "bench/mediana.h"
+#include "bench/virtual_display.h"
 #include "common/launch_token.h"
 #include "tests/support/frame_log.h"
-#include "bench/mediana.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
-#include "bench/virtual_display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,15 +34,15 @@ double segundosDeHijos() {
 }
 
 struct Vuelta {
-    double segundos = 0;         // wall clock, start to end
+    double segundos = 0;  // wall clock, start to end
     double procesadorPorCuadro = 0;
     std::string error;
 };
 
 Vuelta leccion(const std::string& display, int bolas) {
     testsupport::TempDir dir;
-    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=30\n[Lecciones]\nLeccion1=" +
-                                                    std::to_string(bolas) + "\n");
+    testsupport::writeFile(dir / "Tablero.ini",
+                           "[General]\nTiempoBit=30\n[Lecciones]\nLeccion1=" + std::to_string(bolas) + "\n");
     testsupport::ProcessOptions o;
     o.cwd = dir.path();
     o.env["DISPLAY"] = display;
@@ -95,7 +95,10 @@ void cienContraUna(benchmark::State& state) {
 }  // namespace
 
 // The time shown is the 100-ball run's; the counters give medians, the ratio pair by pair.
-BENCHMARK(cienContraUna)->Name("card_balls/100_vs_1")->UseManualTime()->Iterations(5)
+BENCHMARK(cienContraUna)
+    ->Name("card_balls/100_vs_1")
+    ->UseManualTime()
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -3,11 +3,11 @@
 // 62/60 s. Measured from the frame log of the real program on a virtual display of its own:
 // from the first present to the last, plus the last frame's own 1/60 s on screen. The limit
 // is 1 % either way.
+#include "bench/virtual_display.h"
 #include "common/launch_token.h"
 #include "tests/support/frame_log.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
-#include "bench/virtual_display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,16 +41,17 @@ void tiempoDeLeccion(benchmark::State& state) {
         o.env["SDL_AUDIODRIVER"] = "dummy";
         o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
         o.timeout = 60s;
-        auto r = testsupport::runProcess(
-            {testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
+        auto r = testsupport::runProcess({testsupport::builtProgram("Puntal").string(), common::kLaunchToken},
+                                         o);
         if (!r.exited || r.status != 0) {
             state.SkipWithError(("the program failed: " + r.err).c_str());
             return;
         }
         std::vector<double> t = testsupport::readFrameLog(dir / "frames.log");
         if (t.size() != kCuadros) {
-            state.SkipWithError(("the lesson showed " + std::to_string(t.size()) + " frames, not " +
-                                 std::to_string(kCuadros)).c_str());
+            state.SkipWithError(
+                ("the lesson showed " + std::to_string(t.size()) + " frames, not " + std::to_string(kCuadros))
+                    .c_str());
             return;
         }
         const double medido = t.back() - t.front() + 1.0 / 60.0;
@@ -65,7 +66,10 @@ void tiempoDeLeccion(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(tiempoDeLeccion)->Name("lesson_time/5_cards_TiempoBit_2")->UseManualTime()
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(tiempoDeLeccion)
+    ->Name("lesson_time/5_cards_TiempoBit_2")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,14 +7,14 @@
 //     (reading the settings, expanding the lesson), then its behaviour pass (Guion::vivir) in
 //     every frame of the lesson's first 10 s, kept apart for the frames where a card starts
 //     (which place the card's balls) and the others; reported against the 1/60 s frame.
-#include "puntal/lessons/guion.h"
 #include "bench/mundo_programa.h"
+#include "bench/virtual_display.h"
 #include "common/launch_token.h"
+#include "puntal/frame/dios.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/guion.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
-#include "puntal/frame/universo.h"
-#include "bench/virtual_display.h"
-#include "puntal/frame/dios.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +33,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kPresupuesto = 1.0 / 60.0;   // seconds per frame
-constexpr int kCuadrosMedidos = 600;           // 10 s of lesson
+constexpr double kPresupuesto = 1.0 / 60.0;  // seconds per frame
+constexpr int kCuadrosMedidos = 600;         // 10 s of lesson
 
 struct Leccion {
     const char* nombre;
@@ -155,9 +155,12 @@ void guion(benchmark::State& state, const Leccion& leccion) {
 const bool registrados = [] {
     for (const Leccion& l : kLecciones) {
         benchmark::RegisterBenchmark((std::string("start/") + l.nombre).c_str(), arranque, l)
-            ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("script/") + l.nombre).c_str(), guion, l)
-            ->Iterations(3)->Unit(benchmark::kMillisecond);
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -21,8 +21,8 @@ public:
     // Empty when the world was built; else why not.
     const std::string& error() const { return error_; }
     Universo* universo() const;
-    Guion* guion() const;             // the lesson script the program made
-    std::string renderer() const;     // GL_RENDERER
+    Guion* guion() const;          // the lesson script the program made
+    std::string renderer() const;  // GL_RENDERER
 
 private:
     testsupport::TempDir dir_;

@@ -11,15 +11,16 @@
 namespace {
 
 constexpr int kLecciones = 100;
-const char* const kGenerales[] = {"Lecciones", "LeccionActual", "PaseActual", "TiempoBit",
-                                  "PasesPorLeccion", "Idioma"};
+const char* const kGenerales[] = {"Lecciones", "LeccionActual",   "PaseActual",
+                                  "TiempoBit", "PasesPorLeccion", "Idioma"};
 
 std::string cienLecciones() {
-    std::string s = "[General]\nLecciones=100\nLeccionActual=37\nPaseActual=2\nTiempoBit=40\n"
-                    "PasesPorLeccion=3\nIdioma=ingles\n[Lecciones]\n";
+    std::string s =
+        "[General]\nLecciones=100\nLeccionActual=37\nPaseActual=2\nTiempoBit=40\n"
+        "PasesPorLeccion=3\nIdioma=ingles\n[Lecciones]\n";
     for (int i = 1; i <= kLecciones; ++i)
-        s += "Leccion" + std::to_string(i) + "=" + std::to_string(i) + "-" + std::to_string(i + 9) +
-             "," + std::to_string(2 * i) + ",1-100\n";
+        s += "Leccion" + std::to_string(i) + "=" + std::to_string(i) + "-" + std::to_string(i + 9) + "," +
+             std::to_string(2 * i) + ",1-100\n";
     return s;
 }
 
@@ -35,7 +36,7 @@ void leer(benchmark::State& state) {
         for (int i = 1; i <= kLecciones; ++i) {
             const std::string clave = "Leccion" + std::to_string(i);
             leidos += common::readProfileString("Lecciones", clave.c_str(), "", valor, sizeof valor,
-                                                  archivo.c_str());
+                                                archivo.c_str());
         }
     }
     benchmark::DoNotOptimize(leidos);

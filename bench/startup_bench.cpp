@@ -6,11 +6,11 @@
 // line right after each present) first holds a line; the first sound the moment the
 // recording of SDL's disk audio driver first holds a non-zero sample. Both files are watched
 // every 0.2 ms, so each time is late by at most that.
-#include "common/launch_token.h"
 #include "bench/mediana.h"
+#include "bench/virtual_display.h"
+#include "common/launch_token.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
-#include "bench/virtual_display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +55,7 @@ bool tieneLinea(const std::filesystem::path& archivo) {
 }
 
 struct Arranque {
-    std::optional<double> cuadro, sonido;   // seconds from the start
+    std::optional<double> cuadro, sonido;  // seconds from the start
     std::string error;
 };
 
@@ -79,7 +79,7 @@ Arranque arrancar(const std::string& display, const std::string& programa, bool 
         const Clock::time_point ahora = Clock::now();
         if (!cuadro && tieneLinea(dir / "frames.log")) cuadro = ahora - inicio;
         if (conSonido && !sonido && grabacion.tieneSonido()) sonido = ahora - inicio;
-        if (!vivo || ahora - inicio > 30s) break;   // one last look after the end
+        if (!vivo || ahora - inicio > 30s) break;  // one last look after the end
         vivo = p.running();
         std::this_thread::sleep_for(200us);
     }
@@ -125,7 +125,6 @@ void arranque(benchmark::State& state) {
 }  // namespace
 
 // The time shown is the display program's first frame; the counters give medians.
-BENCHMARK(arranque)->Name("startup/Puntal")->UseManualTime()->Iterations(7)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(arranque)->Name("startup/Puntal")->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

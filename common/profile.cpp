@@ -68,7 +68,8 @@ bool replaceAtomically(const fs::path& target, const std::string& bytes, std::op
     if (dir.empty()) dir = ".";
     struct stat dst {};
     // A directory without write permission is read-only for everyone, root included.
-    if (::stat(dir.c_str(), &dst) != 0 || !S_ISDIR(dst.st_mode) || (dst.st_mode & kAnyWrite) == 0) return false;
+    if (::stat(dir.c_str(), &dst) != 0 || !S_ISDIR(dst.st_mode) || (dst.st_mode & kAnyWrite) == 0)
+        return false;
 
     std::string tmp = (dir / (temporaryPrefix(target) + std::string(kTemporarySuffix))).string();
     int fd = ::mkstemp(tmp.data());
@@ -123,7 +124,8 @@ void setValue(std::string& line, std::string_view value) {
 std::string applyEntries(const std::string& old, const std::vector<ProfileEntry>& entries) {
     Document doc = split(old);
     const Index index(doc);
-    const std::string eol = !doc.lines.empty() && !doc.lines.front().eol.empty() ? doc.lines.front().eol : "\n";
+    const std::string eol = !doc.lines.empty() && !doc.lines.front().eol.empty() ? doc.lines.front().eol
+                                                                                 : "\n";
     std::unordered_map<size_t, Added> inserted;  // by the old line they go before
     std::vector<Added> appended;                 // new sections, header first
     std::unordered_map<std::string, size_t> appendedNames;
@@ -196,7 +198,8 @@ struct ProfileSnapshot::Content {
 
 ProfileSnapshot::ProfileSnapshot(const char* file) {
     if (!file) return;
-    if (std::optional<std::string> bytes = readAll(file)) content_ = std::make_unique<Content>(Content{split(*bytes)});
+    if (std::optional<std::string> bytes = readAll(file))
+        content_ = std::make_unique<Content>(Content{split(*bytes)});
 }
 
 ProfileSnapshot::~ProfileSnapshot() = default;
@@ -222,8 +225,8 @@ size_t readProfileString(const char* section, const char* key, const char* defau
     return copyOut(ProfileSnapshot(file).read(section, key, defaultValue, capacity), buffer, capacity);
 }
 
-std::string readProfileText(const char* section, const char* key, const char* defaultValue,
-                            size_t capacity, const char* file) {
+std::string readProfileText(const char* section, const char* key, const char* defaultValue, size_t capacity,
+                            const char* file) {
     return ProfileSnapshot(file).read(section, key, defaultValue, capacity);
 }
 
@@ -265,7 +268,8 @@ size_t removeAbandonedTemporaries(const char* file) {
     size_t removed = 0;
     while (const dirent* entry = ::readdir(listing)) {
         std::string_view name = entry->d_name;
-        if (name.size() != prefix.size() + kTemporarySuffix.size() || name.substr(0, prefix.size()) != prefix) continue;
+        if (name.size() != prefix.size() + kTemporarySuffix.size() || name.substr(0, prefix.size()) != prefix)
+            continue;
         std::string_view suffix = name.substr(prefix.size());
         if (!std::all_of(suffix.begin(), suffix.end(), isAsciiLetterOrDigit)) continue;
         struct stat st {};

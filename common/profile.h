@@ -15,12 +15,12 @@ inline constexpr const char* kSettingsFile = "./Tablero.ini";
 // characters and zero-terminated; copies `defaultValue` (without its trailing blanks, then cut
 // the same way) when the file, the section or the key is missing. Returns the number of
 // characters copied. A capacity of 0 copies nothing.
-size_t readProfileString(const char* section, const char* key, const char* defaultValue,
-                         char* buffer, size_t capacity, const char* file);
+size_t readProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                         size_t capacity, const char* file);
 
 // The same value as a string: what a reader with a buffer of `capacity` bytes sees.
-std::string readProfileText(const char* section, const char* key, const char* defaultValue,
-                            size_t capacity, const char* file);
+std::string readProfileText(const char* section, const char* key, const char* defaultValue, size_t capacity,
+                            const char* file);
 
 // A settings file read once, for a reader that wants many of its values: each read gives what
 // readProfileText would have given at the moment the snapshot was taken, without reading or

@@ -54,7 +54,8 @@ Parsed parse(std::string_view line) {
     if (t.front() == '[') {
         size_t close = t.find(']');
         p.kind = Kind::Section;
-        p.name = trimBlanks(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+        p.name = trimBlanks(
+            t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
         return p;
     }
     size_t eq = t.find('=');

@@ -42,8 +42,8 @@ std::string nameKey(std::string_view name);
 
 // The first section of each name, as readers find it: only its first entry of each key counts.
 struct SectionPlace {
-    size_t header = 0;     // the line of its header
-    size_t insertAt = 0;   // where a new key goes: after its last non-blank line
+    size_t header = 0;                             // the line of its header
+    size_t insertAt = 0;                           // where a new key goes: after its last non-blank line
     std::unordered_map<std::string, size_t> keys;  // nameKey(key) -> line of its first entry
 };
 

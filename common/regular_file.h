@@ -8,8 +8,8 @@ namespace common {
 
 enum class FileRead {
     ok,
-    unreadable,   // missing, not a regular file, or a read failed
-    tooLarge,     // a regular file of more than the limit
+    unreadable,  // missing, not a regular file, or a read failed
+    tooLarge,    // a regular file of more than the limit
 };
 
 // Reads the regular file at `path` whole into `bytes` (left empty unless ok). The file is

@@ -9,7 +9,8 @@ std::span<const uint8_t> findResource(const char* type, const char* name) {
     if (!type || !name || !puntal_resource_table || !&puntal_resource_count) return {};
     for (size_t i = 0; i < puntal_resource_count; ++i) {
         const ResourceEntry& e = puntal_resource_table[i];
-        if (sameIgnoringAsciiCase(e.type, type) && sameIgnoringAsciiCase(e.name, name)) return {e.data, e.size};
+        if (sameIgnoringAsciiCase(e.type, type) && sameIgnoringAsciiCase(e.name, name))
+            return {e.data, e.size};
     }
     return {};
 }

@@ -20,7 +20,8 @@ QString LecturaAjustes::texto(const char* seccion, const char* clave, const char
     return QString::fromStdString(valor(seccion, clave, porDefecto));
 }
 
-void LecturaAjustes::numero(const char* seccion, const char* clave, const char* porDefecto, uint32_t& campo) const {
+void LecturaAjustes::numero(const char* seccion, const char* clave, const char* porDefecto,
+                            uint32_t& campo) const {
     if (auto numero = common::parseDecimal(valor(seccion, clave, porDefecto).c_str()))
         campo = static_cast<uint32_t>(*numero);
 }

@@ -9,14 +9,16 @@
 
 namespace tablero {
 
-QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho, int alto) {
+QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho,
+                        int alto) {
     auto* e = new QLineEdit(padre);
     e->setObjectName(QString::fromLatin1(nombre));
     e->setGeometry(u.rect(x, y, ancho, alto));
     return e;
 }
 
-QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto) {
+QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
+                      int alto) {
     auto* l = new QLabel(texto, padre);
     l->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
     l->setWordWrap(true);
@@ -29,8 +31,8 @@ QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, i
     return l;
 }
 
-QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y,
-                        int ancho, int alto, bool porDefecto) {
+QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x,
+                        int y, int ancho, int alto, bool porDefecto) {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setGeometry(u.rect(x, y, ancho, alto));
@@ -39,7 +41,8 @@ QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto,
     return b;
 }
 
-QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto) {
+QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
+                      int alto) {
     auto* g = new QGroupBox(texto, padre);
     g->setGeometry(u.rect(x, y, ancho, alto));
     g->setFocusPolicy(Qt::NoFocus);

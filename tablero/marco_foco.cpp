@@ -28,7 +28,8 @@ void MarcoFoco::seguir(QWidget* enfocado) {
         return;
     }
     const int borde = kSeparacion + kGrosor;
-    setGeometry(QRect(enfocado->mapTo(dialogo, QPoint(0, 0)), enfocado->size()).adjusted(-borde, -borde, borde, borde));
+    setGeometry(QRect(enfocado->mapTo(dialogo, QPoint(0, 0)), enfocado->size())
+                    .adjusted(-borde, -borde, borde, borde));
     raise();
     show();
     update();

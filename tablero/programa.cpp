@@ -1,7 +1,7 @@
 #include "tablero/programa.h"
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <spawn.h>
 #include <string_view>
 #include <unistd.h>

@@ -9,7 +9,7 @@
 // position, into the GL projection matrix. The last one made in a world is its camera.
 class Observador : public Identidad {
 public:
-    Matriz proyeccion;   // column-major, as glLoadMatrixd takes it
+    Matriz proyeccion;  // column-major, as glLoadMatrixd takes it
     double lejos;
     double cerca;
 

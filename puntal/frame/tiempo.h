@@ -10,7 +10,7 @@ class Ser;
 // the world steps and draws; key events go to the listening being as Frase messages.
 class Tiempo : public Percepcion {
 public:
-    Ser* oyente = nullptr;   // the being that receives key messages; not owned
+    Ser* oyente = nullptr;  // the being that receives key messages; not owned
 
     ~Tiempo() override;
     void avanzar() override;

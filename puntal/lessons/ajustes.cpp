@@ -3,7 +3,6 @@
 #include "common/decimal.h"
 #include "common/profile.h"
 
-
 namespace lecciones {
 
 std::string leerAjuste(const char* seccion, const char* clave, const char* porDefecto, size_t capacidad) {
@@ -16,9 +15,11 @@ int32_t leerAjusteEntero(const char* seccion, const char* clave, const char* por
     return common::parseDecimal(porDefecto).value_or(0);
 }
 
-void escribirAjustesEnteros(const char* seccion, const std::vector<std::pair<const char*, int32_t>>& valores) {
+void escribirAjustesEnteros(const char* seccion,
+                            const std::vector<std::pair<const char*, int32_t>>& valores) {
     std::vector<common::ProfileEntry> entradas;
-    for (const auto& [clave, valor] : valores) entradas.push_back({seccion, clave, common::formatDecimal(valor)});
+    for (const auto& [clave, valor] : valores)
+        entradas.push_back({seccion, clave, common::formatDecimal(valor)});
     // A failed write changes nothing: the next run shows the same lesson and pass again.
     common::writeProfileStrings(entradas, common::kSettingsFile);
 }

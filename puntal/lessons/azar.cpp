@@ -5,7 +5,7 @@ namespace lecciones {
 namespace {
 uint32_t estado = 0;
 int64_t tiradas = 0;
-}
+}  // namespace
 
 void sembrarAzar(uint32_t semilla) { estado = semilla; }
 

@@ -1,14 +1,14 @@
 #include "puntal/lessons/guion.h"
 
-#include "puntal/lessons/ajustes.h"
-#include "puntal/world/aprimitiva.h"
-#include "puntal/lessons/azar.h"
-#include "puntal/lessons/sonido.h"
-#include "puntal/world/textura.h"
-#include "puntal/frame/universo.h"
-#include "puntal/world/luz.h"
 #include "common/lesson_content.h"
 #include "puntal/frame/dios.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/ajustes.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/lessons/sonido.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/luz.h"
+#include "puntal/world/textura.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,8 +38,8 @@ constexpr int32_t kBolasEnPantalla = 500;
 constexpr int kIntentosPorBola = 2000;
 
 int32_t acotar(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -57,7 +57,8 @@ Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
     std::snprintf(clave, sizeof clave, "Leccion%d", leccionActual);
     const std::string contenido = lecciones::leerAjuste("Lecciones", clave, "", 1024);
     expandir(contenido.c_str());
-    if (const int64_t tarjetas = common::lessonCardCount(contenido.c_str()); tarjetas > common::kMaxLessonCards)
+    if (const int64_t tarjetas = common::lessonCardCount(contenido.c_str());
+        tarjetas > common::kMaxLessonCards)
         std::cerr << "Puntal: " << clave << " makes " << tarjetas << " cards; only the first "
                   << common::kMaxLessonCards << " are shown\n";
     paseActual = lecciones::leerAjusteEntero("General", "PaseActual", "1", 1024);
@@ -73,10 +74,8 @@ Guion::~Guion() {
 void Guion::expandir(const char* contenido) {
     for (const common::LessonEntry& e : common::readLessonContent(contenido)) {
         const int64_t cupo = common::kMaxLessonCards - int64_t{numeros.cuenta};
-        if (e.range)
-            expandirRango(e.from, e.to, cupo);
-        else if (cupo > 0)
-            numeros.agregar(e.from);
+        if (e.range) expandirRango(e.from, e.to, cupo);
+        else if (cupo > 0) numeros.agregar(e.from);
     }
 }
 
@@ -163,7 +162,7 @@ int32_t Guion::mostrarBit(int32_t paso) {
             Texto sonido(nombre);
             lecciones::reproducirSonido(sonido);
         }
-    } else if (int64_t{paso} == int64_t{pasosPorBit} - 1) {   // pasosPorBit may be the lowest int32
+    } else if (int64_t{paso} == int64_t{pasosPorBit} - 1) {  // pasosPorBit may be the lowest int32
         for (int32_t i = 0; i < cuentaBolas; ++i) bolas[i]->muerta = true;
         std::free(bolas);
         bolas = nullptr;

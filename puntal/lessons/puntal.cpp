@@ -1,11 +1,11 @@
 #include "puntal/lessons/puntal.h"
 
-#include "puntal/frame/big_bang.h"
-#include "puntal/lessons/guion.h"
-#include "puntal/frame/observador.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/observador.h"
 #include "puntal/frame/universo.h"
+#include "puntal/lessons/guion.h"
 
 #include <cstring>
 

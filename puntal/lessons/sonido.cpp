@@ -14,8 +14,8 @@ namespace {
 // The "Idioma" text ends up in the name, so a name could reach outside the working directory
 // ("/../../x"): only names of a file in it are opened.
 bool esNombreDeArchivo(const char* nombre) {
-    return nombre[0] != '\0' && std::strchr(nombre, '/') == nullptr &&
-           std::strcmp(nombre, ".") != 0 && std::strcmp(nombre, "..") != 0;
+    return nombre[0] != '\0' && std::strchr(nombre, '/') == nullptr && std::strcmp(nombre, ".") != 0 &&
+           std::strcmp(nombre, "..") != 0;
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ struct Sound {
 // open. `device` is published, and the device started, under `opening`: before that no
 // callback runs and `current` is the caller's alone.
 enum class DeviceState { NotTried, Opening, Open, Failed };
-DeviceState deviceState = DeviceState::NotTried;   // under `opening`
-SDL_AudioDeviceID device = 0;                      // under `opening`; set once
+DeviceState deviceState = DeviceState::NotTried;  // under `opening`
+SDL_AudioDeviceID device = 0;                     // under `opening`; set once
 std::mutex& opening = *new std::mutex;
 std::thread* opener = nullptr;
 // Shared with the callback, touched only under the device lock once the device is open. Never

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"first section wins", "[General]\nA=1\n[General]\nA=2\nB=3\n", "General", "B", "DEF"},
         ReadCase{"line without =", "[General]\nTiempoBit\nTiempoBit=9\n", "General", "TiempoBit", "9"},
         ReadCase{"CRLF", "[General]\r\nTiempoBit=12\r\n", "General", "TiempoBit", "12"},
-        ReadCase{"CR alone ends a line", "[General]\rA=1\rTiempoBit=12\r[Lecciones]\rTiempoBit=3\r", "General",
-                 "TiempoBit", "12"},
+        ReadCase{"CR alone ends a line", "[General]\rA=1\rTiempoBit=12\r[Lecciones]\rTiempoBit=3\r",
+                 "General", "TiempoBit", "12"},
         ReadCase{"CR alone in an LF file", "[General]\nA=1\rTiempoBit=15\n", "General", "TiempoBit", "15"},
         ReadCase{"no final newline", "[General]\nTiempoBit=13", "General", "TiempoBit", "13"},
         ReadCase{"byte-order mark", "\xEF\xBB\xBF[General]\nTiempoBit=14\n", "General", "TiempoBit", "14"},
@@ -139,7 +139,7 @@ TEST_P(Writing, ChangesOnlyTheEntry) {
     TempDir dir;
     if (GetParam().before != "<none>") writeFile(dir / "Tablero.ini", GetParam().before);
     ASSERT_TRUE(common::writeProfileString(GetParam().section, GetParam().key, GetParam().value,
-                                             (dir / "Tablero.ini").c_str()));
+                                           (dir / "Tablero.ini").c_str()));
     EXPECT_EQ(readFile(dir / "Tablero.ini"), GetParam().after);
     EXPECT_EQ(read(dir / "Tablero.ini", GetParam().section, GetParam().key), GetParam().value);
 }
@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"new file", "<none>", "General", "PaseActual", "1", "[General]\nPaseActual=1\n"},
         WriteCase{"replace", "; plan\n[General]\nA=1\n\nPaseActual=1\n[Lecciones]\nLeccion1=5\n", "General",
                   "PaseActual", "2", "; plan\n[General]\nA=1\n\nPaseActual=2\n[Lecciones]\nLeccion1=5\n"},
-        WriteCase{"replace keeps the key as written", "[general]\n  paseactual = 1\n", "General", "PaseActual",
-                  "7", "[general]\n  paseactual =7\n"},
+        WriteCase{"replace keeps the key as written", "[general]\n  paseactual = 1\n", "General",
+                  "PaseActual", "7", "[general]\n  paseactual =7\n"},
         WriteCase{"add at end of section", "[General]\nA=1\n\n[Lecciones]\nLeccion1=5\n", "General", "B", "2",
                   "[General]\nA=1\nB=2\n\n[Lecciones]\nLeccion1=5\n"},
         WriteCase{"add section", "[General]\nA=1\n", "Lecciones", "Leccion1", "1-5",
@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"keeps CRLF", "[General]\r\nA=1\r\n", "General", "B", "", "[General]\r\nA=1\r\nB=\r\n"},
         WriteCase{"keeps CR alone", "[General]\rA=1\r[Lecciones]\rL=2", "General", "A", "3",
                   "[General]\rA=3\r[Lecciones]\rL=2"},
-        WriteCase{"adds with CR alone", "[General]\rA=1", "Lecciones", "L", "2", "[General]\rA=1\r[Lecciones]\rL=2\r"},
+        WriteCase{"adds with CR alone", "[General]\rA=1", "Lecciones", "L", "2",
+                  "[General]\rA=1\r[Lecciones]\rL=2\r"},
         WriteCase{"keeps the byte-order mark", "\xEF\xBB\xBF[General]\nA=1\n", "General", "A", "3",
                   "\xEF\xBB\xBF[General]\nA=3\n"},
         WriteCase{"only the first of repeated keys", "[General]\nA=1\nA=2\n", "General", "A", "9",
@@ -174,10 +175,11 @@ TEST(WritingSafety, RefusesWritesThatWouldInjectOtherEntries) {
     const std::string before = "[General]\nA=1\n";
     writeFile(dir / "Tablero.ini", before);
     const std::string path = (dir / "Tablero.ini").string();
-    for (auto [s, k, v] : {std::tuple{"General", "A", "1\nLeccionActual=9"}, std::tuple{"General", "A\r\nB", "1"},
-                           std::tuple{"Gen\neral", "A", "1"}, std::tuple{"General]\n[X", "A", "1"},
-                           std::tuple{"General", "A=B", "1"}, std::tuple{"General", "", "1"},
-                           std::tuple{"General", " ;A", "1"}, std::tuple{"General", "[Lecciones", "1"}}) {
+    for (auto [s, k, v] :
+         {std::tuple{"General", "A", "1\nLeccionActual=9"}, std::tuple{"General", "A\r\nB", "1"},
+          std::tuple{"Gen\neral", "A", "1"}, std::tuple{"General]\n[X", "A", "1"},
+          std::tuple{"General", "A=B", "1"}, std::tuple{"General", "", "1"},
+          std::tuple{"General", " ;A", "1"}, std::tuple{"General", "[Lecciones", "1"}}) {
         EXPECT_FALSE(common::writeProfileString(s, k, v, path.c_str())) << s << "/" << k << "/" << v;
     }
     EXPECT_EQ(readFile(dir / "Tablero.ini"), before);
@@ -192,15 +194,19 @@ TEST(WritingSafety, ReadOnlyFileOrDirectoryFailsAndKeepsTheFile) {
     EXPECT_FALSE(common::writeProfileString("General", "A", "2", file.c_str()));
     EXPECT_EQ(readFile(file), before);
 
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(dir.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(common::writeProfileString("General", "A", "2", file.c_str()));
     EXPECT_FALSE(common::writeProfileString("General", "A", "2", (dir / "new.ini").c_str()));
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readFile(file), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "new.ini"));
     // Nothing is left behind by the failed attempts.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+        1);
 }
 
 TEST(WritingSafety, DirectoryInPlaceOfTheFileFails) {
@@ -214,7 +220,8 @@ TEST(WritingSafety, KeepsPermissionsAndWritesThroughALink) {
     TempDir dir;
     auto file = dir / "real.ini";
     writeFile(file, "[General]\nA=1\n");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
     std::filesystem::create_symlink("real.ini", dir / "Tablero.ini");
     ASSERT_TRUE(common::writeProfileString("General", "A", "2", (dir / "Tablero.ini").c_str()));
@@ -230,10 +237,18 @@ TEST(WritingSafety, KeepsPermissionsAndWritesThroughALink) {
 // other cases or with blanks, every kind of line end.
 TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
     const std::vector<common::ProfileEntry> entries = {
-        {"General", "LeccionActual", "2"},  {"General", "PaseActual", "1"},   {"Nueva", "A", "1"},
-        {"general", "paseactual", "3"},     {"Nueva", "B", "2"},              {"nueva", "a", "4"},
-        {" General", "X", "5"},             {"General", " Y ", "6"},          {"General", "Y", "7"},
-        {"Lecciones", "Leccion3", "1-5"},   {"Otra ", "C", ""},               {"Otra", "C", "8"},
+        {"General", "LeccionActual", "2"},
+        {"General", "PaseActual", "1"},
+        {"Nueva", "A", "1"},
+        {"general", "paseactual", "3"},
+        {"Nueva", "B", "2"},
+        {"nueva", "a", "4"},
+        {" General", "X", "5"},
+        {"General", " Y ", "6"},
+        {"General", "Y", "7"},
+        {"Lecciones", "Leccion3", "1-5"},
+        {"Otra ", "C", ""},
+        {"Otra", "C", "8"},
         {"Lecciones", "Leccion1", "\"9\""},
     };
     const std::string files[] = {
@@ -256,8 +271,8 @@ TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
             writeFile(inARow, before);
         }
         for (const auto& e : entries)
-            ASSERT_TRUE(
-                common::writeProfileString(e.section.c_str(), e.key.c_str(), e.value.c_str(), inARow.c_str()));
+            ASSERT_TRUE(common::writeProfileString(e.section.c_str(), e.key.c_str(), e.value.c_str(),
+                                                   inARow.c_str()));
         ASSERT_TRUE(common::writeProfileStrings(entries, together.c_str()));
         EXPECT_EQ(readFile(together), readFile(inARow));
     }
@@ -268,7 +283,8 @@ TEST(WritingTogether, OneRefusedEntryWritesNothing) {
     const auto file = dir / "Tablero.ini";
     const std::string before = "[General]\nA=1\n";
     writeFile(file, before);
-    EXPECT_FALSE(common::writeProfileStrings({{"General", "A", "2"}, {"General", "B", "x\ny"}}, file.c_str()));
+    EXPECT_FALSE(
+        common::writeProfileStrings({{"General", "A", "2"}, {"General", "B", "x\ny"}}, file.c_str()));
     EXPECT_FALSE(common::writeProfileStrings({{"General", "A", std::string("2\0B=3", 5)}}, file.c_str()));
     EXPECT_TRUE(common::writeProfileStrings({}, file.c_str()));
     EXPECT_EQ(readFile(file), before);
@@ -300,8 +316,8 @@ TEST(Leftovers, OnlyOldTemporaryFilesOfTheSettingsFileAreRemoved) {
     };
     make(".Tablero.ini.a1B2c3", true);
     make(".Tablero.ini.ZZZZZZ", true);
-    make(".Tablero.ini.young1", false);      // a write in progress elsewhere
-    make(".Tablero.ini.abc", true);          // not a name our writes make
+    make(".Tablero.ini.young1", false);  // a write in progress elsewhere
+    make(".Tablero.ini.abc", true);      // not a name our writes make
     make(".Tablero.ini.abc-12", true);
     make(".Tablero.ini.abcdefg", true);
     make(".Otro.ini.a1B2c3", true);
@@ -312,10 +328,12 @@ TEST(Leftovers, OnlyOldTemporaryFilesOfTheSettingsFileAreRemoved) {
 
     EXPECT_EQ(common::removeAbandonedTemporaries(file.c_str()), 2u);
     std::set<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.insert(e.path().filename().string());
-    EXPECT_EQ(left, (std::set<std::string>{"Tablero.ini", ".Tablero.ini.young1", ".Tablero.ini.abc",
-                                           ".Tablero.ini.abc-12", ".Tablero.ini.abcdefg", ".Otro.ini.a1B2c3",
-                                           "Tablero.ini.a1B2c3", ".Tablero.ini.dir123", ".Tablero.ini.link12"}));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left,
+              (std::set<std::string>{"Tablero.ini", ".Tablero.ini.young1", ".Tablero.ini.abc",
+                                     ".Tablero.ini.abc-12", ".Tablero.ini.abcdefg", ".Otro.ini.a1B2c3",
+                                     "Tablero.ini.a1B2c3", ".Tablero.ini.dir123", ".Tablero.ini.link12"}));
 }
 
 TEST(Leftovers, BesideTheTargetOfALink) {
@@ -347,8 +365,8 @@ TEST(WritingSafety, KilledWriterLeavesOldOrNewContent) {
 
         std::string value = read(file, "General", "Valor", "FALTA", 300000);
         EXPECT_TRUE(value == "inicial" ||
-                    (value.size() > 200000 && value[0] == 'v' && value.find_first_not_of('x', value.find('x')) ==
-                                                                     std::string::npos))
+                    (value.size() > 200000 && value[0] == 'v' &&
+                     value.find_first_not_of('x', value.find('x')) == std::string::npos))
             << value.substr(0, 40);
         EXPECT_EQ(read(file, "General", "LeccionActual"), "4");
         EXPECT_EQ(read(file, "Lecciones", "Leccion1"), "1-5");

@@ -27,8 +27,8 @@ std::string sourceFile(const std::string& relative) {
 TEST(Resources, NamesAndTypesIgnoreAsciiCase) {
     std::span<const uint8_t> sound = findResource("WAVE", "7INGLES.WAV");
     ASSERT_FALSE(sound.empty());
-    for (auto [type, name] : {std::pair{"WAVE", "7ingles.WAV"}, {"wave", "7INGLES.wav"},
-                              {"Wave", "7Ingles.WAV"}}) {
+    for (auto [type, name] :
+         {std::pair{"WAVE", "7ingles.WAV"}, {"wave", "7INGLES.wav"}, {"Wave", "7Ingles.WAV"}}) {
         std::span<const uint8_t> found = findResource(type, name);
         EXPECT_EQ(found.data(), sound.data()) << type << " " << name;
         EXPECT_EQ(found.size(), sound.size()) << type << " " << name;
@@ -37,9 +37,15 @@ TEST(Resources, NamesAndTypesIgnoreAsciiCase) {
 }
 
 TEST(Resources, OnlyExactNamesOfTheRightTypeAreFound) {
-    for (auto [type, name] : {std::pair{"WAVE", "101.WAV"}, {"WAVE", "-1.WAV"}, {"WAVE", ""},
-                              {"WAVE", "7.WAV "}, {"WAVE", "07.WAV"}, {"WAVE", "7"},
-                              {"WAVE", "WAVE/7.WAV"}, {"TEXTURA", "7.WAV"}, {"WAVE", "COPYRIGHT"},
+    for (auto [type, name] : {std::pair{"WAVE", "101.WAV"},
+                              {"WAVE", "-1.WAV"},
+                              {"WAVE", ""},
+                              {"WAVE", "7.WAV "},
+                              {"WAVE", "07.WAV"},
+                              {"WAVE", "7"},
+                              {"WAVE", "WAVE/7.WAV"},
+                              {"TEXTURA", "7.WAV"},
+                              {"WAVE", "COPYRIGHT"},
                               {"", "7.WAV"}}) {
         EXPECT_TRUE(findResource(type, name).empty()) << "'" << type << "' '" << name << "'";
     }
@@ -50,12 +56,12 @@ TEST(Resources, ClosingPictureIsTheOneBitBmpOfTheAssets) {
     ASSERT_EQ(picture.size(), 51262u);
     const uint8_t* p = picture.data();
     EXPECT_EQ(std::memcmp(p, "BM", 2), 0);
-    EXPECT_EQ(le32(p + 10), 62u);              // bits offset
-    EXPECT_EQ(le32(p + 14), 40u);              // info header size
+    EXPECT_EQ(le32(p + 10), 62u);  // bits offset
+    EXPECT_EQ(le32(p + 14), 40u);  // info header size
     EXPECT_EQ(le32(p + 18), 640u);
-    EXPECT_EQ(le32(p + 22), 640u);             // positive: bottom row first
-    EXPECT_EQ(le16(p + 28), 1u);               // bits per pixel
-    EXPECT_EQ(le32(p + 30), 0u);               // uncompressed
+    EXPECT_EQ(le32(p + 22), 640u);  // positive: bottom row first
+    EXPECT_EQ(le16(p + 28), 1u);    // bits per pixel
+    EXPECT_EQ(le32(p + 30), 0u);    // uncompressed
     const uint8_t palette[8] = {0, 0, 0, 0, 255, 255, 255, 0};
     EXPECT_EQ(std::memcmp(p + 54, palette, 8), 0);  // entry 0 black, entry 1 white
     EXPECT_TRUE(bytes(picture) == sourceFile("TEXTURA/COPYRIGHT")) << "not the file's bytes";
@@ -86,11 +92,11 @@ TEST(Resources, AllSpokenNumbersArePresentInTheirFormat) {
                 if (id == "fmt ") {
                     const uint8_t* f = p + at + 8;
                     ASSERT_GE(length, 16u);
-                    EXPECT_EQ(le16(f), 1u);           // PCM
-                    EXPECT_EQ(le16(f + 2), 1u);       // mono
+                    EXPECT_EQ(le16(f), 1u);      // PCM
+                    EXPECT_EQ(le16(f + 2), 1u);  // mono
                     EXPECT_EQ(le32(f + 4), 44100u);
-                    EXPECT_EQ(le32(f + 8), 88200u);   // bytes a second
-                    EXPECT_EQ(le16(f + 12), 2u);      // block alignment
+                    EXPECT_EQ(le32(f + 8), 88200u);  // bytes a second
+                    EXPECT_EQ(le16(f + 12), 2u);     // block alignment
                     EXPECT_EQ(le16(f + 14), 16u);
                 }
                 if (id == "data") dataSize = length;

@@ -1,12 +1,12 @@
 // One frame of a world: behaviour, removal and motion, then drawing through the camera.
-#include "puntal/world/aprimitiva.h"
 #include "puntal/frame/big_bang.h"
-#include "puntal/objects/clase_dinamica.h"
-#include "tests/support/gl_fixture.h"
-#include "puntal/world/luz.h"
 #include "puntal/frame/observador.h"
-#include "tests/frame/raiz_prueba.h"
 #include "puntal/frame/universo.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/luz.h"
+#include "tests/frame/raiz_prueba.h"
+#include "tests/support/gl_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ using testsupport::Rgb;
 // A being whose behaviour the test gives.
 class SerPrueba : public Identidad {
 public:
-    SerPrueba(Universo* u, std::function<void(SerPrueba&)> conducta) : Identidad(u), conducta_(std::move(conducta)) {}
+    SerPrueba(Universo* u, std::function<void(SerPrueba&)> conducta)
+        : Identidad(u), conducta_(std::move(conducta)) {}
     void vivir() override {
         ++vidas;
         if (conducta_) conducta_(*this);
@@ -103,14 +104,16 @@ TEST_F(Ciclo, LaCamaraCentraElOrigenYLlevaLasEsquinasALasEsquinas) {
     mundo->avanzar();
 
     EXPECT_TRUE(esRojo(pixel(512, 384))) << pixel(512, 384);
-    EXPECT_EQ(pixel(512 + 30, 384), kWhite);   // radius 1 = 25.6 pixels
+    EXPECT_EQ(pixel(512 + 30, 384), kWhite);  // radius 1 = 25.6 pixels
     EXPECT_EQ(pixel(512, 384 - 25 - 5), kWhite);
     // The camera itself is never drawn as an object.
     EXPECT_EQ(pixel(0, 0), kWhite);
 
     // The loaded projection maps (-20, -15, 0) and (20, 15, 0) to the corners of the view.
     std::vector<GLfloat> p = testsupport::glFloats(GL_PROJECTION_MATRIX, 16);
-    auto ndc = [&](double x, double y, double z, int fila) { return p[fila] * x + p[4 + fila] * y + p[8 + fila] * z + p[12 + fila]; };
+    auto ndc = [&](double x, double y, double z, int fila) {
+        return p[fila] * x + p[4 + fila] * y + p[8 + fila] * z + p[12 + fila];
+    };
     EXPECT_NEAR(ndc(-20, -15, 0, 0), -1.0, 1e-6);
     EXPECT_NEAR(ndc(-20, -15, 0, 1), -1.0, 1e-6);
     EXPECT_NEAR(ndc(20, 15, 0, 0), 1.0, 1e-6);
@@ -133,7 +136,7 @@ TEST_F(Ciclo, ProyeccionDeCuarentaPorTreinta) {
 TEST_F(Ciclo, LoQueSeDibujaDespuesTapaLoAnteriorAunqueEsteDetras) {
     camaraDelPrograma();
     bola(Vector(0.0, 0.0, 0.0), rojo);
-    bola(Vector(0.5, 0.0, -50.0), azul);   // further away, drawn later
+    bola(Vector(0.5, 0.0, -50.0), azul);  // further away, drawn later
     mundo->avanzar();
     Rgb c = pixel(enPantalla(0.3, 0.0).first, 384);
     EXPECT_GT(c.b, c.r) << c;
@@ -158,7 +161,7 @@ TEST_F(Ciclo, UnSerHechoDuranteLaConductaViveYSeDibujaEnEseCuadro) {
         hecho = new SerPrueba(mundo, nullptr);
         hecho->ponerColor(color);
         hecho->ponerDibujo(new APEsfera);
-        hecho->velocidad = Vector(10.0, 0.0, 0.0);   // moved by this frame's step before drawing
+        hecho->velocidad = Vector(10.0, 0.0, 0.0);  // moved by this frame's step before drawing
         (void)yo;
     });
     mundo->avanzar();
@@ -176,7 +179,7 @@ TEST_F(Ciclo, LasTeclasSoloHacenFraseCuandoAlguienEscucha) {
     EXPECT_EQ(objetosVivos, vivos);
 
     a->escuchar();
-    b->escuchar();   // the later listener takes the place of the earlier
+    b->escuchar();  // the later listener takes the place of the earlier
     EXPECT_EQ(mundo->oyente, b);
     mundo->tecla('A', true);
     mundo->tecla('A', false);
@@ -192,7 +195,7 @@ TEST_F(Ciclo, LasTeclasSoloHacenFraseCuandoAlguienEscucha) {
     b->muerta = true;
     mundo->avanzar();
     EXPECT_EQ(mundo->oyente, nullptr);
-    EXPECT_EQ(objetosVivos, vivos - 1);   // its inbox and both Frase objects are gone
+    EXPECT_EQ(objetosVivos, vivos - 1);  // its inbox and both Frase objects are gone
     mundo->tecla('B', true);
     EXPECT_EQ(objetosVivos, vivos - 1);
 }

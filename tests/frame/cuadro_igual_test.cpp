@@ -1,18 +1,18 @@
 // The picture of a whole lesson, frame by frame, drawn the fast way (each sphere from its mesh
 // in a buffer, a frame whose inputs did not change shown again from the kept picture) and the
 // plain way (a GLU quadric per sphere, every frame drawn in full): the same pixels.
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/observador.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/lessons/puntal.h"
 #include "puntal/world/apariencia.h"
 #include "puntal/world/aprimitiva.h"
-#include "puntal/lessons/azar.h"
-#include "puntal/frame/big_bang.h"
 #include "puntal/world/capacidades_gl.h"
-#include "tests/support/gl_fixture.h"
 #include "puntal/world/luz.h"
-#include "puntal/frame/observador.h"
-#include "puntal/lessons/puntal.h"
-#include "tests/support/temp_dir.h"
 #include "puntal/world/textura.h"
-#include "puntal/frame/universo.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
 // The frame drawn the fast way, then the same frame drawn again the plain way.
 struct DosManeras {
     std::vector<uint8_t> rapida, sencilla;
-    uint64_t dibujadas = 0;   // objects the fast way drew (none when it showed the kept picture)
+    uint64_t dibujadas = 0;  // objects the fast way drew (none when it showed the kept picture)
 };
 DosManeras cuadro(Universo* mundo, const CapacidadesGL& rapido) {
     DosManeras d;
@@ -64,7 +64,8 @@ TEST_F(CuadroIgual, UnaLeccionEnteraSaleIgualPixelAPixel) {
     testsupport::TempDir dir;
     // Cards of 1, 40, 40 and 100 balls for 0.3 s each (two alike but for where their balls
     // lie), then the closing picture, unlit.
-    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=3\n[Lecciones]\nLeccion1=1,40,40,100\n");
+    testsupport::writeFile(dir / "Tablero.ini",
+                           "[General]\nTiempoBit=3\n[Lecciones]\nLeccion1=1,40,40,100\n");
     testsupport::ScopedCwd enDir(dir.path());
     puntal.encendido = true;
     puntal.crear();
@@ -160,19 +161,25 @@ INSTANTIATE_TEST_SUITE_P(
         Cambio{"color", [](Universo*, Observador*, Identidad* b, Identidad*) { b->color[1] = 0.6; }},
         Cambio{"escala", [](Universo*, Observador*, Identidad* b, Identidad*) { b->escala.x = 2.0; }},
         Cambio{"rotacion", [](Universo*, Observador*, Identidad*, Identidad* c) { c->rotacion.z = 30.0; }},
-        Cambio{"forma", [](Universo*, Observador*, Identidad* b, Identidad*) { b->ponerDibujo(new APCuadrado); }},
+        Cambio{"forma",
+               [](Universo*, Observador*, Identidad* b, Identidad*) { b->ponerDibujo(new APCuadrado); }},
         Cambio{"textura", [](Universo*, Observador*, Identidad*, Identidad* c) { c->textura = new Textura; }},
         Cambio{"fondo", [](Universo* m, Observador*, Identidad*, Identidad*) { m->colorFondo[2] = 0.5; }},
-        Cambio{"luz", [](Universo* m, Observador*, Identidad*, Identidad*) { delete m->luz; m->luz = nullptr; }},
+        Cambio{"luz",
+               [](Universo* m, Observador*, Identidad*, Identidad*) {
+                   delete m->luz;
+                   m->luz = nullptr;
+               }},
         Cambio{"camara", [](Universo*, Observador* o, Identidad*, Identidad*) { o->posicion.x += 1.0; }},
-        Cambio{"proyeccion", [](Universo*, Observador* o, Identidad*, Identidad*) { o->ponerProyeccion(30, 30); }},
+        Cambio{"proyeccion",
+               [](Universo*, Observador* o, Identidad*, Identidad*) { o->ponerProyeccion(30, 30); }},
         Cambio{"vista", [](Universo*, Observador*, Identidad*, Identidad*) { glViewport(0, 0, 800, 600); }},
         Cambio{"sombreado", [](Universo*, Observador*, Identidad*, Identidad*) { glShadeModel(GL_FLAT); }},
-        Cambio{"nuevo", [](Universo*, Observador*, Identidad* b, Identidad*) {
-            new Identidad(b, Vector(3.0, 3.0, 0.0)); }},
+        Cambio{"nuevo", [](Universo*, Observador*, Identidad* b,
+                           Identidad*) { new Identidad(b, Vector(3.0, 3.0, 0.0)); }},
         Cambio{"quitado", [](Universo*, Observador*, Identidad* b, Identidad*) { delete b; }},
-        Cambio{"dibujoPropio", [](Universo*, Observador*, Identidad* b, Identidad*) {
-            new Creciente(b, Vector(0.0, 0.0, 0.0)); }}),
+        Cambio{"dibujoPropio", [](Universo*, Observador*, Identidad* b,
+                                  Identidad*) { new Creciente(b, Vector(0.0, 0.0, 0.0)); }}),
     [](const testing::TestParamInfo<Cambio>& info) { return std::string(info.param.nombre); });
 
 }  // namespace

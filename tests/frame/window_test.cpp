@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <optional>
-#include <csignal>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,10 +22,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::builtProgram;
 using testsupport::Process;
 using testsupport::ProcessOptions;
 using testsupport::ProcessResult;
-using testsupport::builtProgram;
 using testsupport::runProcess;
 
 ProcessOptions onDisplay() {
@@ -44,8 +44,7 @@ std::string xdotool(const std::vector<std::string>& args) {
 
 // The id of the program's window, once it is on the screen.
 std::string windowOf(const Process& program) {
-    std::string out = xdotool({"search", "--sync", "--onlyvisible", "--pid",
-                               std::to_string(program.pid())});
+    std::string out = xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(program.pid())});
     return out.substr(0, out.find('\n'));
 }
 
@@ -63,7 +62,8 @@ bool has(const std::string& text, const std::string& line) {
 class WindowTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(testsupport::xvfbDisplay().empty()) << "the test set-up starts a virtual display for this test";
+        ASSERT_FALSE(testsupport::xvfbDisplay().empty())
+            << "the test set-up starts a virtual display for this test";
     }
     std::filesystem::path program() const { return builtProgram(GetParam()); }
 };
@@ -84,12 +84,11 @@ TEST_P(WindowTest, EscapeEndsTheProgramAndOtherKeysReachTheWorld) {
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string& out = r.out;
     EXPECT_TRUE(has(out, "linea [uno dos  tres]")) << out;
-    EXPECT_TRUE(has(out, "gl rojo 8 verde 8 azul 8 alfa 0 profundidad 32 estarcido 0 doble 1"))
-        << out;
+    EXPECT_TRUE(has(out, "gl rojo 8 verde 8 azul 8 alfa 0 profundidad 32 estarcido 0 doble 1")) << out;
     // Full screen never sets the viewport; windowed sets it to the client size: both 1024 x 768.
     EXPECT_TRUE(has(out, "viewport 0 0 1024 768")) << out;
-    for (const char* line : {"tecla 65 1", "tecla 65 0", "tecla 38 1", "tecla 38 0",
-                             "tecla 55 1", "tecla 45 1", "tecla 0 1", "tecla 0 0"})
+    for (const char* line : {"tecla 65 1", "tecla 65 0", "tecla 38 1", "tecla 38 0", "tecla 55 1",
+                             "tecla 45 1", "tecla 0 1", "tecla 0 0"})
         EXPECT_TRUE(has(out, line)) << line << " missing in\n" << out;
     // Only F1 gives 0: F10, Alt and Alt+B belong to the window system; Escape goes nowhere.
     std::istringstream lines(out);
@@ -183,12 +182,11 @@ TEST_P(WindowTest, TheProgramEndsByItselfAfterTheFrameThatClearsEncendido) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WindowTest,
                          ::testing::Values("programa_prueba_ventana", "programa_prueba_pantalla"),
-                         [](const auto& info) {
-                             return std::string(info.param).substr(13);
-                         });
+                         [](const auto& info) { return std::string(info.param).substr(13); });
 
 TEST(WindowedMode, TheViewportFollowsTheClientSize) {
-    ASSERT_FALSE(testsupport::xvfbDisplay().empty()) << "the test set-up starts a virtual display for this test";
+    ASSERT_FALSE(testsupport::xvfbDisplay().empty())
+        << "the test set-up starts a virtual display for this test";
     Process p({builtProgram("programa_prueba_ventana")}, onDisplay());
     std::string id = windowOf(p);
     xdotool({"windowsize", "--sync", id, "800", "600"});
@@ -216,11 +214,10 @@ public:
         int number = 180 + getpid() % 60;
         while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
         name_ = ":" + std::to_string(number);
-        xvfb_ = std::make_unique<Process>(std::vector<std::string>{
-            "/usr/bin/Xvfb", name_, "-screen", "0", size + "x24", "-nolisten", "tcp"});
+        xvfb_ = std::make_unique<Process>(std::vector<std::string>{"/usr/bin/Xvfb", name_, "-screen", "0",
+                                                                   size + "x24", "-nolisten", "tcp"});
         std::filesystem::path socket = "/tmp/.X11-unix/X" + name_.substr(1);
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-            std::this_thread::sleep_for(50ms);
+        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(50ms);
     }
     bool running() { return xvfb_->running(); }
     const std::string& name() const { return name_; }
@@ -242,15 +239,15 @@ TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMar
     ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
     ProcessOptions o = display.options();
     Process p({builtProgram("programa_prueba_pantalla"), "gris"}, o);
-    std::string search = testsupport::xdotool(display.name(), {"search", "--sync", "--onlyvisible",
-                                                               "--pid", std::to_string(p.pid())}).out;
+    std::string search = testsupport::xdotool(display.name(), {"search", "--sync", "--onlyvisible", "--pid",
+                                                               std::to_string(p.pid())})
+                             .out;
     std::string id = search.substr(0, search.find('\n'));
     std::string geometry = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
     EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << geometry;
     std::this_thread::sleep_for(300ms);
     testsupport::TempDir dir;
-    ProcessResult shot = runProcess({"/usr/bin/import", "-window", "root",
-                                     (dir / "screen.png").string()}, o);
+    ProcessResult shot = runProcess({"/usr/bin/import", "-window", "root", (dir / "screen.png").string()}, o);
     ASSERT_EQ(shot.status, 0) << shot.err;
     testsupport::pressKey(display.name(), "Escape");
     ProcessResult r = p.wait(20s);
@@ -258,9 +255,9 @@ TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMar
     EXPECT_EQ(r.status, 0);
     // 1024 x 768 scaled to 1280 x 960, 32 rows of margin above and below.
     EXPECT_TRUE(has(r.out, "viewport 0 32 1280 960")) << r.out;
-    EXPECT_EQ(pixel(dir / "screen.png", 5, 5), "srgb(102,102,102)");      // top margin
-    EXPECT_EQ(pixel(dir / "screen.png", 1275, 1020), "srgb(102,102,102)"); // bottom margin
-    EXPECT_EQ(pixel(dir / "screen.png", 640, 512), "srgb(204,0,0)");      // its middle
+    EXPECT_EQ(pixel(dir / "screen.png", 5, 5), "srgb(102,102,102)");        // top margin
+    EXPECT_EQ(pixel(dir / "screen.png", 1275, 1020), "srgb(102,102,102)");  // bottom margin
+    EXPECT_EQ(pixel(dir / "screen.png", 640, 512), "srgb(204,0,0)");        // its middle
     // The red square is half the picture: 640 x 480, centred.
     EXPECT_EQ(pixel(dir / "screen.png", 321, 273), "srgb(204,0,0)");
     EXPECT_EQ(pixel(dir / "screen.png", 318, 273), "srgb(102,102,102)");
@@ -304,8 +301,8 @@ struct Box {
 TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeftAsItWas) {
     constexpr size_t kBalls = 40;
     std::optional<Box> reference;
-    for (auto [width, height] : {std::pair{1024, 768}, {1024, 600}, {1280, 720}, {800, 600},
-                                 {1920, 1080}, {768, 1024}}) {
+    for (auto [width, height] :
+         {std::pair{1024, 768}, {1024, 600}, {1280, 720}, {800, 600}, {1920, 1080}, {768, 1024}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         OwnDisplay display(size);

@@ -3,16 +3,16 @@
 // each keeps the promises it makes about its results.
 #include "tests/fuzz/mutador_prueba.h"
 
-#include "puntal/world/cargar_bmp.h"
 #include "common/decimal.h"
 #include "common/lesson_content.h"
 #include "common/profile.h"
 #include "common/resources.h"
 #include "puntal/platform/audio.h"
 #include "puntal/platform/message_box.h"
+#include "puntal/world/cargar_bmp.h"
+#include "puntal/world/textura.h"
 #include "tablero/intercambio.h"
 #include "tests/support/temp_dir.h"
-#include "puntal/world/textura.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,23 @@ using testsupport::writeFile;
 // Writes the seed of a failing run into the failure message.
 #define SEMILLA(m) "seed " << (m).semilla() << " (PUNTAL_FUZZ_SEED repeats the run)"
 
-const std::vector<std::string> kFichasAjustes = {"[", "]", "=", "\n", "\r\n", ";", "\"", "'", " ", "\t",
-                                                 "[General]", "[Lecciones]", "TiempoBit=", "Leccion1=",
-                                                 std::string(1, '\0'), "\xEF\xBB\xBF", "\xff"};
+const std::vector<std::string> kFichasAjustes = {"[",
+                                                 "]",
+                                                 "=",
+                                                 "\n",
+                                                 "\r\n",
+                                                 ";",
+                                                 "\"",
+                                                 "'",
+                                                 " ",
+                                                 "\t",
+                                                 "[General]",
+                                                 "[Lecciones]",
+                                                 "TiempoBit=",
+                                                 "Leccion1=",
+                                                 std::string(1, '\0'),
+                                                 "\xEF\xBB\xBF",
+                                                 "\xff"};
 
 TEST(Fuzz, FicheroDeAjustes) {
     Mutador m(1);
@@ -53,7 +67,8 @@ TEST(Fuzz, FicheroDeAjustes) {
         const char* clave = claves[m.hasta(5)];
         for (size_t capacidad : {size_t{0}, size_t{1}, size_t{16}, size_t{1024}}) {
             std::vector<char> buffer(capacidad + 1, '\x7f');
-            size_t n = common::readProfileString(seccion, clave, "def", buffer.data(), capacidad, fichero.c_str());
+            size_t n = common::readProfileString(seccion, clave, "def", buffer.data(), capacidad,
+                                                 fichero.c_str());
             if (capacidad == 0) {
                 ASSERT_EQ(n, 0u) << SEMILLA(m);
                 continue;
@@ -69,12 +84,14 @@ TEST(Fuzz, FicheroDeAjustes) {
             std::vector<common::ProfileEntry> entradas;
             for (size_t n = 1 + m.hasta(5); n > 0; --n) {
                 entradas.push_back({secciones[m.hasta(4)], claves[m.hasta(5)], "w" + std::to_string(n)});
-                ASSERT_TRUE(common::writeProfileString(entradas.back().section.c_str(), entradas.back().key.c_str(),
-                                                         entradas.back().value.c_str(), unoAUno.c_str()))
+                ASSERT_TRUE(common::writeProfileString(entradas.back().section.c_str(),
+                                                       entradas.back().key.c_str(),
+                                                       entradas.back().value.c_str(), unoAUno.c_str()))
                     << SEMILLA(m);
             }
             ASSERT_TRUE(common::writeProfileStrings(entradas, fichero.c_str())) << SEMILLA(m);
-            ASSERT_EQ(testsupport::readFile(fichero), testsupport::readFile(unoAUno)) << SEMILLA(m) << " input " << i;
+            ASSERT_EQ(testsupport::readFile(fichero), testsupport::readFile(unoAUno))
+                << SEMILLA(m) << " input " << i;
         }
         // Every fourth input is also written to: the entry reads back as written and no
         // other entry changes.
@@ -99,7 +116,8 @@ TEST(Fuzz, ContenidoDeLeccion) {
         std::vector<common::LessonEntry> entradas = common::readLessonContent(texto.c_str());
         // One entry for every comma before the end of the text, and one for the end.
         const size_t fin = std::strlen(texto.c_str());
-        ASSERT_EQ(entradas.size(), static_cast<size_t>(std::count(texto.begin(), texto.begin() + fin, ',')) + 1)
+        ASSERT_EQ(entradas.size(),
+                  static_cast<size_t>(std::count(texto.begin(), texto.begin() + fin, ',')) + 1)
             << SEMILLA(m);
         for (const auto& e : entradas) {
             ASSERT_GE(e.from, 0) << SEMILLA(m);
@@ -109,7 +127,8 @@ TEST(Fuzz, ContenidoDeLeccion) {
             }
         }
         // Every single number is a card; a range adds its values, never a negative count.
-        const auto sueltos = std::count_if(entradas.begin(), entradas.end(), [](const auto& e) { return !e.range; });
+        const auto sueltos = std::count_if(entradas.begin(), entradas.end(),
+                                           [](const auto& e) { return !e.range; });
         ASSERT_GE(common::lessonCardCount(texto.c_str()), sueltos) << SEMILLA(m);
     }
 }
@@ -117,7 +136,8 @@ TEST(Fuzz, ContenidoDeLeccion) {
 // "%d" against the C library's own reading, clamped to 32 bits.
 TEST(Fuzz, NumerosConSigno) {
     Mutador m(3);
-    const std::vector<std::string> fichas = {"-", "+", " ", "\t", "0", "9", "2147483648", "99999999999999999999"};
+    const std::vector<std::string> fichas = {"-", "+", " ",          "\t",
+                                             "0", "9", "2147483648", "99999999999999999999"};
     for (int i = 0; i < kEntradas * 3; ++i) {
         std::string texto = i % 3 == 0 ? m.aleatorio(24) : m.mutar(" -123abc", fichas);
         const char* c = texto.c_str();
@@ -135,7 +155,8 @@ TEST(Fuzz, NumerosConSigno) {
         }
         ASSERT_TRUE(valor.has_value()) << SEMILLA(m);
         ASSERT_NE(fin, c);
-        ASSERT_EQ(*valor, std::clamp<long long>(referencia, INT32_MIN, INT32_MAX)) << SEMILLA(m) << " \"" << texto << "\"";
+        ASSERT_EQ(*valor, std::clamp<long long>(referencia, INT32_MIN, INT32_MAX))
+            << SEMILLA(m) << " \"" << texto << "\"";
     }
 }
 
@@ -177,8 +198,13 @@ std::string bmpDe(int ancho, int alto, int profundidad, uint32_t compresion = 0)
     const int fila = ((ancho * profundidad + 31) / 32) * 4;
     const uint32_t bits = 14 + 40 + paleta * 4;
     std::string b(bits + size_t(fila) * std::abs(alto), '\x5a');
-    auto p32 = [&](size_t at, uint32_t v) { for (int k = 0; k < 4; ++k) b[at + k] = char(v >> (8 * k)); };
-    auto p16 = [&](size_t at, uint16_t v) { b[at] = char(v); b[at + 1] = char(v >> 8); };
+    auto p32 = [&](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) b[at + k] = char(v >> (8 * k));
+    };
+    auto p16 = [&](size_t at, uint16_t v) {
+        b[at] = char(v);
+        b[at + 1] = char(v >> 8);
+    };
     b[0] = 'B';
     b[1] = 'M';
     p32(2, uint32_t(b.size()));
@@ -198,16 +224,21 @@ std::string bmpDe(int ancho, int alto, int profundidad, uint32_t compresion = 0)
     return b;
 }
 
-const std::vector<std::string> kFichasBmp = {"BM", std::string(4, '\xff'), std::string(4, '\0'),
-                                             std::string("\x28\0\0\0", 4), std::string("\x0c\0\0\0", 4),
-                                             std::string("\x01\0", 2), std::string("\x18\0", 2)};
+const std::vector<std::string> kFichasBmp = {"BM",
+                                             std::string(4, '\xff'),
+                                             std::string(4, '\0'),
+                                             std::string("\x28\0\0\0", 4),
+                                             std::string("\x0c\0\0\0", 4),
+                                             std::string("\x01\0", 2),
+                                             std::string("\x18\0", 2)};
 
 TEST(Fuzz, DecodificadorDelRecurso) {
     Mutador m(5);
-    std::vector<std::string> semillas = {imagen(common::findResource("TEXTURA", "COPYRIGHT")), bmpDe(33, 7, 1),
-                                         bmpDe(5, -4, 1), bmpDe(3, 3, 24), bmpDe(4, 2, 4)};
+    std::vector<std::string> semillas = {imagen(common::findResource("TEXTURA", "COPYRIGHT")),
+                                         bmpDe(33, 7, 1), bmpDe(5, -4, 1), bmpDe(3, 3, 24), bmpDe(4, 2, 4)};
     for (int i = 0; i < kEntradas; ++i) {
-        std::string b = i % 5 == 0 ? m.aleatorio(200) : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
+        std::string b = i % 5 == 0 ? m.aleatorio(200)
+                                   : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
         std::unique_ptr<ImagenRGB> img(
             decodificarBMP({reinterpret_cast<const uint8_t*>(b.data()), b.size()}));
         comprobarImagen(img.get(), m);
@@ -219,13 +250,14 @@ TEST(Fuzz, LectorDeFicherosBmp) {
     TempDir dir;
     int mensajes = 0;
     messagebox::setMessageCapture([&](const char*, const char*) { ++mensajes; });
-    std::vector<std::string> semillas = {bmpDe(33, 7, 1), bmpDe(5, -4, 4),    bmpDe(3, 3, 8),
-                                         bmpDe(3, 3, 24), bmpDe(2, 2, 32),     bmpDe(4, 4, 8, 1),
+    std::vector<std::string> semillas = {bmpDe(33, 7, 1),   bmpDe(5, -4, 4),    bmpDe(3, 3, 8),
+                                         bmpDe(3, 3, 24),   bmpDe(2, 2, 32),    bmpDe(4, 4, 8, 1),
                                          bmpDe(4, 4, 4, 2), bmpDe(6, 6, 16, 3), bmpDe(8, 8, 1).substr(14)};
     const std::string fichero = (dir / "COPYRIGHT").string();
     int leidas = 0;
     for (int i = 0; i < kEntradas; ++i) {
-        std::string b = i % 5 == 0 ? m.aleatorio(200) : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
+        std::string b = i % 5 == 0 ? m.aleatorio(200)
+                                   : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
         writeFile(fichero, b);
         const int antes = mensajes;
         std::unique_ptr<ImagenRGB> img(cargarBMP(fichero.c_str()));
@@ -260,8 +292,15 @@ TEST(Fuzz, SonidosDeFichero) {
     writeFile(fichero, "");
     audio::playWaveFile(fichero.c_str());
     EXPECT_FALSE(audio::playing());
-    const std::vector<std::string> fichas = {"RIFF", "WAVE", "fmt ", "data", "PAD ", std::string(4, '\xff'),
-                                             std::string(4, '\0'), std::string("\x02\0", 2), std::string("\x08\0", 2)};
+    const std::vector<std::string> fichas = {"RIFF",
+                                             "WAVE",
+                                             "fmt ",
+                                             "data",
+                                             "PAD ",
+                                             std::string(4, '\xff'),
+                                             std::string(4, '\0'),
+                                             std::string("\x02\0", 2),
+                                             std::string("\x08\0", 2)};
     for (int i = 0; i < kEntradas; ++i) {
         std::string w = i % 5 == 0 ? m.aleatorio(120) : m.mutar(semillas[m.hasta(semillas.size())], fichas);
         if (i % 2 == 0) {

@@ -12,7 +12,7 @@ public:
     explicit Mutador(uint64_t semilla);
 
     uint64_t semilla() const { return semilla_; }
-    std::string aleatorio(size_t maximo);                       // random bytes
+    std::string aleatorio(size_t maximo);  // random bytes
     std::string mutar(std::string entrada, const std::vector<std::string>& fichas);
     size_t hasta(size_t n) { return n == 0 ? 0 : azar_() % n; }
 

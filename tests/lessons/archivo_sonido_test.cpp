@@ -19,16 +19,18 @@ TEST(ArchivoDeSonido, EsElDeEseNombreSinMirarMayusculas) {
     struct Caso {
         std::vector<const char*> archivos;
         const char* nombre;
-        const char* hallado;   // "" for none
+        const char* hallado;  // "" for none
     };
     const Caso casos[] = {
         {{"101ingles.WAV"}, "101ingles.WAV", "101ingles.WAV"},
         {{"101INGLES.WAV"}, "101ingles.WAV", "101INGLES.WAV"},
-        {{"101ingles.wav", "101INGLES.WAV", "101ingles.WAV"}, "101ingles.WAV", "101ingles.WAV"},  // exact first
-        {{"101ingles.wav", "101INGLES.WAV"}, "101ingles.WAV", "101INGLES.WAV"},                   // then byte order
+        {{"101ingles.wav", "101INGLES.WAV", "101ingles.WAV"},
+         "101ingles.WAV",
+         "101ingles.WAV"},                                                       // exact first
+        {{"101ingles.wav", "101INGLES.WAV"}, "101ingles.WAV", "101INGLES.WAV"},  // then byte order
         {{"101ingles.WAV"}, "101ingles.WA", ""},
         {{"101ingles.WAV"}, "101ingles.WAVE", ""},
-        {{"7\xC3\xB1.WAV"}, "7\xC3\x91.WAV", ""},   // only ASCII letters match either case
+        {{"7\xC3\xB1.WAV"}, "7\xC3\x91.WAV", ""},  // only ASCII letters match either case
         {{"x.WAV"}, "", ""},
     };
     for (const Caso& c : casos) {
@@ -49,7 +51,8 @@ TEST(ArchivoDeSonido, NuncaFueraDelDirectorio) {
     std::filesystem::create_directory(dir / "trabajo" / "Carpeta.WAV");
     ScopedCwd cwd(dir / "trabajo");
     const std::string absoluto = (dir / "x.WAV").string();
-    for (const char* nombre : {"../x.WAV", "sub/x.WAV", "./sub", absoluto.c_str(), ".", "..", "sub/", "x.WAV"})
+    for (const char* nombre :
+         {"../x.WAV", "sub/x.WAV", "./sub", absoluto.c_str(), ".", "..", "sub/", "x.WAV"})
         EXPECT_EQ(lecciones::archivoDeSonido(nombre), "") << nombre;
     EXPECT_EQ(lecciones::archivoDeSonido("carpeta.wav"), "Carpeta.WAV");
     EXPECT_EQ(lecciones::archivoDeSonido("SUB"), "sub");

@@ -1,20 +1,20 @@
 // The lesson script on a real world and real GL: what it reads, the numbers it expands, the
 // frames each card is on screen, the balls of a card, and the progress it writes.
-#include "puntal/lessons/azar.h"
-#include "tests/support/file_watch.h"
-#include "puntal/frame/big_bang.h"
-#include "puntal/objects/clase_dinamica.h"
-#include "tests/support/gl_fixture.h"
 #include "puntal/lessons/guion.h"
-#include "puntal/world/luz.h"
-#include "puntal/frame/observador.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
-#include "puntal/lessons/puntal.h"
-#include "tests/frame/raiz_prueba.h"
-#include "tests/support/temp_dir.h"
-#include "puntal/world/textura.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/observador.h"
 #include "puntal/frame/universo.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/lessons/puntal.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/world/luz.h"
+#include "puntal/world/textura.h"
+#include "tests/frame/raiz_prueba.h"
+#include "tests/support/file_watch.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -121,9 +121,10 @@ struct Referencia {
 };
 
 TEST_F(ConGuion, LeeLosAjustesAlNacer) {
-    Guion* g = guion("[General]\nTiempoBit=25\nLeccionActual=2\nPaseActual=3\nIdioma=ingles\n"
-                     "[Lecciones]\nLeccion1=1\nLeccion2=4,5\n",
-                     true);
+    Guion* g = guion(
+        "[General]\nTiempoBit=25\nLeccionActual=2\nPaseActual=3\nIdioma=ingles\n"
+        "[Lecciones]\nLeccion1=1\nLeccion2=4,5\n",
+        true);
     EXPECT_EQ(g->pasosPorBit, 150);
     EXPECT_EQ(g->leccionActual, 2);
     EXPECT_EQ(g->paseActual, 3);
@@ -157,7 +158,7 @@ struct Expansion {
     const char* contenido;
     // Built from the seed: what the lesson must hold.
     std::vector<int> (*esperado)(Referencia&);
-    int tiradas;   // draws the expansion uses
+    int tiradas;  // draws the expansion uses
 };
 
 TEST_F(ConGuion, ExpandeElContenidoConElGeneradorExacto) {
@@ -166,10 +167,26 @@ TEST_F(ConGuion, ExpandeElContenidoConElGeneradorExacto) {
         {"2-2", [](Referencia& r) { return r.rango(2, 2); }, 1},
         {"5-3", [](Referencia&) { return std::vector<int>{}; }, 0},
         {"5-", [](Referencia&) { return std::vector<int>{}; }, 0},
-        {"3,1-3", [](Referencia& r) { std::vector<int> v{3}; for (int x : r.rango(1, 3)) v.push_back(x); return v; }, -1},
-        {"1-3,2", [](Referencia& r) { std::vector<int> v = r.rango(1, 3); v.push_back(2); return v; }, -1},
+        {"3,1-3",
+         [](Referencia& r) {
+             std::vector<int> v{3};
+             for (int x : r.rango(1, 3)) v.push_back(x);
+             return v;
+         },
+         -1},
+        {"1-3,2",
+         [](Referencia& r) {
+             std::vector<int> v = r.rango(1, 3);
+             v.push_back(2);
+             return v;
+         },
+         -1},
         {"", [](Referencia&) { return std::vector<int>{0}; }, 0},
-        {"7,7", [](Referencia&) { return std::vector<int>{7, 7}; }, 0},
+        {"7,7",
+         [](Referencia&) {
+             return std::vector<int>{7, 7};
+         },
+         0},
     };
     for (const Expansion& c : casos) {
         auto [g, semilla] = guionConSemilla(std::string("[Lecciones]\nLeccion1=") + c.contenido + "\n");
@@ -195,13 +212,20 @@ TEST_F(ConGuion, UnaLeccionGuardaSusMilPrimerasTarjetas) {
         {"1-1000", [](Referencia& r) { return r.rango(1, 1000); }, false},
         {"1-1000,5", [](Referencia& r) { return r.rango(1, 1000); }, true},
         {"1-1500", [](Referencia& r) { return r.rango(1, 1500, 1000); }, true},
-        {"7,0-999,8", [](Referencia& r) { std::vector<int> v{7}; for (int x : r.rango(0, 999, 999)) v.push_back(x); return v; }, true},
+        {"7,0-999,8",
+         [](Referencia& r) {
+             std::vector<int> v{7};
+             for (int x : r.rango(0, 999, 999)) v.push_back(x);
+             return v;
+         },
+         true},
         {"1-2147483647", [](Referencia& r) { return r.rango(1, 2147483647, 1000); }, true},
         {"1-1000000", [](Referencia& r) { return r.rango(1, 1000000, 1000); }, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.contenido);
-        const std::string ajustes = std::string("[General]\nLeccionActual=3\n[Lecciones]\nLeccion3=") + c.contenido + "\n";
+        const std::string ajustes = std::string("[General]\nLeccionActual=3\n[Lecciones]\nLeccion3=") +
+                                    c.contenido + "\n";
         auto [g, semilla] = guionConSemilla(ajustes);
         Referencia r{semilla};
         EXPECT_EQ(numerosDe(*g), c.esperado(r));
@@ -225,7 +249,7 @@ TEST_F(ConGuion, UnaLeccionGuardaSusMilPrimerasTarjetas) {
 // The progress written at the end of a complete lesson.
 struct Progreso {
     const char* ajustes;
-    const char* leccion;   // LeccionActual afterwards; null: not written
+    const char* leccion;  // LeccionActual afterwards; null: not written
     const char* pase;
 };
 
@@ -237,7 +261,7 @@ TEST_F(ConGuion, CerrarLaLeccionAvanzaElProgreso) {
         {"PasesPorLeccion=0\nPaseActual=0\nLeccionActual=1\nLecciones=3\n", "2", "1"},
         {"PasesPorLeccion=-1\nPaseActual=5\nLeccionActual=3\nLecciones=3\n", "1", "1"},
         {"PasesPorLeccion=3\nPaseActual=7\nLeccionActual=9\nLecciones=3\n", "1", "1"},
-        {"", "1", "1"},   // no file: one lesson, one pass
+        {"", "1", "1"},  // no file: one lesson, one pass
         {"PaseActual=2147483647\nPasesPorLeccion=2147483647\nLeccionActual=1\n", "1", "1"},
     };
     for (const Progreso& c : casos) {
@@ -290,7 +314,8 @@ TEST_F(ConGuion, CadaTarjetaEstaSusCuadrosYLaLeccionAcabaEnElSuyo) {
     for (int tiempo : {1, 2}) {
         for (bool conFinal : {false, true}) {
             SCOPED_TRACE("TiempoBit " + std::to_string(tiempo) + (conFinal ? " with closing card" : ""));
-            Guion* g = guion("[General]\nTiempoBit=" + std::to_string(tiempo) + "\n[Lecciones]\nLeccion1=2,3\n", conFinal);
+            Guion* g = guion(
+                "[General]\nTiempoBit=" + std::to_string(tiempo) + "\n[Lecciones]\nLeccion1=2,3\n", conFinal);
             raiz.encendido = true;
             std::vector<Cuadro> visto;
             while (raiz.encendido && visto.size() < 100) {
@@ -366,7 +391,9 @@ TEST_F(ConGuion, ConTiempoBitCeroHayComoMucho500Bolas) {
         EXPECT_FALSE(raiz.encendido);
         const std::string avisos = testing::internal::GetCapturedStderr();
         size_t veces = 0;
-        for (size_t at = avisos.find("500 balls"); at != std::string::npos; at = avisos.find("500 balls", at + 1)) ++veces;
+        for (size_t at = avisos.find("500 balls"); at != std::string::npos;
+             at = avisos.find("500 balls", at + 1))
+            ++veces;
         EXPECT_EQ(veces, static_cast<size_t>(c.avisos)) << avisos;
         for (Identidad* b : bolas()) b->muerta = true;
         g->muerta = true;
@@ -448,7 +475,10 @@ TEST_F(ConGuion, LaTarjetaFinalEsBlancaSinLuzYDeVeinticincoUnidades) {
     // 25 units of a 40-unit view: 640 pixels across, centred.
     const int borde = 512 - 320;
     EXPECT_EQ(testsupport::pixel(borde - 3, 384), testsupport::kWhite);
-    auto dentro = [&](int x, int y) { auto c = testsupport::pixel(x, y); return c == testsupport::kWhite || c == testsupport::kBlack; };
+    auto dentro = [&](int x, int y) {
+        auto c = testsupport::pixel(x, y);
+        return c == testsupport::kWhite || c == testsupport::kBlack;
+    };
     EXPECT_TRUE(dentro(borde + 3, 384));
 }
 
@@ -473,7 +503,7 @@ TEST_F(ConGuion, ElMundoTrasCrearTieneCamaraYGuion) {
     EXPECT_EQ(puntal.observador->posicion.x, 20.0);
     EXPECT_EQ(puntal.observador->posicion.y, 15.0);
     EXPECT_EQ(puntal.observador->proyeccion.m[0], 2.0 / 40);
-    mundo = u;   // TearDown destroys it
+    mundo = u;  // TearDown destroys it
     origen = nullptr;
 }
 

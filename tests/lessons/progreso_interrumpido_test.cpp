@@ -1,9 +1,9 @@
 // The display program killed again and again while it writes the progress at the end of a
 // lesson: a real process on the virtual display, a settings file large enough that every
 // write of it takes a while.
-#include "tests/support/file_watch.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
+#include "tests/support/file_watch.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb.h"
@@ -60,7 +60,8 @@ TEST(ProgresoInterrumpido, LeccionYPaseCambianJuntosYLosTemporalesViejosNoSobrev
         ASSERT_TRUE(vigilancia.waitForCreated(".Tablero.ini.", 30000));
         const auto desde = std::chrono::steady_clock::now();
         ASSERT_TRUE(puntal.wait(30s).exited);
-        escritura = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - desde);
+        escritura = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                          desde);
         ASSERT_EQ(leer(dir, "LeccionActual"), "2");
         ASSERT_EQ(leer(dir, "PaseActual"), "1");
     }
@@ -86,7 +87,8 @@ TEST(ProgresoInterrumpido, LeccionYPaseCambianJuntosYLosTemporalesViejosNoSobrev
         // What this round left, and one more as a write killed long ago would leave it.
         writeFile(dir / (".Tablero.ini.Vj" + std::to_string(1000 + ronda)), "[General]\n");
         abandonados = temporales(dir);
-        for (const fs::path& t : abandonados) fs::last_write_time(t, fs::file_time_type::clock::now() - 10min);
+        for (const fs::path& t : abandonados)
+            fs::last_write_time(t, fs::file_time_type::clock::now() - 10min);
     }
     EXPECT_GT(muertos, 0);
 

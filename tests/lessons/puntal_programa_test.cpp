@@ -31,7 +31,9 @@ protected:
     testsupport::ProcessOptions opciones() const {
         testsupport::ProcessOptions o;
         o.cwd = dir.path();
-        o.env = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}, {"PUNTAL_FRAME_LOG", (dir / "frames.log").string()}};
+        o.env = {{"DISPLAY", display},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"PUNTAL_FRAME_LOG", (dir / "frames.log").string()}};
         return o;
     }
     std::vector<std::string> orden(bool conTestigo) const {
@@ -69,8 +71,9 @@ TEST_F(Programa, ConElTestigoNoHayTarjetaFinal) {
     ProcessResult r = testsupport::runProcess(orden(true), opciones());
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;
     EXPECT_EQ(cuadros(), 2 * 12 + 2);
-    EXPECT_EQ(readFile(dir / "Tablero.ini"), "[General]\nTiempoBit=2\nPasesPorLeccion=2\nPaseActual=2\n"
-                                             "[Lecciones]\nLeccion1=1,2\n");
+    EXPECT_EQ(readFile(dir / "Tablero.ini"),
+              "[General]\nTiempoBit=2\nPasesPorLeccion=2\nPaseActual=2\n"
+              "[Lecciones]\nLeccion1=1,2\n");
 
     // The same lesson started by hand ends with the closing card: one card's time more.
     ProcessResult aMano = testsupport::runProcess(orden(false), opciones());
@@ -79,7 +82,8 @@ TEST_F(Programa, ConElTestigoNoHayTarjetaFinal) {
 }
 
 TEST_F(Programa, EscapeTerminaSinTocarElProgreso) {
-    const std::string ajustes = "[General]\nTiempoBit=100\nLeccionActual=1\nPaseActual=1\n[Lecciones]\nLeccion1=3\n";
+    const std::string ajustes =
+        "[General]\nTiempoBit=100\nLeccionActual=1\nPaseActual=1\n[Lecciones]\nLeccion1=3\n";
     writeFile(dir / "Tablero.ini", ajustes);
     Process p(orden(true), opciones());
     ASSERT_TRUE(esperarCuadros(p, 30));

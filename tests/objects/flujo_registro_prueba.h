@@ -15,16 +15,16 @@ public:
 
     std::vector<std::string> llamadas;
 
-    void escribirCantidad(uint32_t cantidad) override { llamadas.push_back("cantidad " + std::to_string(cantidad)); }
+    void escribirCantidad(uint32_t cantidad) override {
+        llamadas.push_back("cantidad " + std::to_string(cantidad));
+    }
     void escribirEntero(int32_t entero) override { llamadas.push_back("entero " + std::to_string(entero)); }
-    Flujo& escribirTexto(const char* texto) override
-    {
+    Flujo& escribirTexto(const char* texto) override {
         llamadas.push_back(std::string("texto ") + texto);
         return *this;
     }
     bool esLectura() override { return lectura_; }
-    void leerCantidad(uint32_t& cantidad) override
-    {
+    void leerCantidad(uint32_t& cantidad) override {
         llamadas.push_back("leer cantidad");
         cantidad = cantidadALeer_;
     }

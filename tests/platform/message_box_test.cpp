@@ -13,24 +13,21 @@ namespace {
 
 class MessageBox : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("PUNTAL_NO_MESSAGE_BOX");
     }
     void TearDown() override { messagebox::setMessageCapture({}); }
 
-    static std::string shown(const char* caption, const char* text)
-    {
+    static std::string shown(const char* caption, const char* text) {
         testing::internal::CaptureStderr();
         messagebox::showMessage(caption, text);
         return testing::internal::GetCapturedStderr();
     }
 };
 
-TEST_F(MessageBox, CaptureTakesEveryMessageAndShowsNothing)
-{
+TEST_F(MessageBox, CaptureTakesEveryMessageAndShowsNothing) {
     std::vector<std::string> captured;
     messagebox::setMessageCapture([&](const char* caption, const char* text) {
         captured.push_back(std::string(caption) + "|" + text);
@@ -41,21 +38,19 @@ TEST_F(MessageBox, CaptureTakesEveryMessageAndShowsNothing)
     EXPECT_EQ(shown("Error", "back to normal"), "Error: back to normal\n");
 }
 
-TEST_F(MessageBox, WithoutDisplayGoesToStandardError)
-{
-    EXPECT_EQ(shown("Error", "Failed to open DIB file COPYRIGHT.\n"), "Error: Failed to open DIB file COPYRIGHT.\n");
+TEST_F(MessageBox, WithoutDisplayGoesToStandardError) {
+    EXPECT_EQ(shown("Error", "Failed to open DIB file COPYRIGHT.\n"),
+              "Error: Failed to open DIB file COPYRIGHT.\n");
     EXPECT_EQ(shown("Aviso", ""), "Aviso: \n");
 }
 
-TEST_F(MessageBox, DisplayThatCannotShowOneGoesToStandardError)
-{
+TEST_F(MessageBox, DisplayThatCannotShowOneGoesToStandardError) {
     setenv("DISPLAY", ":9999", 1);
     EXPECT_EQ(shown("Error", "Image file conversion error."), "Error: Image file conversion error.\n");
 }
 
 // On a live display a real box would wait for a click; told that no one is there, it does not.
-TEST_F(MessageBox, ToldNoOneIsThereItNeverWaits)
-{
+TEST_F(MessageBox, ToldNoOneIsThereItNeverWaits) {
     const std::string display = testsupport::xvfbDisplay();
     ASSERT_FALSE(display.empty()) << "the test set-up starts a virtual display for this test";
     setenv("DISPLAY", display.c_str(), 1);

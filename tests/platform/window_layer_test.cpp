@@ -20,15 +20,14 @@ TEST(Letterbox, FitsThePictureCentredAtItsOwnAspect) {
         int32_t width, height;
         window::Rect expected;
     } cases[] = {
-        {1024, 768, {0, 0, 1024, 768}},     // the mode itself: no margins
-        {1280, 1024, {0, 32, 1280, 960}},   // taller: bands above and below
-        {1920, 1080, {240, 0, 1440, 1080}}, // wider: bands left and right
-        {1366, 768, {171, 0, 1024, 768}},   // odd margin: the extra pixel on the right
-        {800, 600, {0, 0, 800, 600}},       // smaller, same aspect
+        {1024, 768, {0, 0, 1024, 768}},      // the mode itself: no margins
+        {1280, 1024, {0, 32, 1280, 960}},    // taller: bands above and below
+        {1920, 1080, {240, 0, 1440, 1080}},  // wider: bands left and right
+        {1366, 768, {171, 0, 1024, 768}},    // odd margin: the extra pixel on the right
+        {800, 600, {0, 0, 800, 600}},        // smaller, same aspect
     };
     for (const Case& c : cases)
-        EXPECT_EQ(window::fitPicture(c.width, c.height, 1024, 768), c.expected)
-            << c.width << "x" << c.height;
+        EXPECT_EQ(window::fitPicture(c.width, c.height, 1024, 768), c.expected) << c.width << "x" << c.height;
 }
 
 // The deadlines the pacer gives for frames that become ready at the given offsets (ms).
@@ -106,31 +105,21 @@ TEST_F(Keys, VirtualKeysOfTheKeyboard) {
         SDL_Keycode keycode;
         int32_t expected;
     } cases[] = {
-        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27},
-        {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
-        {SDL_SCANCODE_UP, SDLK_UP, 38},
-        {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
-        {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
-        {SDL_SCANCODE_A, SDLK_a, 'A'},
-        {SDL_SCANCODE_Q, SDLK_a, 'A'},   // a layout with A where US has Q: the letter counts
-        {SDL_SCANCODE_Z, SDLK_z, 'Z'},
-        {SDL_SCANCODE_0, SDLK_0, '0'},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27}, {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
+        {SDL_SCANCODE_UP, SDLK_UP, 38},         {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
+        {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},     {SDL_SCANCODE_A, SDLK_a, 'A'},
+        {SDL_SCANCODE_Q, SDLK_a, 'A'},  // a layout with A where US has Q: the letter counts
+        {SDL_SCANCODE_Z, SDLK_z, 'Z'},          {SDL_SCANCODE_0, SDLK_0, '0'},
         {SDL_SCANCODE_1, SDLK_AMPERSAND, '1'},  // digit row by position, whatever it prints
-        {SDL_SCANCODE_9, SDLK_9, '9'},
-        {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
-        {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
-        {SDL_SCANCODE_F1, SDLK_F1, 112},
-        {SDL_SCANCODE_F10, SDLK_F10, 121},
-        {SDL_SCANCODE_F24, SDLK_F24, 135},
-        {SDL_SCANCODE_KP_0, SDLK_KP_0, 96},
-        {SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
-        {SDL_SCANCODE_MINUS, SDLK_MINUS, 0xBD},
-        {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 16},
+        {SDL_SCANCODE_9, SDLK_9, '9'},          {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
+        {SDL_SCANCODE_RETURN, SDLK_RETURN, 13}, {SDL_SCANCODE_F1, SDLK_F1, 112},
+        {SDL_SCANCODE_F10, SDLK_F10, 121},      {SDL_SCANCODE_F24, SDLK_F24, 135},
+        {SDL_SCANCODE_KP_0, SDLK_KP_0, 96},     {SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
+        {SDL_SCANCODE_MINUS, SDLK_MINUS, 0xBD}, {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 16},
         {SDL_SCANCODE_MUTE, SDLK_MUTE, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(window::virtualKey(c.scancode, c.keycode), c.expected)
-            << SDL_GetScancodeName(c.scancode);
+        EXPECT_EQ(window::virtualKey(c.scancode, c.keycode), c.expected) << SDL_GetScancodeName(c.scancode);
 }
 
 TEST_F(Keys, KeyToCharacterIsTheUnshiftedCharacterOrZero) {
@@ -138,10 +127,10 @@ TEST_F(Keys, KeyToCharacterIsTheUnshiftedCharacterOrZero) {
     struct Case {
         int32_t key, expected;
     } cases[] = {
-        {'A', 'A'}, {'Z', 'Z'}, {'0', '0'}, {'7', '7'}, {32, 32}, {13, 13}, {8, 8}, {27, 27},
-        {0xBD, '-'}, {0xBB, '='}, {0xBA, ';'}, {0xDE, '\''}, {0xC0, '`'}, {0xBF, '/'},
-        {106, '*'}, {107, '+'}, {109, '-'}, {110, '.'}, {111, '/'},
-        {37, 0}, {40, 0}, {112, 0}, {16, 0}, {96, 0}, {0, 0},
+        {'A', 'A'}, {'Z', 'Z'},  {'0', '0'},  {'7', '7'},  {32, 32},     {13, 13},    {8, 8},
+        {27, 27},   {0xBD, '-'}, {0xBB, '='}, {0xBA, ';'}, {0xDE, '\''}, {0xC0, '`'}, {0xBF, '/'},
+        {106, '*'}, {107, '+'},  {109, '-'},  {110, '.'},  {111, '/'},   {37, 0},     {40, 0},
+        {112, 0},   {16, 0},     {96, 0},     {0, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(window::keyToChar(c.key), c.expected) << c.key;
 }

@@ -20,8 +20,10 @@ inline std::string le16(uint16_t v) { return {char(v), char(v >> 8)}; }
 // A PCM WAVE file image ("RIFF", "fmt ", "data") holding `data`.
 inline std::string wave(uint16_t channels, uint32_t rate, uint16_t bits, const std::string& data) {
     const uint16_t block = static_cast<uint16_t>(channels * bits / 8);
-    const std::string fmt = le16(1) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) + le16(bits);
-    const std::string body = "WAVEfmt " + le32(16) + fmt + "data" + le32(static_cast<uint32_t>(data.size())) + data;
+    const std::string fmt = le16(1) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) +
+                            le16(bits);
+    const std::string body = "WAVEfmt " + le32(16) + fmt + "data" + le32(static_cast<uint32_t>(data.size())) +
+                             data;
     return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 

@@ -1,8 +1,8 @@
 // The About box: its icon, texts and the ways it closes.
 #include "tablero/about_dlg.h"
 
-#include "tests/tablero/qt_prueba.h"
 #include "tablero/unidades.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -12,7 +12,9 @@
 #include "tablero/intercambio.h"
 
 // Failure messages show texts as text.
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 // The one QApplication of the test program, always on the offscreen platform.
 void asegurarAplicacion();

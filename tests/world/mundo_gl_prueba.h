@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/gl_fixture.h"
 #include "puntal/platform/message_box.h"
+#include "tests/support/gl_fixture.h"
 #include "tests/world/universo_prueba.h"
 
-inline void vistaDeMundo()
-{
+inline void vistaDeMundo() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-20.0, 20.0, -15.0, 15.0, 0.0, 1000.0);
@@ -22,8 +21,7 @@ inline void vistaDeMundo()
 }
 
 // The pixel under the world point (x, y): 25.6 pixels a unit.
-inline testsupport::Rgb pixelDelMundo(double x, double y)
-{
+inline testsupport::Rgb pixelDelMundo(double x, double y) {
     return testsupport::pixel(int((x + 20.0) * 25.6), int((y + 15.0) * 25.6));
 }
 
@@ -33,16 +31,14 @@ protected:
     Universo universo;
     std::vector<std::string> mensajes;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         GlTest::SetUp();
         vistaDeMundo();
         messagebox::setMessageCapture([this](const char* titulo, const char* texto) {
             mensajes.push_back(std::string(titulo) + "|" + texto);
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         messagebox::setMessageCapture({});
         GlTest::TearDown();
     }
