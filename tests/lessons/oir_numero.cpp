@@ -1,5 +1,5 @@
 // For a person checking the voices: plays a spoken number on the default sound device and
-// waits for it to end. Usage: oir-numero [name ...], e.g. oir-numero 57.WAV 57ingles.WAV
+// waits for it to end. Usage: oir_numero [name ...], e.g. oir_numero 57.WAV 57ingles.WAV
 #include "puntal/lessons/sonido.h"
 #include "puntal/platform/audio.h"
 
