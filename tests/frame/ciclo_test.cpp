@@ -81,7 +81,7 @@ protected:
     const double azul[4] = {0.0, 0.0, 0.8, 0.0};
 };
 
-TEST_F(Ciclo, UnMundoVacioSoloBorraAlColorDeFondo) {
+TEST_F(Ciclo, AnEmptyWorldOnlyClearsToTheBackgroundColour) {
     EXPECT_EQ(raiz.universo, mundo);
     EXPECT_EQ(usuariosLuz, 1);
     EXPECT_EQ(glIsEnabled(GL_LIGHTING), GL_TRUE);
@@ -97,7 +97,7 @@ TEST_F(Ciclo, UnMundoVacioSoloBorraAlColorDeFondo) {
     EXPECT_EQ(testsupport::glInteger(GL_MATRIX_MODE), GL_MODELVIEW);
 }
 
-TEST_F(Ciclo, LaCamaraCentraElOrigenYLlevaLasEsquinasALasEsquinas) {
+TEST_F(Ciclo, TheCameraCentresTheOriginAndTakesTheCornersToTheCorners) {
     Observador* camara = camaraDelPrograma();
     EXPECT_EQ(mundo->observador, camara);
     bola(Vector(0.0, 0.0, 0.0), rojo);
@@ -121,7 +121,7 @@ TEST_F(Ciclo, LaCamaraCentraElOrigenYLlevaLasEsquinasALasEsquinas) {
     EXPECT_NEAR(ndc(0, 0, -500, 2), 0.0, 1e-6);
 }
 
-TEST_F(Ciclo, ProyeccionDeCuarentaPorTreinta) {
+TEST_F(Ciclo, FortyByThirtyProjection) {
     Observador* camara = camaraDelPrograma();
     const double esperado[16] = {0.05, 0, 0, 0, 0, 2.0 / 30, 0, 0, 0, 0, -0.002, 0, -1.0, -1.0, -1.0, 1.0};
     for (int i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ(camara->proyeccion.m[i], esperado[i]) << i;
@@ -133,7 +133,7 @@ TEST_F(Ciclo, ProyeccionDeCuarentaPorTreinta) {
     EXPECT_EQ(rango[1], 0.0f);
 }
 
-TEST_F(Ciclo, LoQueSeDibujaDespuesTapaLoAnteriorAunqueEsteDetras) {
+TEST_F(Ciclo, WhatIsDrawnLaterCoversWhatCameBeforeEvenFromBehind) {
     camaraDelPrograma();
     bola(Vector(0.0, 0.0, 0.0), rojo);
     bola(Vector(0.5, 0.0, -50.0), azul);  // further away, drawn later
@@ -142,7 +142,7 @@ TEST_F(Ciclo, LoQueSeDibujaDespuesTapaLoAnteriorAunqueEsteDetras) {
     EXPECT_GT(c.b, c.r) << c;
 }
 
-TEST_F(Ciclo, UnSerMarcadoMuertoEnLaConductaNoSeDibujaEnEseCuadro) {
+TEST_F(Ciclo, ABeingMarkedDeadInItsBehaviourIsNotDrawnInThatFrame) {
     camaraDelPrograma();
     Identidad* victima = bola(Vector(0.0, 0.0, 0.0), rojo);
     new SerPrueba(mundo, [victima](SerPrueba&) { victima->muerta = true; });
@@ -152,7 +152,7 @@ TEST_F(Ciclo, UnSerMarcadoMuertoEnLaConductaNoSeDibujaEnEseCuadro) {
     EXPECT_EQ(pixel(512, 384), kWhite);
 }
 
-TEST_F(Ciclo, UnSerHechoDuranteLaConductaViveYSeDibujaEnEseCuadro) {
+TEST_F(Ciclo, ABeingMadeDuringBehaviourLivesAndIsDrawnInThatFrame) {
     camaraDelPrograma();
     SerPrueba* hecho = nullptr;
     const double* color = rojo;
@@ -171,7 +171,7 @@ TEST_F(Ciclo, UnSerHechoDuranteLaConductaViveYSeDibujaEnEseCuadro) {
     EXPECT_TRUE(esRojo(pixel(enPantalla(10.0, 0.0).first, 384))) << pixel(enPantalla(10.0, 0.0).first, 384);
 }
 
-TEST_F(Ciclo, LasTeclasSoloHacenFraseCuandoAlguienEscucha) {
+TEST_F(Ciclo, KeysMakeAFraseOnlyWhenSomeoneListens) {
     SerPrueba* a = new SerPrueba(mundo, nullptr);
     SerPrueba* b = new SerPrueba(mundo, nullptr);
     const int32_t vivos = objetosVivos;
@@ -200,7 +200,7 @@ TEST_F(Ciclo, LasTeclasSoloHacenFraseCuandoAlguienEscucha) {
     EXPECT_EQ(objetosVivos, vivos - 1);
 }
 
-TEST_F(Ciclo, LaCopiaDeUnSerEmpiezaConElBuzonVacio) {
+TEST_F(Ciclo, ACopyOfABeingStartsWithAnEmptyInbox) {
     SerPrueba* a = new SerPrueba(mundo, nullptr);
     a->escuchar();
     mundo->tecla('A', true);
@@ -209,7 +209,7 @@ TEST_F(Ciclo, LaCopiaDeUnSerEmpiezaConElBuzonVacio) {
     EXPECT_EQ(mundo->materias.elementos[mundo->materias.cuenta - 1], copia);
 }
 
-TEST_F(Ciclo, SoltarLaLuzAntesDeDestruirElMundoNoLaSueltaDosVeces) {
+TEST_F(Ciclo, ReleasingTheLightBeforeDestroyingTheWorldDoesNotReleaseItTwice) {
     new SerPrueba(mundo, nullptr);
     delete mundo->luz;
     mundo->luz = nullptr;

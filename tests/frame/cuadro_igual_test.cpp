@@ -59,7 +59,7 @@ DosManeras cuadro(Universo* mundo, const CapacidadesGL& rapido) {
     return d;
 }
 
-TEST_F(CuadroIgual, UnaLeccionEnteraSaleIgualPixelAPixel) {
+TEST_F(CuadroIgual, AWholeLessonComesOutTheSamePixelForPixel) {
     ASSERT_TRUE(rapido.mallas && rapido.cuadroGuardado) << "this GL lacks what the fast way uses";
     testsupport::TempDir dir;
     // Cards of 1, 40, 40 and 100 balls for 0.3 s each (two alike but for where their balls
@@ -116,7 +116,7 @@ struct Cambio {
 
 class CambioDeEntrada : public CuadroIgual, public testing::WithParamInterface<Cambio> {};
 
-TEST_P(CambioDeEntrada, ElCuadroSiguienteLoMuestra) {
+TEST_P(CambioDeEntrada, TheNextFrameShowsIt) {
     Universo* mundo = crearUniverso();
     BigBang origen(mundo);
     const double blanco[4] = {1.0, 1.0, 1.0, 0.0}, rojo[4] = {0.8, 0.0, 0.0, 0.0};

@@ -180,9 +180,13 @@ TEST_P(WindowTest, TheProgramEndsByItselfAfterTheFrameThatClearsEncendido) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WindowTest,
+INSTANTIATE_TEST_SUITE_P(Modos, WindowTest,
                          ::testing::Values("programa_prueba_ventana", "programa_prueba_pantalla"),
-                         [](const auto& info) { return std::string(info.param).substr(13); });
+                         // Named for the mode: the program's name after its last '_'.
+                         [](const auto& info) {
+                             const std::string programa = info.param;
+                             return programa.substr(programa.rfind('_') + 1);
+                         });
 
 TEST(WindowedMode, TheViewportFollowsTheClientSize) {
     ASSERT_FALSE(testsupport::xvfbDisplay().empty())

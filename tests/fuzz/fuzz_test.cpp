@@ -51,7 +51,7 @@ const std::vector<std::string> kFichasAjustes = {"[",
                                                  "\xEF\xBB\xBF",
                                                  "\xff"};
 
-TEST(Fuzz, FicheroDeAjustes) {
+TEST(Fuzz, SettingsFile) {
     Mutador m(1);
     TempDir dir;
     const std::string fichero = (dir / "Tablero.ini").string();
@@ -108,7 +108,7 @@ TEST(Fuzz, FicheroDeAjustes) {
     }
 }
 
-TEST(Fuzz, ContenidoDeLeccion) {
+TEST(Fuzz, LessonContent) {
     Mutador m(2);
     const std::vector<std::string> fichas = {",", "-", " ", "9", "99999999999", "\xc3\xb1", ",,", "--"};
     for (int i = 0; i < kEntradas * 3; ++i) {
@@ -134,7 +134,7 @@ TEST(Fuzz, ContenidoDeLeccion) {
 }
 
 // "%d" against the C library's own reading, clamped to 32 bits.
-TEST(Fuzz, NumerosConSigno) {
+TEST(Fuzz, SignedNumbers) {
     Mutador m(3);
     const std::vector<std::string> fichas = {"-", "+", " ",          "\t",
                                              "0", "9", "2147483648", "99999999999999999999"};
@@ -161,7 +161,7 @@ TEST(Fuzz, NumerosConSigno) {
 }
 
 // "%u" as the dialogs read their fields: never more than 63 characters are looked at.
-TEST(Fuzz, NumerosSinSigno) {
+TEST(Fuzz, UnsignedNumbers) {
     Mutador m(4);
     const std::vector<std::string> fichas = {"-", "+", " ", "7", "4294967295", "4294967296", "x"};
     for (int i = 0; i < kEntradas * 3; ++i) {
@@ -232,7 +232,7 @@ const std::vector<std::string> kFichasBmp = {"BM",
                                              std::string("\x01\0", 2),
                                              std::string("\x18\0", 2)};
 
-TEST(Fuzz, DecodificadorDelRecurso) {
+TEST(Fuzz, ResourceDecoder) {
     Mutador m(5);
     std::vector<std::string> semillas = {imagen(common::findResource("TEXTURA", "COPYRIGHT")),
                                          bmpDe(33, 7, 1), bmpDe(5, -4, 1), bmpDe(3, 3, 24), bmpDe(4, 2, 4)};
@@ -245,7 +245,7 @@ TEST(Fuzz, DecodificadorDelRecurso) {
     }
 }
 
-TEST(Fuzz, LectorDeFicherosBmp) {
+TEST(Fuzz, BmpFileReader) {
     Mutador m(6);
     TempDir dir;
     int mensajes = 0;
@@ -270,7 +270,7 @@ TEST(Fuzz, LectorDeFicherosBmp) {
     EXPECT_GT(leidas, 0) << "the seeds never made a readable picture";
 }
 
-TEST(Fuzz, SonidosDeFichero) {
+TEST(Fuzz, SoundFiles) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Mutador m(7);
     TempDir dir;

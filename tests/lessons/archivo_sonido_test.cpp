@@ -15,7 +15,7 @@ using testsupport::ScopedCwd;
 using testsupport::TempDir;
 using testsupport::writeFile;
 
-TEST(ArchivoDeSonido, EsElDeEseNombreSinMirarMayusculas) {
+TEST(ArchivoDeSonido, IsTheOneOfThatNameWhateverItsCase) {
     struct Caso {
         std::vector<const char*> archivos;
         const char* nombre;
@@ -43,7 +43,7 @@ TEST(ArchivoDeSonido, EsElDeEseNombreSinMirarMayusculas) {
 
 // Found in the directory's own listing: a folder of that name is found too (the player refuses
 // it), a name that reaches elsewhere never.
-TEST(ArchivoDeSonido, NuncaFueraDelDirectorio) {
+TEST(ArchivoDeSonido, NeverOutsideTheDirectory) {
     TempDir dir;
     std::filesystem::create_directories(dir / "trabajo" / "sub");
     writeFile(dir / "x.WAV", "x");

@@ -46,7 +46,7 @@ protected:
     Universo* mundo = nullptr;
 };
 
-TEST_F(TarjetaHabla, DiceSuNumeroEnElIdiomaDeLosAjustes) {
+TEST_F(TarjetaHabla, SaysItsNumberInTheLanguageOfTheSettings) {
     struct Caso {
         const char* contenido;
         const char* idioma;
@@ -59,7 +59,7 @@ TEST_F(TarjetaHabla, DiceSuNumeroEnElIdiomaDeLosAjustes) {
     }
 }
 
-TEST_F(TarjetaHabla, UnNombreDemasiadoLargoNoSuenaYLaTarjetaSeMuestra) {
+TEST_F(TarjetaHabla, ATooLongNamePlaysNothingAndTheCardIsShown) {
     size_t desde = empezarTarjeta("5", std::string(300, 'x'));
     std::string despues = recordingOf(desde + kBytesPerSecond / 2).substr(desde);
     EXPECT_EQ(despues.find_first_not_of('\0'), std::string::npos) << "something was played";

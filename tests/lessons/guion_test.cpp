@@ -120,7 +120,7 @@ struct Referencia {
     }
 };
 
-TEST_F(ConGuion, LeeLosAjustesAlNacer) {
+TEST_F(ConGuion, ReadsTheSettingsWhenMade) {
     Guion* g = guion(
         "[General]\nTiempoBit=25\nLeccionActual=2\nPaseActual=3\nIdioma=ingles\n"
         "[Lecciones]\nLeccion1=1\nLeccion2=4,5\n",
@@ -138,7 +138,7 @@ TEST_F(ConGuion, LeeLosAjustesAlNacer) {
     EXPECT_EQ(mundo->materias.elementos[mundo->materias.cuenta - 1], g);
 }
 
-TEST_F(ConGuion, SinFicheroTomaLosValoresPorDefecto) {
+TEST_F(ConGuion, WithoutAFileTakesTheDefaults) {
     Guion* g = guion("");
     EXPECT_EQ(g->pasosPorBit, 240);
     EXPECT_EQ(g->leccionActual, 1);
@@ -147,7 +147,7 @@ TEST_F(ConGuion, SinFicheroTomaLosValoresPorDefecto) {
     EXPECT_EQ(numerosDe(*g), std::vector<int>{0});
 }
 
-TEST_F(ConGuion, UnValorQueNoEmpiezaPorNumeroEsElDeDefecto) {
+TEST_F(ConGuion, AValueThatDoesNotStartWithANumberIsTheDefault) {
     Guion* g = guion("[General]\nTiempoBit=rapido\nLeccionActual=x\nPaseActual=\n");
     EXPECT_EQ(g->pasosPorBit, 240);
     EXPECT_EQ(g->leccionActual, 1);
@@ -161,7 +161,7 @@ struct Expansion {
     int tiradas;  // draws the expansion uses
 };
 
-TEST_F(ConGuion, ExpandeElContenidoConElGeneradorExacto) {
+TEST_F(ConGuion, ExpandsTheContentWithTheExactGenerator) {
     const Expansion casos[] = {
         {"1-5", [](Referencia& r) { return r.rango(1, 5); }, -1},
         {"2-2", [](Referencia& r) { return r.rango(2, 2); }, 1},
@@ -202,7 +202,7 @@ TEST_F(ConGuion, ExpandeElContenidoConElGeneradorExacto) {
 // A lesson keeps its first 1000 cards: exactly what the full expansion would begin with, and
 // drawn without building what is left out (the generator has drawn only what the kept values
 // needed). One line on standard error names the lesson and the bound.
-TEST_F(ConGuion, UnaLeccionGuardaSusMilPrimerasTarjetas) {
+TEST_F(ConGuion, ALessonKeepsItsFirstThousandCards) {
     struct Caso {
         const char* contenido;
         std::vector<int> (*esperado)(Referencia&);
@@ -253,7 +253,7 @@ struct Progreso {
     const char* pase;
 };
 
-TEST_F(ConGuion, CerrarLaLeccionAvanzaElProgreso) {
+TEST_F(ConGuion, ClosingTheLessonAdvancesTheProgress) {
     const Progreso casos[] = {
         {"PasesPorLeccion=2\nPaseActual=1\nLeccionActual=4\nLecciones=4\n", nullptr, "2"},
         {"PasesPorLeccion=2\nPaseActual=2\nLeccionActual=4\nLecciones=4\n", "1", "1"},
@@ -310,7 +310,7 @@ std::vector<Cuadro> esperado(int f, bool conFinal) {
     return out;
 }
 
-TEST_F(ConGuion, CadaTarjetaEstaSusCuadrosYLaLeccionAcabaEnElSuyo) {
+TEST_F(ConGuion, EachCardStaysItsFramesAndTheLessonEndsInItsOwn) {
     for (int tiempo : {1, 2}) {
         for (bool conFinal : {false, true}) {
             SCOPED_TRACE("TiempoBit " + std::to_string(tiempo) + (conFinal ? " with closing card" : ""));
@@ -343,7 +343,7 @@ TEST_F(ConGuion, CadaTarjetaEstaSusCuadrosYLaLeccionAcabaEnElSuyo) {
     }
 }
 
-TEST_F(ConGuion, TiempoBitCeroYNegativo) {
+TEST_F(ConGuion, TiempoBitZeroAndNegative) {
     // 0: every card starts in the first frame and is never retired; the second frame ends.
     guion("[General]\nTiempoBit=0\n[Lecciones]\nLeccion1=2,3\n");
     mundo->avanzar();
@@ -373,7 +373,7 @@ TEST_F(ConGuion, TiempoBitCeroYNegativo) {
 // At "TiempoBit" 0 every card starts in the first frame and its balls stay, up to 500 balls:
 // five cards of the largest numbers with a sound all show, a long lesson stops at the bound
 // and says so once.
-TEST_F(ConGuion, ConTiempoBitCeroHayComoMucho500Bolas) {
+TEST_F(ConGuion, WithTiempoBitZeroThereAreAtMost500Balls) {
     struct Caso {
         const char* contenido;
         size_t bolas;
@@ -401,7 +401,7 @@ TEST_F(ConGuion, ConTiempoBitCeroHayComoMucho500Bolas) {
     }
 }
 
-TEST_F(ConGuion, UnaListaVaciaAcabaEnElSegundoCuadroOEmpiezaConLaTarjetaFinal) {
+TEST_F(ConGuion, AnEmptyListEndsInTheSecondFrameOrStartsWithTheClosingCard) {
     Guion* g = guion("[Lecciones]\nLeccion1=5-3\n");
     mundo->avanzar();
     EXPECT_TRUE(raiz.encendido);
@@ -415,7 +415,7 @@ TEST_F(ConGuion, UnaListaVaciaAcabaEnElSegundoCuadroOEmpiezaConLaTarjetaFinal) {
     EXPECT_NE(tarjetaFinal(), nullptr);
 }
 
-TEST_F(ConGuion, LasBolasDeUnaTarjetaEstanEnLaRejillaYADosUnidades) {
+TEST_F(ConGuion, TheBallsOfACardAreOnTheGridAndTwoUnitsApart) {
     for (int vuelta = 0; vuelta < 20; ++vuelta) {
         guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=10\n")->muerta = false;
         mundo->avanzar();
@@ -443,7 +443,7 @@ TEST_F(ConGuion, LasBolasDeUnaTarjetaEstanEnLaRejillaYADosUnidades) {
     }
 }
 
-TEST_F(ConGuion, UnaTarjetaQueNoCabeMuestraLasBolasQueCabenYNoSeCuelga) {
+TEST_F(ConGuion, ACardThatDoesNotFitShowsTheBallsThatFitAndDoesNotHang) {
     testing::internal::CaptureStderr();
     guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=1000,2147483647,999\n");
     mundo->avanzar();
@@ -460,7 +460,7 @@ TEST_F(ConGuion, UnaTarjetaQueNoCabeMuestraLasBolasQueCabenYNoSeCuelga) {
     EXPECT_NE(avisos.find("balls fit on the card"), std::string::npos) << avisos;
 }
 
-TEST_F(ConGuion, LaTarjetaFinalEsBlancaSinLuzYDeVeinticincoUnidades) {
+TEST_F(ConGuion, TheClosingCardIsWhiteUnlitAndTwentyFiveUnits) {
     guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=5-3\n", true);
     mundo->avanzar();
     Identidad* tarjeta = tarjetaFinal();
@@ -482,7 +482,7 @@ TEST_F(ConGuion, LaTarjetaFinalEsBlancaSinLuzYDeVeinticincoUnidades) {
     EXPECT_TRUE(dentro(borde + 3, 384));
 }
 
-TEST_F(ConGuion, ElMundoTrasCrearTieneCamaraYGuion) {
+TEST_F(ConGuion, AfterCrearTheWorldHasACameraAndAScript) {
     // The program's own root builds a world of its own: leave ours out of it.
     delete mundo;
     mundo = nullptr;
@@ -507,7 +507,7 @@ TEST_F(ConGuion, ElMundoTrasCrearTieneCamaraYGuion) {
     origen = nullptr;
 }
 
-TEST_F(ConGuion, SoloElTestigoExactoQuitaLaTarjetaFinal) {
+TEST_F(ConGuion, OnlyTheExactTokenRemovesTheClosingCard) {
     delete mundo;
     mundo = nullptr;
     struct Caso {

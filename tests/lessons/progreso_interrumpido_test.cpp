@@ -39,7 +39,7 @@ std::string leer(const TempDir& dir, const char* clave) {
 
 // Lesson 1 of 3 at its second and last pass: the end of the lesson moves both keys, from
 // LeccionActual=1 / PaseActual=2 to LeccionActual=2 / PaseActual=1.
-TEST(ProgresoInterrumpido, LeccionYPaseCambianJuntosYLosTemporalesViejosNoSobreviven) {
+TEST(ProgresoInterrumpido, LessonAndPassChangeTogetherAndOldTemporaryFilesDoNotSurvive) {
     const std::string display = testsupport::xvfbDisplay();
     ASSERT_FALSE(display.empty()) << "the test set-up starts a virtual display for this test";
     TempDir dir;

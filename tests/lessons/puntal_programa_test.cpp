@@ -56,7 +56,7 @@ protected:
     TempDir dir;
 };
 
-TEST_F(Programa, SinAjustesMuestraUnaTarjetaVaciaLaFinalYEscribeElProgreso) {
+TEST_F(Programa, WithoutSettingsShowsAnEmptyCardThenTheClosingOneAndWritesTheProgress) {
     ProcessResult r = testsupport::runProcess(orden(false), opciones());
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
@@ -65,7 +65,7 @@ TEST_F(Programa, SinAjustesMuestraUnaTarjetaVaciaLaFinalYEscribeElProgreso) {
     EXPECT_EQ(readFile(dir / "Tablero.ini"), "[General]\nLeccionActual=1\nPaseActual=1\n");
 }
 
-TEST_F(Programa, ConElTestigoNoHayTarjetaFinal) {
+TEST_F(Programa, WithTheTokenThereIsNoClosingCard) {
     const std::string ajustes = "[General]\nTiempoBit=2\nPasesPorLeccion=2\n[Lecciones]\nLeccion1=1,2\n";
     writeFile(dir / "Tablero.ini", ajustes);
     ProcessResult r = testsupport::runProcess(orden(true), opciones());
@@ -81,7 +81,7 @@ TEST_F(Programa, ConElTestigoNoHayTarjetaFinal) {
     EXPECT_EQ(cuadros(), 3 * 12 + 2);
 }
 
-TEST_F(Programa, EscapeTerminaSinTocarElProgreso) {
+TEST_F(Programa, EscapeEndsWithoutTouchingTheProgress) {
     const std::string ajustes =
         "[General]\nTiempoBit=100\nLeccionActual=1\nPaseActual=1\n[Lecciones]\nLeccion1=3\n";
     writeFile(dir / "Tablero.ini", ajustes);
@@ -98,7 +98,7 @@ TEST_F(Programa, EscapeTerminaSinTocarElProgreso) {
 
 bool rojo(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
 
-TEST_F(Programa, LasBolasDeUnaTarjetaSeVenSeparadas) {
+TEST_F(Programa, TheBallsOfACardAreSeenApart) {
     writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=12\n");
     Process p(orden(true), opciones());
     ASSERT_TRUE(esperarCuadros(p, 30));

@@ -27,8 +27,6 @@
 #include <memory>
 #include <optional>
 
-using namespace tablero;
-
 using testsupport::readFile;
 using testsupport::ScopedCwd;
 using testsupport::TempDir;
@@ -59,7 +57,9 @@ protected:
     std::filesystem::path archivo() const { return dir / "Tablero.ini"; }
     QLineEdit* leccion() { return dlg->findChild<QLineEdit*>("leccion"); }
     QLineEdit* pase() { return dlg->findChild<QLineEdit*>("pase"); }
-    CampoContenido* campoContenido() { return dlg->findChild<CampoContenido*>("contenido"); }
+    tablero::CampoContenido* campoContenido() {
+        return dlg->findChild<tablero::CampoContenido*>("contenido");
+    }
     QString contenido() { return campoContenido()->texto(); }
     QLabel* etiqueta(const char* nombre) { return dlg->findChild<QLabel*>(nombre); }
     // "de N" after the lesson and "de M" after the pass, as shown.
@@ -308,7 +308,7 @@ TEST_F(TableroDlgTest, ALongContentReadsWellAndCanBeSeenWhole) {
         std::string archivo = plan("2", "1");
         archivo.replace(archivo.find("Leccion2=1-5"), 12, "Leccion2=" + largo.toStdString());
         abrir(archivo);
-        CampoContenido* campo = campoContenido();
+        tablero::CampoContenido* campo = campoContenido();
         EXPECT_EQ(campo->texto(), largo);
         EXPECT_TRUE(campo->isEnabled());
         EXPECT_TRUE(campo->isReadOnly());
@@ -378,7 +378,7 @@ TEST_F(TableroDlgTest, TheFocusedControlHasARingTheDefaultButtonNone) {
 
 TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     abrir(plan("2", "1"));
-    const Unidades u(dlg->font());
+    const tablero::Unidades u(dlg->font());
     EXPECT_EQ(dlg->windowTitle(), "Tablero");
     EXPECT_EQ(dlg->size(), u.size(271, 97));
     EXPECT_EQ(leccion()->geometry(), u.rect(71, 23, 30, 12));
@@ -461,7 +461,7 @@ TEST_F(TableroDlgTest, ThePlanCountsRefreshAfterALessonChangeAdvancedAndALesson)
 
     // The end of a lesson: the display program left another plan behind.
     writeFile(archivo(), plan("2", "2", "3"));
-    auto* espera = dlg->findChild<EsperaPrograma*>();
+    auto* espera = dlg->findChild<tablero::EsperaPrograma*>();
     ASSERT_NE(espera, nullptr);
     emit espera->terminado();
     EXPECT_EQ(cuentas(), QStringList({"de 3", "de 2"}));
