@@ -2,10 +2,10 @@
 // display of its own (no vertical sync there: the pacing is the program's alone). The time of
 // 600 frames comes from the program's frame log (PUNTAL_FRAME_LOG), not from a stopwatch
 // around the process, so start-up is not counted. A run outside 10.0 s +- 1 % is an error.
-#include "frame_log.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "virtual_display.h"
+#include "bench/virtual_display.h"
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,10 +54,16 @@ void pacing(benchmark::State& state, const char* program) {
     }
 }
 
-BENCHMARK_CAPTURE(pacing, full_screen, "frame_prueba_pantalla")
-    ->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(pacing, windowed, "frame_prueba_ventana")
-    ->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pacing, full_screen, "programa_prueba_pantalla")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pacing, windowed, "programa_prueba_ventana")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

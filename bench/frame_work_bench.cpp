@@ -5,9 +5,9 @@
 // (a GLU quadric per ball, every frame drawn: what a GL without buffer and framebuffer objects
 // gets), each ball from its mesh in a buffer, and that with the still card shown again from
 // the kept picture (the program's way where GL allows).
-#include "capacidades_gl.h"
-#include "mundo_programa.h"
-#include "universo.h"
+#include "bench/mundo_programa.h"
+#include "puntal/frame/universo.h"
+#include "puntal/world/capacidades_gl.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPresupuesto = 1.0 / 60.0;   // seconds per frame
+constexpr double kPresupuesto = 1.0 / 60.0;  // seconds per frame
 
 void trabajoDeUnCuadro(benchmark::State& state) {
     // One card of 100 balls that stays far longer than the benchmark runs.
@@ -34,7 +34,7 @@ void trabajoDeUnCuadro(benchmark::State& state) {
     capacidadesGL() = CapacidadesGL{state.range(0) >= 1 && todas.mallas,
                                     state.range(0) >= 2 && todas.cuadroGuardado};
     Universo* universo = mundo.universo();
-    universo->avanzar();   // the first frame places the card
+    universo->avanzar();  // the first frame places the card
     glFinish();
     // The camera, the lesson script and the card's balls.
     if (universo->materias.cuenta != 2 + 100) {
@@ -65,7 +65,12 @@ void trabajoDeUnCuadro(benchmark::State& state) {
 }  // namespace
 
 // 0: plain; 1: meshes; 2: meshes and the kept picture.
-BENCHMARK(trabajoDeUnCuadro)->Name("frame_work/100_balls")->ArgName("way")->DenseRange(0, 2)
-    ->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(trabajoDeUnCuadro)
+    ->Name("frame_work/100_balls")
+    ->ArgName("way")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

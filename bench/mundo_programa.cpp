@@ -1,9 +1,9 @@
-#include "mundo_programa.h"
+#include "bench/mundo_programa.h"
 
-#include "guion.h"
-#include "materia.h"
-#include "puntal.h"
-#include "universo.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/guion.h"
+#include "puntal/lessons/puntal.h"
+#include "puntal/world/materia.h"
 
 #include <GL/gl.h>
 #include <SDL2/SDL.h>

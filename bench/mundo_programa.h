@@ -2,7 +2,7 @@
 // The display program's world in the benchmark process: a 1024 x 768 window on SDL's
 // offscreen video driver (Mesa's software GL, no X server), the program's own application
 // class building its world from a settings file in a directory of its own.
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +21,8 @@ public:
     // Empty when the world was built; else why not.
     const std::string& error() const { return error_; }
     Universo* universo() const;
-    Guion* guion() const;             // the lesson script the program made
-    std::string renderer() const;     // GL_RENDERER
+    Guion* guion() const;          // the lesson script the program made
+    std::string renderer() const;  // GL_RENDERER
 
 private:
     testsupport::TempDir dir_;

@@ -1,10 +1,10 @@
 // Placing a card: Guion::mostrarBit(0) for a card of N balls on the display program's world,
 // the attempts it made (two draws of the generator each) and its time; and the capacity of a
 // card, the balls that fit at 2.0 apart before the bounded placement gives up.
-#include "azar.h"
-#include "guion.h"
-#include "mundo_programa.h"
-#include "universo.h"
+#include "bench/mundo_programa.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/lessons/guion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,7 @@ constexpr double kPresupuesto = 1.0 / 60.0;
 struct Tarjeta {
     int64_t intentos = 0;
     int32_t bolas = 0;
-    double segundos = 0;   // mostrarBit(0) alone
+    double segundos = 0;  // mostrarBit(0) alone
 };
 
 // Places a card of `n` balls from `semilla`, then takes it off the world (not timed).
@@ -36,19 +36,19 @@ public:
     explicit Colocador(const MundoPrograma& mundo) : mundo_(mundo), guion_(mundo.guion()) {}
 
     Tarjeta colocar(int32_t n, uint32_t semilla) {
-        sembrarAzar(semilla);
+        lecciones::sembrarAzar(semilla);
         guion_->numeroActual = n;
         const uint32_t antes = mundo_.universo()->materias.cuenta;
-        const int64_t tiradas = tiradasHechas();
+        const int64_t tiradas = lecciones::tiradasHechas();
         const auto desde = std::chrono::steady_clock::now();
         guion_->mostrarBit(0);
         Tarjeta t;
         t.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
-        t.intentos = (tiradasHechas() - tiradas) / 2;
+        t.intentos = (lecciones::tiradasHechas() - tiradas) / 2;
         t.bolas = static_cast<int32_t>(mundo_.universo()->materias.cuenta - antes);
         guion_->mostrarBit(guion_->pasosPorBit - 1);
         guion_->pasos = kPasosInertes;
-        mundo_.universo()->avanzar();   // the balls go
+        mundo_.universo()->avanzar();  // the balls go
         return t;
     }
 
@@ -88,7 +88,7 @@ void colocarTarjeta(benchmark::State& state) {
     if (!inerte(state, mundo)) return;
     Colocador colocador(mundo);
     SinAvisos sinAvisos;
-    colocador.colocar(n, 0);   // the sound device opens with the first card
+    colocador.colocar(n, 0);  // the sound device opens with the first card
     int64_t intentos = 0;
     int64_t completas = 0;
     double segundos = 0;
@@ -138,8 +138,20 @@ void capacidad(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(colocarTarjeta)->Name("placement")->Arg(10)->Arg(50)->Arg(100)->Arg(150)
-    ->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(capacidad)->Name("capacity")->Arg(400)->Iterations(101)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(colocarTarjeta)
+    ->Name("placement")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(150)
+    ->Iterations(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(capacidad)
+    ->Name("capacity")
+    ->Arg(400)
+    ->Iterations(101)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 #pragma once
 // A virtual display of the benchmark's own (not the test run's shared one), started and
 // stopped with the test set-up's scripts.
-#include "process.h"
-#include "temp_dir.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
 
 #include <fstream>
 #include <string>

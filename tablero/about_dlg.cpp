@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace tablero;
+
 CAboutDlg::CAboutDlg(QWidget* padre) : QDialog(padre) {
     setWindowTitle(tr("Acerca de Tablero y Puntal"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -28,8 +30,7 @@ CAboutDlg::CAboutDlg(QWidget* padre) : QDialog(padre) {
     crearEtiqueta(this, u, tr("Avisos y propuestas:"), 50, 28, 119, 8);
     crearEtiqueta(this, u, tr("en el repositorio del proyecto."), 50, 37, 119, 8);
     crearEtiqueta(this, u, tr("Programa libre, con licencia MIT."), 41, 54, 167, 11);
-    crearEtiqueta(this, u,
-                  tr("Se ofrece tal cual, sin garantía de ningún tipo (véase el archivo LICENSE)."),
+    crearEtiqueta(this, u, tr("Se ofrece tal cual, sin garantía de ningún tipo (véase el archivo LICENSE)."),
                   41, 64, 165, 19);
     new MarcoFoco(this);
     aceptar->setFocus();

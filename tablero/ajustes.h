@@ -7,7 +7,9 @@
 
 #include <QString>
 
-#include "platform/profile.h"
+#include "common/profile.h"
+
+namespace tablero {
 
 // The settings file as it was when the object was made, read once for all the values a
 // dialog shows.
@@ -23,7 +25,7 @@ public:
     void numero(const char* seccion, const char* clave, const char* porDefecto, uint32_t& campo) const;
 
 private:
-    platform::ProfileSnapshot archivo_;
+    common::ProfileSnapshot archivo_;
 };
 
 // Values written together by escribir(), in one replacement of the file: afterwards it holds
@@ -37,8 +39,10 @@ public:
     void escribir() const;
 
 private:
-    std::vector<platform::ProfileEntry> entradas_;
+    std::vector<common::ProfileEntry> entradas_;
 };
 
 // "Leccion" followed by the lesson's number as "%d".
 std::string claveLeccion(uint32_t leccion);
+
+}  // namespace tablero

@@ -7,18 +7,20 @@
 #include "tablero/marco_foco.h"
 #include "tablero/unidades.h"
 
-#include "platform/lesson_content.h"
+#include "common/lesson_content.h"
 
-#include <QMessageBox>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <cstring>
+
+using namespace tablero;
 
 namespace {
 
@@ -32,9 +34,11 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indice,
                                                          const QEvent* evento) const override {
-        if (!indice.isValid() && dynamic_cast<const QMouseEvent*>(evento)) return QItemSelectionModel::NoUpdate;
+        if (!indice.isValid() && dynamic_cast<const QMouseEvent*>(evento))
+            return QItemSelectionModel::NoUpdate;
         const auto orden = QListWidget::selectionCommand(indice, evento);
-        if (orden & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) return QItemSelectionModel::NoUpdate;
+        if (orden & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
         return orden;
     }
 };
@@ -43,7 +47,8 @@ protected:
 QString leccionesLargas(const QListWidget* lista) {
     QStringList largas;
     for (int fila = 0; fila < lista->count(); ++fila)
-        if (platform::lessonCardCount(lista->item(fila)->text().toStdString().c_str()) > platform::kMaxLessonCards)
+        if (common::lessonCardCount(lista->item(fila)->text().toStdString().c_str()) >
+            common::kMaxLessonCards)
             largas << QString::number(fila + 1);
     return largas.join(QStringLiteral(", "));
 }
@@ -56,9 +61,11 @@ public:
         : QStyledItemDelegate(lista),
           margen_(margen),
           // Wide enough for the largest lesson number, so the rows do not shift as lessons are added.
-          ancho_(lista->fontMetrics().horizontalAdvance(QString::number(Avanzado::kFilasMaximas)) + 2 * margen) {}
+          ancho_(lista->fontMetrics().horizontalAdvance(QString::number(Avanzado::kFilasMaximas)) +
+                 2 * margen) {}
 
-    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+               const QModelIndex& indice) const override {
         const QRect canal(opcion.rect.left(), opcion.rect.top(), ancho_, opcion.rect.height());
         pintor->save();
         pintor->fillRect(canal, opcion.palette.color(QPalette::Button));
@@ -81,7 +88,8 @@ private:
     int ancho_;
 };
 
-QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y) {
+QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x,
+                          int y) {
     auto* r = new QRadioButton(texto, padre);
     r->setObjectName(QString::fromLatin1(nombre));
     r->setGeometry(u.rect(x, y, 38, 10));
@@ -201,7 +209,8 @@ void Avanzado::OnLbnSelchangeLista() {
         return;
     }
     // The edit line goes back into its row, in place, so that the row keeps its selection.
-    if (m_filaEditada >= 0 && m_filaEditada < m_lista->count()) m_lista->item(m_filaEditada)->setText(m_linea);
+    if (m_filaEditada >= 0 && m_filaEditada < m_lista->count())
+        m_lista->item(m_filaEditada)->setText(m_linea);
     const QList<QListWidgetItem*> elegidas = m_lista->selectedItems();
     if (elegidas.isEmpty()) {
         m_filaEditada = -1;
@@ -217,14 +226,16 @@ void Avanzado::OnBnClickedGuardar() {
     OnLbnSelchangeLista();
     guardarConfiguracion();
     if (const QString largas = leccionesLargas(m_lista); !largas.isEmpty())
-        avisar(this, tr("Lecciones con más de %1 números: %2.\nPuntal mostrará solo los %1 primeros de cada una.")
-                         .arg(platform::kMaxLessonCards)
-                         .arg(largas));
+        avisar(this,
+               tr("Lecciones con más de %1 números: %2.\nPuntal mostrará solo los %1 primeros de cada una.")
+                   .arg(common::kMaxLessonCards)
+                   .arg(largas));
     if (leerCampos()) accept();
 }
 
 void Avanzado::editarFila(int fila) {
-    if (m_filaEditada >= 0 && m_filaEditada < m_lista->count()) m_lista->item(m_filaEditada)->setText(m_linea);
+    if (m_filaEditada >= 0 && m_filaEditada < m_lista->count())
+        m_lista->item(m_filaEditada)->setText(m_linea);
     {
         const QSignalBlocker silencio(m_lista);
         m_lista->setCurrentRow(fila);

@@ -24,8 +24,8 @@ public:
 
     void leerConfiguracion();
     void guardarConfiguracion();
-    bool leerCampos() { return intercambiar(Sentido::leer); }
-    bool mostrarCampos() { return intercambiar(Sentido::mostrar); }
+    bool leerCampos() { return intercambiar(tablero::Sentido::leer); }
+    bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar); }
 
     void OnInitDialog();
     void OnLbnSelchangeLista();
@@ -51,7 +51,7 @@ public:
     bool m_filasCambiadas = false;
 
 private:
-    bool intercambiar(Sentido sentido);
+    bool intercambiar(tablero::Sentido sentido);
     // The edit line goes back into its row, then belongs to `fila`, which is selected.
     void editarFila(int fila);
     void actualizarBotonesFilas();

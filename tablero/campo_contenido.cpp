@@ -2,9 +2,11 @@
 
 #include <QTextDocument>
 
+namespace tablero {
+
 namespace {
 
-constexpr char16_t kCorte = u'\u200B';      // zero width space: a line may end here
+constexpr char16_t kCorte = u'\u200B';       // zero width space: a line may end here
 constexpr char16_t kBlancoFijo = u'\u00A0';  // no-break space: a line may not end here
 
 // Text line breaking would end a line at any blank and, in a long run of numbers and commas
@@ -56,3 +58,5 @@ int CampoContenido::altoPara(int lineas) const {
     const int margen = static_cast<int>(document()->documentMargin());
     return lineas * fontMetrics().lineSpacing() + 2 * (frameWidth() + margen);
 }
+
+}  // namespace tablero

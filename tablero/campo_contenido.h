@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+namespace tablero {
+
 class CampoContenido : public QPlainTextEdit {
 public:
     explicit CampoContenido(QWidget* padre = nullptr);
@@ -21,3 +23,5 @@ public:
 private:
     QString texto_;
 };
+
+}  // namespace tablero

@@ -7,14 +7,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho, int alto) {
+namespace tablero {
+
+QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho,
+                        int alto) {
     auto* e = new QLineEdit(padre);
     e->setObjectName(QString::fromLatin1(nombre));
     e->setGeometry(u.rect(x, y, ancho, alto));
     return e;
 }
 
-QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto) {
+QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
+                      int alto) {
     auto* l = new QLabel(texto, padre);
     l->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
     l->setWordWrap(true);
@@ -27,8 +31,8 @@ QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, i
     return l;
 }
 
-QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x, int y,
-                        int ancho, int alto, bool porDefecto) {
+QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x,
+                        int y, int ancho, int alto, bool porDefecto) {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setGeometry(u.rect(x, y, ancho, alto));
@@ -37,10 +41,13 @@ QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto,
     return b;
 }
 
-QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho, int alto) {
+QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
+                      int alto) {
     auto* g = new QGroupBox(texto, padre);
     g->setGeometry(u.rect(x, y, ancho, alto));
     g->setFocusPolicy(Qt::NoFocus);
     g->lower();  // clicks must reach the controls inside
     return g;
 }
+
+}  // namespace tablero

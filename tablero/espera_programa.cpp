@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <sys/wait.h>
 
+namespace tablero {
+
 namespace {
 
 // How often the end of the program is looked for; short enough to feel immediate.
@@ -72,3 +74,5 @@ bool EsperaPrograma::eventFilter(QObject* objeto, QEvent* evento) {
     else evento->accept();
     return true;
 }
+
+}  // namespace tablero

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <sys/types.h>
 
+namespace tablero {
+
 class EsperaPrograma : public QObject {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ private:
     pid_t pid_ = -1;
     QTimer sondeo_;
 };
+
+}  // namespace tablero

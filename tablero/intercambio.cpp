@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
+namespace tablero {
+
 namespace {
 
 // A control shows its text in at most this many characters to a number reader.
@@ -47,7 +49,9 @@ std::optional<uint32_t> leerSinSigno(const QString& entero) {
     return negativo ? static_cast<uint32_t>(0u - magnitud) : magnitud;
 }
 
-QString mensajeEntero() { return QCoreApplication::translate("Intercambio", "Please enter a positive integer."); }
+QString mensajeEntero() {
+    return QCoreApplication::translate("Intercambio", "Please enter a positive integer.");
+}
 
 QString mensajeRango(uint32_t minimo, uint32_t maximo) {
     return QCoreApplication::translate("Intercambio", "Please enter an integer between %1 and %2.")
@@ -123,3 +127,5 @@ void Intercambio::marca(QAbstractButton* control, bool& campo) {
         control->setAutoExclusive(exclusivo);
     }
 }
+
+}  // namespace tablero

@@ -13,10 +13,13 @@
 
 #include <QString>
 
-class CampoContenido;
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
+
+namespace tablero {
+
+class CampoContenido;
 
 enum class Sentido { leer, mostrar };
 
@@ -61,3 +64,5 @@ Avisador ponerAvisador(Avisador nuevo);
 // Shows `mensaje` over `dueno`'s window through the installed Avisador (any message of the
 // dialogs, not only a failed check).
 void avisar(QWidget* dueno, const QString& mensaje);
+
+}  // namespace tablero

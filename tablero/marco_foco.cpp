@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
+namespace tablero {
+
 namespace {
 
 // Pixels: the gap between the control and the ring, and the ring's width.
@@ -26,7 +28,8 @@ void MarcoFoco::seguir(QWidget* enfocado) {
         return;
     }
     const int borde = kSeparacion + kGrosor;
-    setGeometry(QRect(enfocado->mapTo(dialogo, QPoint(0, 0)), enfocado->size()).adjusted(-borde, -borde, borde, borde));
+    setGeometry(QRect(enfocado->mapTo(dialogo, QPoint(0, 0)), enfocado->size())
+                    .adjusted(-borde, -borde, borde, borde));
     raise();
     show();
     update();
@@ -43,3 +46,5 @@ void MarcoFoco::paintEvent(QPaintEvent*) {
     pintor.drawRect(fuera.x(), dentro.y(), kGrosor, dentro.height());
     pintor.drawRect(dentro.right() + 1, dentro.y(), kGrosor, dentro.height());
 }
+
+}  // namespace tablero

@@ -5,6 +5,8 @@
 // hidden while the focus is in another window or in none of ours.
 #include <QWidget>
 
+namespace tablero {
+
 class MarcoFoco : public QWidget {
 public:
     explicit MarcoFoco(QWidget* dialogo);
@@ -15,3 +17,5 @@ protected:
 private:
     void seguir(QWidget* enfocado);
 };
+
+}  // namespace tablero

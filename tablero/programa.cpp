@@ -1,12 +1,14 @@
 #include "tablero/programa.h"
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <spawn.h>
 #include <string_view>
 #include <unistd.h>
 
 extern char** environ;
+
+namespace tablero {
 
 namespace {
 
@@ -73,3 +75,5 @@ pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<s
     }
     return pid;
 }
+
+}  // namespace tablero

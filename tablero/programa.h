@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <vector>
 
+namespace tablero {
+
 // The folder of our own executable.
 std::filesystem::path carpetaPropia();
 
@@ -25,3 +27,5 @@ std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
 // directory, only the standard input, output and error open, and default signal handling.
 // The process id, or -1 with errno set when it could not be started.
 pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos);
+
+}  // namespace tablero

@@ -1,6 +1,6 @@
 #include "tablero/tablero_app.h"
 
-#include "platform/profile.h"
+#include "common/profile.h"
 #include "tablero/tablero_dlg.h"
 #include "tablero/traducciones.h"
 
@@ -14,8 +14,8 @@ int CTableroApp::InitInstance(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tablero"));
     // Writes killed in an earlier run may have left their temporary files behind.
-    platform::removeAbandonedTemporaries(platform::kSettingsFile);
-    const Traducciones traducciones(QLocale::system().uiLanguages());
+    common::removeAbandonedTemporaries(common::kSettingsFile);
+    const tablero::Traducciones traducciones(QLocale::system().uiLanguages());
     CTableroDlg dialogo;
     dialogo.exec();
     // Text merely selected in a field would end with us anyway. Owning it at the end would

@@ -1,6 +1,6 @@
 #include "tablero/tablero_dlg.h"
 
-#include "platform/launch_token.h"
+#include "common/launch_token.h"
 #include "tablero/about_dlg.h"
 #include "tablero/ajustes.h"
 #include "tablero/avanzado.h"
@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+using namespace tablero;
 
 namespace {
 
@@ -157,7 +159,7 @@ void CTableroDlg::OnBnClickedEmpezar() {
         noSeInicia(tr("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", ")));
         return;
     }
-    const pid_t pid = iniciarPrograma(*programa, {"Puntal", platform::kLaunchToken});
+    const pid_t pid = iniciarPrograma(*programa, {"Puntal", common::kLaunchToken});
     if (pid < 0) {
         noSeInicia(QStringLiteral("%1: %2.").arg(QString::fromStdString(programa->string()),
                                                  QString::fromLocal8Bit(std::strerror(errno))));

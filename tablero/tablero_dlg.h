@@ -10,10 +10,12 @@
 #include "tablero/espera_programa.h"
 #include "tablero/intercambio.h"
 
-class CampoContenido;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace tablero {
+class CampoContenido;
+}
 
 class CTableroDlg : public QDialog {
     Q_OBJECT
@@ -24,8 +26,8 @@ public:
     explicit CTableroDlg(QWidget* padre = nullptr);
 
     void leerConfiguracion();
-    bool leerCampos() { return intercambiar(Sentido::leer); }
-    bool mostrarCampos() { return intercambiar(Sentido::mostrar); }
+    bool leerCampos() { return intercambiar(tablero::Sentido::leer); }
+    bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar); }
 
     void OnInitDialog();
     void OnSysCommand(unsigned comando);
@@ -54,7 +56,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
-    bool intercambiar(Sentido sentido);
+    bool intercambiar(tablero::Sentido sentido);
     void refrescar();
     void confirmarCambio(QLineEdit* cambiado);
     // Today's lesson and pass go to the file together: the next lesson starts from the pair.
@@ -67,10 +69,10 @@ private:
     void mostrarPlan();
 
     QLineEdit* leccion_ = nullptr;
-    CampoContenido* contenido_ = nullptr;
+    tablero::CampoContenido* contenido_ = nullptr;
     QLineEdit* pase_ = nullptr;
     QLabel* deLecciones_ = nullptr;
     QLabel* dePases_ = nullptr;
     // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
-    EsperaPrograma espera_{this};
+    tablero::EsperaPrograma espera_{this};
 };

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+namespace tablero {
+
 namespace {
 
 const QString kCarpeta = QStringLiteral(":/i18n");
@@ -42,3 +44,5 @@ Traducciones::~Traducciones() {
     QCoreApplication::removeTranslator(&propia_);
     QCoreApplication::removeTranslator(&deQt_);
 }
+
+}  // namespace tablero

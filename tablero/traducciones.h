@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+namespace tablero {
+
 // The two-letter code of the first of `preferidos` (locale names such as "en-GB", "en_GB.UTF-8",
 // "es", in order of preference) that is Spanish or one of `traducidos`; "es" when none is,
 // the C locale and unknown names included.
@@ -31,3 +33,5 @@ private:
     QTranslator propia_;
     QTranslator deQt_;
 };
+
+}  // namespace tablero

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+namespace tablero {
+
 Unidades::Unidades(const QFont& fuente) {
     // The average width of the 52 letters, rounded, is the usual measure of a font's character.
     const QFontMetrics medidas(fuente);
@@ -10,3 +12,5 @@ Unidades::Unidades(const QFont& fuente) {
     anchoMedio_ = (letras / 26 + 1) / 2;
     alto_ = medidas.height();
 }
+
+}  // namespace tablero

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace tablero {
+
 class Unidades {
 public:
     explicit Unidades(const QFont& fuente);
@@ -27,3 +29,5 @@ private:
     int anchoMedio_;
     int alto_;
 };
+
+}  // namespace tablero

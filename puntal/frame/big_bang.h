@@ -1,6 +1,6 @@
 #pragma once
 
-#include "identidad.h"
+#include "puntal/frame/identidad.h"
 
 // The being a world starts from: it sets the world's background colour, and the colour and
 // values every being copied from it inherits.

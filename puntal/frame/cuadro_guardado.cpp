@@ -1,4 +1,4 @@
-#include "cuadro_guardado.h"
+#include "puntal/frame/cuadro_guardado.h"
 
 #include <utility>
 
@@ -12,8 +12,7 @@ struct Vista {
     GLint x, y, ancho, alto;
 };
 
-Vista vista()
-{
+Vista vista() {
     GLint v[4];
     glGetIntegerv(GL_VIEWPORT, v);
     return {v[0], v[1], v[2], v[3]};
@@ -21,18 +20,13 @@ Vista vista()
 
 }  // namespace
 
-CuadroGuardado::~CuadroGuardado()
-{
-    if (marco_)
-        glDeleteFramebuffers(1, &marco_);
-    if (color_)
-        glDeleteRenderbuffers(1, &color_);
+CuadroGuardado::~CuadroGuardado() {
+    if (marco_) glDeleteFramebuffers(1, &marco_);
+    if (color_) glDeleteRenderbuffers(1, &color_);
 }
 
-bool CuadroGuardado::mostrar(const Firma& firma) const
-{
-    if (!guardado_ || firma != firma_)
-        return false;
+bool CuadroGuardado::mostrar(const Firma& firma) const {
+    if (!guardado_ || firma != firma_) return false;
     const Vista v = vista();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, marco_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -42,8 +36,7 @@ bool CuadroGuardado::mostrar(const Firma& firma) const
     return true;
 }
 
-void CuadroGuardado::guardar(Firma firma)
-{
+void CuadroGuardado::guardar(Firma firma) {
     const Vista v = vista();
     if (firma != firma_ || v.ancho <= 0 || v.alto <= 0) {
         guardado_ = false;
@@ -67,14 +60,13 @@ void CuadroGuardado::guardar(Firma firma)
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, marco_);
     const bool completo = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (completo)
-        glBlitFramebuffer(v.x, v.y, v.x + ancho_, v.y + alto_, 0, 0, ancho_, alto_,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(v.x, v.y, v.x + ancho_, v.y + alto_, 0, 0, ancho_, alto_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     guardado_ = completo;
 }
 
-void CuadroGuardado::olvidar()
-{
+void CuadroGuardado::olvidar() {
     guardado_ = false;
     firma_.clear();
 }

@@ -15,7 +15,7 @@ public:
     CuadroGuardado() = default;
     CuadroGuardado(const CuadroGuardado&) = delete;
     CuadroGuardado& operator=(const CuadroGuardado&) = delete;
-    ~CuadroGuardado();   // the framebuffer goes with its context, if that is still current
+    ~CuadroGuardado();  // the framebuffer goes with its context, if that is still current
 
     // If a picture is kept for exactly `firma`, copies it into the viewport of the framebuffer
     // being drawn and returns true; otherwise returns false and changes nothing.
@@ -28,8 +28,8 @@ public:
     void olvidar();
 
 private:
-    unsigned int marco_ = 0;   // the framebuffer object (a GL name), made on the first guardar
-    unsigned int color_ = 0;   // its colour renderbuffer
+    unsigned int marco_ = 0;  // the framebuffer object (a GL name), made on the first guardar
+    unsigned int color_ = 0;  // its colour renderbuffer
     int ancho_ = 0, alto_ = 0;
     bool guardado_ = false;
     Firma firma_;

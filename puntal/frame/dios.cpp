@@ -10,10 +10,6 @@ Dios::Dios() {
     ejecutarDios = ejecutar;
 }
 
-Dios::~Dios() {
-    instanciaDios = nullptr;
-}
+Dios::~Dios() { instanciaDios = nullptr; }
 
-bool Dios::puedeTerminar() {
-    return true;
-}
+bool Dios::puedeTerminar() { return true; }

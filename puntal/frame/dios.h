@@ -45,6 +45,5 @@ extern int32_t comandoMostrar;
 // The run routine: opens the window, runs the message loop and returns 0.
 int ejecutar(window::Instance instancia, window::Instance anterior, const char* lineaComandos,
              int32_t mostrar);
-int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, uint64_t w,
-                             int64_t l);
+int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, uint64_t w, int64_t l);
 int bucleMensajes();

@@ -1,7 +1,6 @@
 #include "puntal/frame/dios.h"
 
-int ejecutar(window::Instance instancia, window::Instance, const char* lineaComandos,
-             int32_t mostrar) {
+int ejecutar(window::Instance instancia, window::Instance, const char* lineaComandos, int32_t mostrar) {
     Dios* dios = instanciaDios;
     instanciaPrograma = instancia;
     comandoMostrar = mostrar;
@@ -11,8 +10,7 @@ int ejecutar(window::Instance instancia, window::Instance, const char* lineaComa
     dios->alto = 768;
     if (dios->pantallaCompleta) window::changeDisplayMode(dios->ancho, dios->alto);
     // Without a window there is nothing to run (the layer has said why on standard error).
-    if (!window::create(instanciaPrograma, dios->ancho, dios->alto, dios->pantallaCompleta,
-                        comandoMostrar))
+    if (!window::create(instanciaPrograma, dios->ancho, dios->alto, dios->pantallaCompleta, comandoMostrar))
         return 1;
     bucleMensajes();
     return 0;

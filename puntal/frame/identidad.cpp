@@ -1,4 +1,4 @@
-#include "identidad.h"
+#include "puntal/frame/identidad.h"
 
 Identidad::Identidad(Universo* universo) : Ser(universo) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ser.h"
+#include "puntal/frame/ser.h"
 
 // The concrete being: the balls and the closing card are plain Identidad objects; the lesson
 // script, the root being and the camera derive from it.

@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
         lineaComandos += argv[i];
     }
     if (!ejecutarDios) {
-        messagebox::showMessage("Error de programación",
-                                "Tienes que crear una instancia de Dios");
+        messagebox::showMessage("Error de programación", "Tienes que crear una instancia de Dios");
         return -1;
     }
     return ejecutarDios(nullptr, nullptr, lineaComandos.c_str(), window::kShowNormal);

@@ -1,6 +1,6 @@
-#include "observador.h"
+#include "puntal/frame/observador.h"
 
-#include "universo.h"
+#include "puntal/frame/universo.h"
 
 #include <GL/gl.h>
 

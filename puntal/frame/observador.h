@@ -1,7 +1,7 @@
 #pragma once
 
-#include "identidad.h"
-#include "matriz.h"
+#include "puntal/frame/identidad.h"
+#include "puntal/objects/matriz.h"
 
 #include <cstdint>
 
@@ -9,7 +9,7 @@
 // position, into the GL projection matrix. The last one made in a world is its camera.
 class Observador : public Identidad {
 public:
-    Matriz proyeccion;   // column-major, as glLoadMatrixd takes it
+    Matriz proyeccion;  // column-major, as glLoadMatrixd takes it
     double lejos;
     double cerca;
 

@@ -1,11 +1,11 @@
-#include "percepcion.h"
+#include "puntal/frame/percepcion.h"
 
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "capacidades_gl.h"
-#include "luz.h"
-#include "observador.h"
-#include "textura.h"
+#include "puntal/frame/observador.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/capacidades_gl.h"
+#include "puntal/world/luz.h"
+#include "puntal/world/textura.h"
 
 #include <GL/gl.h>
 
@@ -21,21 +21,18 @@ public:
     explicit Firmador(CuadroGuardado::Firma& firma) : firma_(firma) { firma_.clear(); }
 
     template <typename T>
-    void poner(const T& valor)
-    {
+    void poner(const T& valor) {
         const auto* p = reinterpret_cast<const uint8_t*>(&valor);
         firma_.insert(firma_.end(), p, p + sizeof valor);
     }
-    void ponerVector(const Vector& v)
-    {
+    void ponerVector(const Vector& v) {
         poner(v.x);
         poner(v.y);
         poner(v.z);
     }
     void ponerEstado(GLenum capacidad) { poner(glIsEnabled(capacidad)); }
     template <int N>
-    void ponerFlotantes(void (*leer)(GLenum, GLenum, GLfloat*), GLenum objeto, GLenum nombre)
-    {
+    void ponerFlotantes(void (*leer)(GLenum, GLenum, GLfloat*), GLenum objeto, GLenum nombre) {
         GLfloat valores[N];
         leer(objeto, nombre, valores);
         poner(valores);
@@ -45,10 +42,8 @@ private:
     CuadroGuardado::Firma& firma_;
 };
 
-bool formaConocida(const APrimitiva* dibujo)
-{
-    if (!dibujo)
-        return true;
+bool formaConocida(const APrimitiva* dibujo) {
+    if (!dibujo) return true;
     const std::type_info& tipo = typeid(*dibujo);
     return tipo == typeid(APEsfera) || tipo == typeid(APCuadrado);
 }
@@ -62,8 +57,7 @@ constexpr int kCosteDeCopia = 25;
 // read (told apart afterwards by counting the objects drawn through Apariencia::dibujar); and
 // what drawing it costs, in balls. False when the pass may read something else too (a camera or
 // a shape of another kind, or a clipped picture): then the picture must be drawn.
-bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste)
-{
+bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste) {
     coste = 0;
     Firmador f(firma);
     GLint vista[4];
@@ -71,11 +65,10 @@ bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste)
     f.poner(vista);
     f.poner(mundo.colorFondo);
     // What the pass does not set itself: the light, the shading and what is switched on.
-    for (GLenum capacidad : {GL_LIGHTING, GL_LIGHT0, GL_TEXTURE_2D, GL_COLOR_MATERIAL,
-                             GL_SCISSOR_TEST, GL_CULL_FACE, GL_BLEND, GL_FOG, GL_NORMALIZE})
+    for (GLenum capacidad : {GL_LIGHTING, GL_LIGHT0, GL_TEXTURE_2D, GL_COLOR_MATERIAL, GL_SCISSOR_TEST,
+                             GL_CULL_FACE, GL_BLEND, GL_FOG, GL_NORMALIZE})
         f.ponerEstado(capacidad);
-    if (glIsEnabled(GL_SCISSOR_TEST))
-        return false;   // a clipped copy would not be the whole picture
+    if (glIsEnabled(GL_SCISSOR_TEST)) return false;  // a clipped copy would not be the whole picture
     f.ponerFlotantes<4>(glGetLightfv, GL_LIGHT0, GL_POSITION);
     f.ponerFlotantes<4>(glGetMaterialfv, GL_FRONT, GL_SPECULAR);
     f.ponerFlotantes<1>(glGetMaterialfv, GL_FRONT, GL_SHININESS);
@@ -87,18 +80,15 @@ bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste)
     f.poner(profundidad);
 
     if (const Observador* camara = mundo.observador) {
-        if (typeid(*camara) != typeid(Observador))
-            return false;
+        if (typeid(*camara) != typeid(Observador)) return false;
         f.poner(camara->proyeccion.m);
         f.ponerVector(camara->posicion);
     }
     for (uint32_t i = 0; i < mundo.materias.cuenta; ++i) {
         const Materia* m = mundo.materias.elementos[i];
-        if (m == mundo.observador)
-            continue;
+        if (m == mundo.observador) continue;
         const auto* a = static_cast<const Apariencia*>(m);
-        if (!formaConocida(a->dibujo))
-            return false;
+        if (!formaConocida(a->dibujo)) return false;
         f.poner(typeid(*a).hash_code());
         f.poner(a->dibujo ? typeid(*a->dibujo).hash_code() : 0);
         f.poner(a->color);
@@ -163,6 +153,5 @@ void Percepcion::avanzar() {
     // made from the inputs signed.
     if (conocida && coste >= kCosteDeCopia && aparienciasDibujadas - antes == dibujadas)
         cuadroGuardado.guardar(std::move(firma));
-    else
-        cuadroGuardado.olvidar();
+    else cuadroGuardado.olvidar();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cuadro_guardado.h"
-#include "espacio.h"
+#include "puntal/frame/cuadro_guardado.h"
+#include "puntal/world/espacio.h"
 
 class Luz;
 class Observador;
@@ -19,11 +19,11 @@ class Observador;
 // anything, so a world holding one draws every frame in full.
 class Percepcion : public Espacio {
 public:
-    double colorFondo[4];     // R, G, B, A
-    Observador* observador;   // the camera: loaded first, never drawn as an object; not owned
-    Luz* luz;                 // owned, or null once released
+    double colorFondo[4];    // R, G, B, A
+    Observador* observador;  // the camera: loaded first, never drawn as an object; not owned
+    Luz* luz;                // owned, or null once released
 
-    Percepcion();   // needs a current GL context: the first Luz switches lighting on
+    Percepcion();  // needs a current GL context: the first Luz switches lighting on
     ~Percepcion() override;
 
     void avanzar() override;

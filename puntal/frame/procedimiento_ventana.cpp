@@ -18,8 +18,7 @@ void manejarTecla(int32_t k, bool pulsada) {
 
 }  // namespace
 
-int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, uint64_t w,
-                             int64_t l) {
+int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, uint64_t w, int64_t l) {
     using window::Message;
     Dios* dios = instanciaDios;
     switch (mensaje) {

@@ -1,6 +1,6 @@
-#include "ser.h"
+#include "puntal/frame/ser.h"
 
-#include "universo.h"
+#include "puntal/frame/universo.h"
 
 Ser::Ser(Universo* universo) : Apariencia(universo) {}
 

@@ -1,7 +1,7 @@
-#include "tiempo.h"
+#include "puntal/frame/tiempo.h"
 
-#include "frase.h"
-#include "ser.h"
+#include "puntal/frame/ser.h"
+#include "puntal/objects/frase.h"
 
 Tiempo::~Tiempo() {
     // The beings destroyed with the world must not reach back into this layer.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "percepcion.h"
+#include "puntal/frame/percepcion.h"
 
 #include <cstdint>
 
@@ -10,7 +10,7 @@ class Ser;
 // the world steps and draws; key events go to the listening being as Frase messages.
 class Tiempo : public Percepcion {
 public:
-    Ser* oyente = nullptr;   // the being that receives key messages; not owned
+    Ser* oyente = nullptr;  // the being that receives key messages; not owned
 
     ~Tiempo() override;
     void avanzar() override;

@@ -1,6 +1,6 @@
-#include "universo.h"
+#include "puntal/frame/universo.h"
 
-#include "dios.h"
+#include "puntal/frame/dios.h"
 
 Espacio* espacioDe(Universo* universo) { return universo; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiempo.h"
+#include "puntal/frame/tiempo.h"
 
 // The world container the program makes: Espacio, Percepcion and Tiempo in one.
 class Universo : public Tiempo {};

@@ -1,22 +1,27 @@
-#include "ajustes.h"
+#include "puntal/lessons/ajustes.h"
 
-#include "platform/decimal.h"
-#include "platform/profile.h"
+#include "common/decimal.h"
+#include "common/profile.h"
 
+namespace lecciones {
 
 std::string leerAjuste(const char* seccion, const char* clave, const char* porDefecto, size_t capacidad) {
-    return platform::readProfileText(seccion, clave, porDefecto, capacidad, platform::kSettingsFile);
+    return common::readProfileText(seccion, clave, porDefecto, capacidad, common::kSettingsFile);
 }
 
 int32_t leerAjusteEntero(const char* seccion, const char* clave, const char* porDefecto, size_t capacidad) {
     std::string texto = leerAjuste(seccion, clave, porDefecto, capacidad);
-    if (auto valor = platform::parseDecimal(texto.c_str())) return *valor;
-    return platform::parseDecimal(porDefecto).value_or(0);
+    if (auto valor = common::parseDecimal(texto.c_str())) return *valor;
+    return common::parseDecimal(porDefecto).value_or(0);
 }
 
-void escribirAjustesEnteros(const char* seccion, const std::vector<std::pair<const char*, int32_t>>& valores) {
-    std::vector<platform::ProfileEntry> entradas;
-    for (const auto& [clave, valor] : valores) entradas.push_back({seccion, clave, platform::formatDecimal(valor)});
+void escribirAjustesEnteros(const char* seccion,
+                            const std::vector<std::pair<const char*, int32_t>>& valores) {
+    std::vector<common::ProfileEntry> entradas;
+    for (const auto& [clave, valor] : valores)
+        entradas.push_back({seccion, clave, common::formatDecimal(valor)});
     // A failed write changes nothing: the next run shows the same lesson and pass again.
-    platform::writeProfileStrings(entradas, platform::kSettingsFile);
+    common::writeProfileStrings(entradas, common::kSettingsFile);
 }
+
+}  // namespace lecciones

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace lecciones {
+
 // The text of a key, as a reader with `capacidad` bytes of buffer sees it.
 std::string leerAjuste(const char* seccion, const char* clave, const char* porDefecto, size_t capacidad);
 
@@ -15,3 +17,5 @@ int32_t leerAjusteEntero(const char* seccion, const char* clave, const char* por
 // Writes each key of `seccion` as "%d" of its value, all in one replacement of the file: it
 // then holds all of them, or none when the write fails.
 void escribirAjustesEnteros(const char* seccion, const std::vector<std::pair<const char*, int32_t>>& valores);
+
+}  // namespace lecciones

@@ -1,9 +1,11 @@
-#include "azar.h"
+#include "puntal/lessons/azar.h"
+
+namespace lecciones {
 
 namespace {
 uint32_t estado = 0;
 int64_t tiradas = 0;
-}
+}  // namespace
 
 void sembrarAzar(uint32_t semilla) { estado = semilla; }
 
@@ -14,3 +16,5 @@ int32_t azar() {
 }
 
 int64_t tiradasHechas() { return tiradas; }
+
+}  // namespace lecciones

@@ -3,7 +3,11 @@
 // values of a range. A 32-bit state; each draw yields 0 to 32767.
 #include <cstdint>
 
+namespace lecciones {
+
 void sembrarAzar(uint32_t semilla);
 int32_t azar();
 // Draws made since the program started (the placement benchmark counts its attempts by it).
 int64_t tiradasHechas();
+
+}  // namespace lecciones

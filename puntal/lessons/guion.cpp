@@ -1,14 +1,14 @@
-#include "guion.h"
+#include "puntal/lessons/guion.h"
 
-#include "ajustes.h"
-#include "aprimitiva.h"
-#include "azar.h"
-#include "sonido.h"
-#include "textura.h"
-#include "universo.h"
-#include "luz.h"
-#include "platform/lesson_content.h"
+#include "common/lesson_content.h"
 #include "puntal/frame/dios.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/ajustes.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/lessons/sonido.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/luz.h"
+#include "puntal/world/textura.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +24,7 @@ namespace {
 // Values a draw can give. A lesson keeps fewer cards than that, so drawing the values it keeps
 // of any range always ends.
 constexpr int64_t kValoresDeUnaTirada = 32768;
-static_assert(platform::kMaxLessonCards <= kValoresDeUnaTirada);
+static_assert(common::kMaxLessonCards <= kValoresDeUnaTirada);
 
 // Balls on screen at once. One card holds about 160 at most, but at "TiempoBit" 0 every card
 // starts in the first frame and its balls stay: the cards after this many balls show fewer or
@@ -38,30 +38,31 @@ constexpr int32_t kBolasEnPantalla = 500;
 constexpr int kIntentosPorBola = 2000;
 
 int32_t acotar(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
 
 Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
     : Identidad(prototipo, Vector(0.0, 0.0, 0.0)), conFinal(conFinal_) {
-    sembrarAzar(static_cast<uint32_t>(std::time(nullptr)));
+    lecciones::sembrarAzar(static_cast<uint32_t>(std::time(nullptr)));
     pasos = 0;
     numeroActual = 0;
     dios = dios_;
     bolas = nullptr;
-    pasosPorBit = acotar(int64_t{leerAjusteEntero("General", "TiempoBit", "40", 1024)} * 6);
-    leccionActual = leerAjusteEntero("General", "LeccionActual", "1", 1024);
+    pasosPorBit = acotar(int64_t{lecciones::leerAjusteEntero("General", "TiempoBit", "40", 1024)} * 6);
+    leccionActual = lecciones::leerAjusteEntero("General", "LeccionActual", "1", 1024);
     char clave[32];
     std::snprintf(clave, sizeof clave, "Leccion%d", leccionActual);
-    const std::string contenido = leerAjuste("Lecciones", clave, "", 1024);
+    const std::string contenido = lecciones::leerAjuste("Lecciones", clave, "", 1024);
     expandir(contenido.c_str());
-    if (const int64_t tarjetas = platform::lessonCardCount(contenido.c_str()); tarjetas > platform::kMaxLessonCards)
+    if (const int64_t tarjetas = common::lessonCardCount(contenido.c_str());
+        tarjetas > common::kMaxLessonCards)
         std::cerr << "Puntal: " << clave << " makes " << tarjetas << " cards; only the first "
-                  << platform::kMaxLessonCards << " are shown\n";
-    paseActual = leerAjusteEntero("General", "PaseActual", "1", 1024);
-    idioma = leerAjuste("General", "Idioma", "", 1024).c_str();
+                  << common::kMaxLessonCards << " are shown\n";
+    paseActual = lecciones::leerAjusteEntero("General", "PaseActual", "1", 1024);
+    idioma = lecciones::leerAjuste("General", "Idioma", "", 1024).c_str();
 }
 
 Guion::~Guion() {
@@ -71,12 +72,10 @@ Guion::~Guion() {
 
 // Expands entry by entry and stops at the lesson's bound: what lies beyond it is never built.
 void Guion::expandir(const char* contenido) {
-    for (const platform::LessonEntry& e : platform::readLessonContent(contenido)) {
-        const int64_t cupo = platform::kMaxLessonCards - int64_t{numeros.cuenta};
-        if (e.range)
-            expandirRango(e.from, e.to, cupo);
-        else if (cupo > 0)
-            numeros.agregar(e.from);
+    for (const common::LessonEntry& e : common::readLessonContent(contenido)) {
+        const int64_t cupo = common::kMaxLessonCards - int64_t{numeros.cuenta};
+        if (e.range) expandirRango(e.from, e.to, cupo);
+        else if (cupo > 0) numeros.agregar(e.from);
     }
 }
 
@@ -90,7 +89,7 @@ void Guion::expandirRango(int32_t desde, int32_t hasta, int64_t cupo) {
     // Looking a value up in `sacados` would make a range of thousands of values cost seconds.
     std::vector<bool> visto(static_cast<size_t>(std::min(cuantos, kValoresDeUnaTirada)));
     while (int64_t{sacados->cuenta} < tomar) {
-        const int64_t desplazamiento = azar() % cuantos;
+        const int64_t desplazamiento = lecciones::azar() % cuantos;
         if (visto[static_cast<size_t>(desplazamiento)]) continue;
         visto[static_cast<size_t>(desplazamiento)] = true;
         const int32_t valor = static_cast<int32_t>(desde + desplazamiento);
@@ -117,8 +116,8 @@ void Guion::colocarBolas(int32_t n) {
     for (int32_t i = 0; i < std::min(n, sitio); ++i) {
         bool colocada = false;
         for (int intento = 0; intento < kIntentosPorBola && !colocada; ++intento) {
-            const double x = ((azar() % 360) - 180) / 10.0;
-            const double y = ((azar() % 260) - 130) / 10.0;
+            const double x = ((lecciones::azar() % 360) - 180) / 10.0;
+            const double y = ((lecciones::azar() % 260) - 130) / 10.0;
             const Vector posicion(x, y, 0.0);
             colocada = true;
             for (uint32_t j = 0; j < tomadas->cuenta && colocada; ++j)
@@ -161,9 +160,9 @@ int32_t Guion::mostrarBit(int32_t paso) {
         // A name that does not fit the buffer plays nothing.
         if (largo > 0 && largo < static_cast<int>(sizeof nombre)) {
             Texto sonido(nombre);
-            reproducirSonido(sonido);
+            lecciones::reproducirSonido(sonido);
         }
-    } else if (int64_t{paso} == int64_t{pasosPorBit} - 1) {   // pasosPorBit may be the lowest int32
+    } else if (int64_t{paso} == int64_t{pasosPorBit} - 1) {  // pasosPorBit may be the lowest int32
         for (int32_t i = 0; i < cuentaBolas; ++i) bolas[i]->muerta = true;
         std::free(bolas);
         bolas = nullptr;
@@ -193,20 +192,20 @@ int32_t Guion::mostrarFinal(int32_t paso) {
 }
 
 void Guion::cerrarLeccion() {
-    const int32_t pases = leerAjusteEntero("General", "PasesPorLeccion", "1", 16);
+    const int32_t pases = lecciones::leerAjusteEntero("General", "PasesPorLeccion", "1", 16);
     int64_t pase = int64_t{paseActual} + 1;
     // Written together: a lesson advanced with its pass not reset would lose a pass.
     std::vector<std::pair<const char*, int32_t>> progreso;
     if (pase > pases) {
         pase = 1;
-        const int32_t lecciones = leerAjusteEntero("General", "Lecciones", "1", 16);
+        const int32_t totalLecciones = lecciones::leerAjusteEntero("General", "Lecciones", "1", 16);
         int64_t leccion = int64_t{leccionActual} + 1;
-        if (leccion > lecciones) leccion = 1;
+        if (leccion > totalLecciones) leccion = 1;
         leccionActual = static_cast<int32_t>(leccion);
         progreso.emplace_back("LeccionActual", leccionActual);
     }
     paseActual = static_cast<int32_t>(pase);
     progreso.emplace_back("PaseActual", paseActual);
-    escribirAjustesEnteros("General", progreso);
+    lecciones::escribirAjustesEnteros("General", progreso);
     dios->encendido = false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "coleccion.h"
-#include "identidad.h"
-#include "texto.h"
+#include "puntal/frame/identidad.h"
+#include "puntal/objects/coleccion.h"
+#include "puntal/objects/texto.h"
 
 #include <cstdint>
 
@@ -10,21 +10,21 @@ class Dios;
 
 // The lesson script: the being that runs today's lesson. It reads the settings file when it is
 // made, shows one card per number of the lesson, frame by frame, then advances the progress,
-// writes it back and switches the program off. A lesson keeps at most platform::kMaxLessonCards
+// writes it back and switches the program off. A lesson keeps at most common::kMaxLessonCards
 // cards (the first ones; one line on standard error says so), and at most 500 balls are on
 // screen at once (at "TiempoBit" 0 every card stays: the later ones then show fewer or none).
 class Guion : public Identidad {
 public:
-    int32_t pasos;           // frames lived: 0 at construction, +1 at the end of every vivir
-    int32_t numeroActual;    // the number of the card mostrarBit is handling
-    Dios* dios;              // whose encendido goes off at the end of the lesson; not owned
-    Identidad** bolas;       // the balls of the card on screen (the world owns the balls)
+    int32_t pasos;         // frames lived: 0 at construction, +1 at the end of every vivir
+    int32_t numeroActual;  // the number of the card mostrarBit is handling
+    Dios* dios;            // whose encendido goes off at the end of the lesson; not owned
+    Identidad** bolas;     // the balls of the card on screen (the world owns the balls)
     int32_t leccionActual;
     int32_t paseActual;
-    int32_t pasosPorBit;     // frames per card: TiempoBit x 6
-    TColeccion<int> numeros; // the numbers of today's lesson, in showing order
-    Texto idioma;            // suffix of the sound names
-    bool conFinal;           // a closing card follows the last card
+    int32_t pasosPorBit;      // frames per card: TiempoBit x 6
+    TColeccion<int> numeros;  // the numbers of today's lesson, in showing order
+    Texto idioma;             // suffix of the sound names
+    bool conFinal;            // a closing card follows the last card
 
     // A copy of `prototipo` at its position, in its world; reads the settings file, expands
     // today's lesson and seeds the random generator with the time.
@@ -41,7 +41,7 @@ private:
     void expandirRango(int32_t desde, int32_t hasta, int64_t cupo);
     void colocarBolas(int32_t n);
 
-    int32_t cuentaBolas = 0;   // the balls of the card on screen: N, or fewer when N did not fit
-    int32_t bolasEnPantalla = 0;   // of every card on screen (several at "TiempoBit" 0)
-    bool avisadoSitio = false;     // the bound on balls on screen was reported
+    int32_t cuentaBolas = 0;      // the balls of the card on screen: N, or fewer when N did not fit
+    int32_t bolasEnPantalla = 0;  // of every card on screen (several at "TiempoBit" 0)
+    bool avisadoSitio = false;    // the bound on balls on screen was reported
 };

@@ -1,4 +1,4 @@
 // The display program's one root object, made before the entry runs.
-#include "puntal.h"
+#include "puntal/lessons/puntal.h"
 
 static Puntal puntal;

@@ -1,11 +1,11 @@
-#include "puntal.h"
+#include "puntal/lessons/puntal.h"
 
-#include "big_bang.h"
-#include "guion.h"
-#include "observador.h"
-#include "platform/launch_token.h"
-#include "platform/profile.h"
-#include "universo.h"
+#include "common/launch_token.h"
+#include "common/profile.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/observador.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/guion.h"
 
 #include <cstring>
 
@@ -13,7 +13,7 @@ Puntal::~Puntal() = default;
 
 void Puntal::crear() {
     // A run killed while it wrote the progress may have left its temporary file behind.
-    platform::removeAbandonedTemporaries(platform::kSettingsFile);
+    common::removeAbandonedTemporaries(common::kSettingsFile);
     Universo* mundo = crearUniverso();
     // Every being copied from it starts with its colour: the lesson script, and the balls.
     BigBang bigBang(mundo);
@@ -29,7 +29,7 @@ void Puntal::crear() {
     window::hidePointer();
 
     // Started by Tablero: the token alone; anything else ends the lesson with the closing card.
-    const bool conFinal = std::strncmp(lineaComandos ? lineaComandos : "", platform::kLaunchToken,
-                                       sizeof platform::kLaunchToken) != 0;
+    const bool conFinal = std::strncmp(lineaComandos ? lineaComandos : "", common::kLaunchToken,
+                                       sizeof common::kLaunchToken) != 0;
     new Guion(&bigBang, this, conFinal);
 }

@@ -8,7 +8,7 @@ class Observador;
 // script that shows today's lesson and ends the program.
 class Puntal : public Dios {
 public:
-    Observador* observador = nullptr;   // the camera; the world owns it
+    Observador* observador = nullptr;  // the camera; the world owns it
 
     void crear() override;
     virtual ~Puntal();

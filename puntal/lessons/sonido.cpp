@@ -1,19 +1,21 @@
 #include "puntal/lessons/sonido.h"
 
-#include "platform/ascii.h"
-#include "platform/resources.h"
+#include "common/ascii.h"
+#include "common/resources.h"
 #include "puntal/platform/audio.h"
 
 #include <cstring>
 #include <filesystem>
+
+namespace lecciones {
 
 namespace {
 
 // The "Idioma" text ends up in the name, so a name could reach outside the working directory
 // ("/../../x"): only names of a file in it are opened.
 bool esNombreDeArchivo(const char* nombre) {
-    return nombre[0] != '\0' && std::strchr(nombre, '/') == nullptr &&
-           std::strcmp(nombre, ".") != 0 && std::strcmp(nombre, "..") != 0;
+    return nombre[0] != '\0' && std::strchr(nombre, '/') == nullptr && std::strcmp(nombre, ".") != 0 &&
+           std::strcmp(nombre, "..") != 0;
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ std::string archivoDeSonido(const char* nombre) {
     for (fs::directory_iterator it(".", error), fin; !error && it != fin; it.increment(error)) {
         std::string candidato = it->path().filename().string();
         if (candidato == nombre) return candidato;
-        if (platform::sameIgnoringAsciiCase(candidato, nombre) && (elegido.empty() || candidato < elegido))
+        if (common::sameIgnoringAsciiCase(candidato, nombre) && (elegido.empty() || candidato < elegido))
             elegido = std::move(candidato);
     }
     return elegido;
@@ -34,7 +36,7 @@ std::string archivoDeSonido(const char* nombre) {
 
 void reproducirSonido(const Texto& nombre) {
     const char* texto = nombre.cadena ? nombre.cadena : "";
-    std::span<const uint8_t> sonido = platform::findResource("WAVE", texto);
+    std::span<const uint8_t> sonido = common::findResource("WAVE", texto);
     if (!sonido.empty()) {
         audio::playWave(sonido);
     } else if (const std::string archivo = archivoDeSonido(texto); !archivo.empty()) {
@@ -43,3 +45,5 @@ void reproducirSonido(const Texto& nombre) {
         audio::stop();
     }
 }
+
+}  // namespace lecciones

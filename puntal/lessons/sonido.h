@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace lecciones {
+
 // Starts the sound `nombre` and returns at once, cutting the sound still playing. The
 // built-in sound of type "WAVE" with that name (case ignored) is played from the program's
 // own bytes; without one, the file of the working directory archivoDeSonido finds. Whatever
@@ -16,3 +18,5 @@ void reproducirSonido(const Texto& nombre);
 // is never outside it; it may be a folder or a FIFO (the player refuses those). Empty when
 // there is none, or when the name is empty, holds a '/', or is "." or "..".
 std::string archivoDeSonido(const char* nombre);
+
+}  // namespace lecciones

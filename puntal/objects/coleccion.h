@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "clase_dinamica.h"
-#include "vector.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/objects/vector.h"
 
 class Materia;
 class Frase;
@@ -24,12 +24,12 @@ public:
     TColeccion();
     ~TColeccion() override;
 
-    virtual void agregar(T valor);                       // append
-    virtual void quitarEn(uint32_t indice);              // indice < cuenta (not checked)
-    virtual void quitar(T valor);                        // the first equal element, if any
+    virtual void agregar(T valor);           // append
+    virtual void quitarEn(uint32_t indice);  // indice < cuenta (not checked)
+    virtual void quitar(T valor);            // the first equal element, if any
     virtual void vaciar();
-    virtual bool buscar(T valor, uint32_t* indice);      // first match; indice may be null
-    virtual void redimensionar(uint32_t nuevaCuenta);    // new slots are not initialised
+    virtual bool buscar(T valor, uint32_t* indice);    // first match; indice may be null
+    virtual void redimensionar(uint32_t nuevaCuenta);  // new slots are not initialised
 };
 
 extern template class TColeccion<int>;

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <cstdint>
 
-#include "coleccion.h"
-#include "flujo.h"
+#include "puntal/objects/coleccion.h"
+#include "puntal/objects/flujo.h"
 
 // A collection of pointers to ClaseDinamica objects that holds one reference on each
 // non-null element. An element that leaves it (quitarEn, quitar, a shrinking redimensionar,
@@ -25,13 +25,10 @@ public:
 
     // Each element's own description then "\t"; a null element is written as "(nulo)".
     // Ends with "\n". The collection's own reference count is not written.
-    void mostrar(Flujo& flujo) override
-    {
+    void mostrar(Flujo& flujo) override {
         for (uint32_t i = 0; i < cuenta; ++i) {
-            if (elementos[i])
-                elementos[i]->mostrar(flujo);
-            else
-                flujo.escribirTexto("(nulo)");
+            if (elementos[i]) elementos[i]->mostrar(flujo);
+            else flujo.escribirTexto("(nulo)");
             flujo.escribirTexto("\t");
         }
         flujo.escribirTexto("\n");
@@ -39,49 +36,40 @@ public:
 
     // The archive holds the count, then each element's own serialisation in index order.
     // Reading rebuilds the slots with crearElemento; slots it leaves null are skipped.
-    void serializar(Flujo& flujo) override
-    {
+    void serializar(Flujo& flujo) override {
         if (flujo.esLectura()) {
             uint32_t n = 0;
             flujo.leerCantidad(n);
             this->vaciar();
             this->redimensionar(n);
             for (uint32_t i = 0; i < n; ++i)
-                if (elementos[i])
-                    elementos[i]->serializar(flujo);
+                if (elementos[i]) elementos[i]->serializar(flujo);
         } else {
             flujo.escribirCantidad(cuenta);
-            for (uint32_t i = 0; i < cuenta; ++i)
-                elementos[i]->serializar(flujo);
+            for (uint32_t i = 0; i < cuenta; ++i) elementos[i]->serializar(flujo);
         }
     }
 
     // Shrinking releases the elements that fall off the end, last first; growing fills the
     // new slots from crearElemento.
-    void redimensionar(uint32_t nuevaCuenta) override
-    {
+    void redimensionar(uint32_t nuevaCuenta) override {
         uint32_t i = cuenta;
         for (; i > nuevaCuenta; --i)
-            if (elementos[i - 1])
-                elementos[i - 1]->liberar();
+            if (elementos[i - 1]) elementos[i - 1]->liberar();
         TColeccion<T*>::redimensionar(nuevaCuenta);
-        for (; i < nuevaCuenta; ++i)
-            elementos[i] = crearElemento();
+        for (; i < nuevaCuenta; ++i) elementos[i] = crearElemento();
     }
 
     // Appends without calling crearElemento.
-    virtual T* adjuntar(T* elemento, bool retenerReferencia)
-    {
+    virtual T* adjuntar(T* elemento, bool retenerReferencia) {
         TColeccion<T*>::redimensionar(cuenta + 1);
         elementos[cuenta - 1] = elemento;
-        if (retenerReferencia)
-            elemento->retener();
+        if (retenerReferencia) elemento->retener();
         return elemento;
     }
 
     // No reference is taken. indice < cuenta (not checked).
-    virtual T* elemento(uint32_t indice)
-    {
+    virtual T* elemento(uint32_t indice) {
         assert(indice < cuenta);
         return elementos[indice];
     }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "clase_dinamica.h"
-#include "coleccion_clase_dinamica.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/objects/coleccion_clase_dinamica.h"
 
 // The message made for one key event and kept in a being's inbox. Always on the heap.
 class Frase : public ClaseDinamica {

@@ -1,60 +1,44 @@
-#include "texto.h"
+#include "puntal/objects/texto.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-Texto::Texto() : longitud(0), cadena(nullptr)
-{
+Texto::Texto() : longitud(0), cadena(nullptr) {
     ajustar(1);
     cadena[0] = '\0';
 }
 
-Texto::Texto(const char* texto) : longitud(0), cadena(nullptr)
-{
-    *this = texto;
-}
+Texto::Texto(const char* texto) : longitud(0), cadena(nullptr) { *this = texto; }
 
-Texto::Texto(const Texto& otro) : longitud(0), cadena(nullptr)
-{
-    *this = otro;
-}
+Texto::Texto(const Texto& otro) : longitud(0), cadena(nullptr) { *this = otro; }
 
-Texto::~Texto()
-{
-    ajustar(0);
-}
+Texto::~Texto() { ajustar(0); }
 
-void Texto::ajustar(int32_t bytes)
-{
+void Texto::ajustar(int32_t bytes) {
     if (bytes == 0) {
         std::free(cadena);
         cadena = nullptr;
     } else {
         void* nuevo = std::realloc(cadena, static_cast<size_t>(bytes));
-        if (!nuevo)
-            throw std::bad_alloc();
+        if (!nuevo) throw std::bad_alloc();
         cadena = static_cast<char*>(nuevo);
     }
     longitud = bytes;
 }
 
-Texto& Texto::operator=(const Texto& otro)
-{
-    if (this == &otro)
-        return *this;
+Texto& Texto::operator=(const Texto& otro) {
+    if (this == &otro) return *this;
     ajustar(otro.longitud);
     if (otro.cadena) {
         // Up to and including the first terminator; the source buffer always holds one.
         int32_t i = 0;
-        while ((cadena[i] = otro.cadena[i]) != '\0')
-            ++i;
+        while ((cadena[i] = otro.cadena[i]) != '\0') ++i;
     }
     return *this;
 }
 
-Texto& Texto::operator=(const char* texto)
-{
+Texto& Texto::operator=(const char* texto) {
     // A null text means no text at all, as in construction.
     if (!texto) {
         ajustar(0);

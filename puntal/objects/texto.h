@@ -12,8 +12,8 @@ public:
     int32_t longitud;
     char* cadena;
 
-    Texto();                      // the empty text, with a one-byte buffer
-    Texto(const char* texto);     // a null pointer gives no buffer
+    Texto();                   // the empty text, with a one-byte buffer
+    Texto(const char* texto);  // a null pointer gives no buffer
     Texto(const Texto& otro);
     virtual ~Texto();
 

@@ -1,4 +1,4 @@
-#include "vector.h"
+#include "puntal/objects/vector.h"
 
 #include <cmath>
 
@@ -10,8 +10,7 @@ Vector Vector::operator-() const { return {-x, -y, -z}; }
 
 Vector Vector::inverso() const { return {1.0 / x, 1.0 / y, 1.0 / z}; }
 
-double Vector::moduloCuadrado() const
-{
+double Vector::moduloCuadrado() const {
     const double xy = x * x + y * y;
     return xy + z * z;
 }

@@ -17,8 +17,8 @@ struct Vector {
     Vector operator/(const Vector& b) const;  // component by component
     Vector operator-() const;
 
-    Vector inverso() const;                   // (1/x, 1/y, 1/z)
-    double moduloCuadrado() const;            // (x*x + y*y) + z*z, in that order
+    Vector inverso() const;         // (1/x, 1/y, 1/z)
+    double moduloCuadrado() const;  // (x*x + y*y) + z*z, in that order
     double modulo() const;
 
     // Each component exactly equal; a NaN component never matches.

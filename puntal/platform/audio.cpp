@@ -1,7 +1,7 @@
 #include "puntal/platform/audio.h"
 
-#include "platform/little_endian.h"
-#include "platform/regular_file.h"
+#include "common/little_endian.h"
+#include "common/regular_file.h"
 
 #include <SDL2/SDL.h>
 
@@ -45,8 +45,8 @@ struct Sound {
 // open. `device` is published, and the device started, under `opening`: before that no
 // callback runs and `current` is the caller's alone.
 enum class DeviceState { NotTried, Opening, Open, Failed };
-DeviceState deviceState = DeviceState::NotTried;   // under `opening`
-SDL_AudioDeviceID device = 0;                      // under `opening`; set once
+DeviceState deviceState = DeviceState::NotTried;  // under `opening`
+SDL_AudioDeviceID device = 0;                     // under `opening`; set once
 std::mutex& opening = *new std::mutex;
 std::thread* opener = nullptr;
 // Shared with the callback, touched only under the device lock once the device is open. Never
@@ -104,8 +104,8 @@ void replace(Sound next) {
     }
 }
 
-using platform::readLe16;
-using platform::readLe32;
+using common::readLe16;
+using common::readLe32;
 
 // The samples of a WAVE image that is PCM, mono, 44,100 Hz, 16-bit, i.e. already in the
 // device format; an empty result with `found` false for anything else.
@@ -204,14 +204,14 @@ void playWave(std::span<const uint8_t> image) {
 void playWaveFile(const char* path) {
     if (!openDevice()) return;
     std::string bytes;
-    platform::FileRead read = platform::FileRead::unreadable;
+    common::FileRead read = common::FileRead::unreadable;
     try {
-        read = platform::readRegularFile(path, kMaxBytes, bytes);
+        read = common::readRegularFile(path, kMaxBytes, bytes);
     } catch (const std::bad_alloc&) {
         refuse(path, "not enough memory");
     }
-    if (read == platform::FileRead::tooLarge) refuseTooLarge(path);
-    replace(read == platform::FileRead::ok
+    if (read == common::FileRead::tooLarge) refuseTooLarge(path);
+    replace(read == common::FileRead::ok
                 ? converted({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, path)
                 : Sound{});
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Sound output: one SDL audio device (44,100 Hz, mono, signed 16-bit) opened on first use and
 // kept for the life of the program. The device opens on a thread of its own, so that no frame
-// waits for it: the first sound plays from its start as soon as the device is open. At most one sound plays; starting one, or stopping, cuts
-// the sound still playing. Every call returns at once. Without a usable device (no sound
-// card) the program goes on in silence and the device is not tried again.
+// waits for it: the first sound plays from its start as soon as the device is open. At most one sound plays;
+// starting one, or stopping, cuts the sound still playing. Every call returns at once. Without a usable
+// device (no sound card) the program goes on in silence and the device is not tried again.
 #include <cstdint>
 #include <span>
 

@@ -11,8 +11,7 @@ namespace {
 
 Decoded failure() {
     // SDL reports its own allocation failures as "Out of memory".
-    return std::strcmp(SDL_GetError(), "Out of memory") == 0 ? Decoded::OutOfMemory
-                                                               : Decoded::Unreadable;
+    return std::strcmp(SDL_GetError(), "Out of memory") == 0 ? Decoded::OutOfMemory : Decoded::Unreadable;
 }
 
 }  // namespace
@@ -36,8 +35,8 @@ Decoded decodeRgb(std::span<const uint8_t> file, Rgb& picture) {
     // SDL's surfaces hold the top row first.
     SDL_LockSurface(rgb);
     for (int y = 0; y < rgb->h; ++y) {
-        const auto* from =
-            static_cast<const uint8_t*>(rgb->pixels) + size_t(rgb->h - 1 - y) * size_t(rgb->pitch);
+        const auto* from = static_cast<const uint8_t*>(rgb->pixels) +
+                           size_t(rgb->h - 1 - y) * size_t(rgb->pitch);
         std::memcpy(pixels + size_t(y) * row, from, row);
     }
     SDL_UnlockSurface(rgb);

@@ -2,8 +2,7 @@
 
 namespace window {
 
-Rect fitPicture(int32_t drawableWidth, int32_t drawableHeight, int32_t pictureWidth,
-                int32_t pictureHeight) {
+Rect fitPicture(int32_t drawableWidth, int32_t drawableHeight, int32_t pictureWidth, int32_t pictureHeight) {
     if (pictureWidth <= 0 || pictureHeight <= 0) return {0, 0, drawableWidth, drawableHeight};
     Rect r;
     // Compare the aspects in integers: drawable wider than the picture means bars left and right.

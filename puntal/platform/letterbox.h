@@ -11,7 +11,6 @@ struct Rect {
 
 // The largest rectangle of the picture's aspect that fits the drawable, centred (GL window
 // coordinates: origin at the lower left).
-Rect fitPicture(int32_t drawableWidth, int32_t drawableHeight, int32_t pictureWidth,
-                int32_t pictureHeight);
+Rect fitPicture(int32_t drawableWidth, int32_t drawableHeight, int32_t pictureWidth, int32_t pictureHeight);
 
 }  // namespace window

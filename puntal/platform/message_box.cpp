@@ -13,26 +13,20 @@ namespace {
 
 window::Handle owner = nullptr;
 
-Capture& capture()
-{
+Capture& capture() {
     static Capture instance;
     return instance;
 }
 
-bool set(const char* name)
-{
+bool set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
 
 // Only a display can show a box; with none, or when told not to, nothing may wait for a click.
-bool boxWanted()
-{
-    return !set("PUNTAL_NO_MESSAGE_BOX") && (set("DISPLAY") || set("WAYLAND_DISPLAY"));
-}
+bool boxWanted() { return !set("PUNTAL_NO_MESSAGE_BOX") && (set("DISPLAY") || set("WAYLAND_DISPLAY")); }
 
-void toStandardError(const char* caption, const char* text)
-{
+void toStandardError(const char* caption, const char* text) {
     size_t length = std::strlen(text);
     bool endsLine = length > 0 && text[length - 1] == '\n';
     std::fprintf(stderr, "%s: %s%s", caption, text, endsLine ? "" : "\n");
@@ -41,8 +35,7 @@ void toStandardError(const char* caption, const char* text)
 
 }  // namespace
 
-void showMessage(const char* caption, const char* text)
-{
+void showMessage(const char* caption, const char* text) {
     if (capture()) {
         capture()(caption, text);
         return;
@@ -52,14 +45,8 @@ void showMessage(const char* caption, const char* text)
         toStandardError(caption, text);
 }
 
-void setMessageOwner(window::Handle window)
-{
-    owner = window;
-}
+void setMessageOwner(window::Handle window) { owner = window; }
 
-void setMessageCapture(Capture newCapture)
-{
-    capture() = std::move(newCapture);
-}
+void setMessageCapture(Capture newCapture) { capture() = std::move(newCapture); }
 
 }  // namespace messagebox

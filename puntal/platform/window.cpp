@@ -62,8 +62,7 @@ void registerClass(Instance, Procedure procedure) {
     // With no display SDL settles for a driver that shows nothing; a lesson nobody sees must
     // not run (and count as given). Asked for by name, such a driver is fine (tests).
     const char* driver = SDL_GetCurrentVideoDriver();
-    bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 ||
-                                SDL_strcmp(driver, "dummy") == 0);
+    bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetError("no display to show the window on");
@@ -108,8 +107,8 @@ void askForFullScreen(Handle window) {
     // the start-up cannot afford where none runs.
     Display* display = info.info.x11.display;
     Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-    XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_STATE", False),
-                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
+    XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
 }
 
 // ---- The pixel format is a property of the window on SDL: it is set before the window is made.
@@ -159,8 +158,7 @@ Handle makeWindow(int32_t width, int32_t height, bool fullScreen) {
     // 32 depth bits, or 24 where the display offers no such format.
     for (int depthBits : {32, 24}) {
         setPixelFormat(depthBits);
-        if (Handle w = SDL_CreateWindow("Ruzizo", place.x, place.y, place.w, place.h, flags))
-            return w;
+        if (Handle w = SDL_CreateWindow("Ruzizo", place.x, place.y, place.w, place.h, flags)) return w;
     }
     return nullptr;
 }
@@ -248,8 +246,7 @@ Event translate(const SDL_Event& e) {
         int32_t key = virtualKey(e.key.keysym.scancode, e.key.keysym.sym);
         if (isSystemKey(key, e.key.keysym.mod))
             ev.message = down ? Message::SystemKeyDown : Message::SystemKeyUp;
-        else
-            ev.message = down ? Message::KeyDown : Message::KeyUp;
+        else ev.message = down ? Message::KeyDown : Message::KeyUp;
         ev.w = uint64_t(key);
         break;
     }
@@ -380,13 +377,9 @@ void endPaint(Handle window) {
     log.presented(presented);
 }
 
-void setViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
-    glViewport(x, y, width, height);
-}
+void setViewport(int32_t x, int32_t y, int32_t width, int32_t height) { glViewport(x, y, width, height); }
 
 // The display program shows no mouse pointer over its window.
-void hidePointer() {
-    SDL_ShowCursor(SDL_DISABLE);
-}
+void hidePointer() { SDL_ShowCursor(SDL_DISABLE); }
 
 }  // namespace window

@@ -33,25 +33,25 @@ struct SDL_Window;
 namespace window {
 
 using Handle = SDL_Window*;
-using GLContext = void*;   // an SDL_GLContext
-using Instance = void*;    // no module handle exists on this platform: always null
+using GLContext = void*;  // an SDL_GLContext
+using Instance = void*;   // no module handle exists on this platform: always null
 
 enum class Message : uint32_t {
-    Create,          // the window exists and has its pixel format; nothing drawn yet
-    Destroy,         // the window is going away
-    Close,           // the window system asks to close (default handling: destroy)
-    Size,            // parameter l: client width in the low 16 bits, height in the high 16
-    Paint,           // the repaint asked for with requestRepaint
-    KeyDown,         // parameter w: virtual-key code (keyCode)
+    Create,   // the window exists and has its pixel format; nothing drawn yet
+    Destroy,  // the window is going away
+    Close,    // the window system asks to close (default handling: destroy)
+    Size,     // parameter l: client width in the low 16 bits, height in the high 16
+    Paint,    // the repaint asked for with requestRepaint
+    KeyDown,  // parameter w: virtual-key code (keyCode)
     KeyUp,
-    SystemKeyDown,   // with Alt held, or F10: only the default handling sees them
+    SystemKeyDown,  // with Alt held, or F10: only the default handling sees them
     SystemKeyUp,
     LeftButtonDown,
     LeftButtonUp,
     RightButtonDown,
     RightButtonUp,
-    Quit,            // parameter w: the code given to postQuit; never dispatched
-    Other,           // anything else the window system reports
+    Quit,   // parameter w: the code given to postQuit; never dispatched
+    Other,  // anything else the window system reports
 };
 
 struct Event {
@@ -90,9 +90,9 @@ bool create(Instance instance, int32_t width, int32_t height, bool fullScreen, i
 GLContext createGLContext(Handle window);
 
 // The queue.
-bool peek();                          // something waits (a repaint request counts)
-bool take(Event& event);              // the next one; false when it is the quit message
-int64_t dispatch(const Event& event); // hands it to the window procedure
+bool peek();                           // something waits (a repaint request counts)
+bool take(Event& event);               // the next one; false when it is the quit message
+int64_t dispatch(const Event& event);  // hands it to the window procedure
 void postQuit(int32_t code);
 void requestRepaint(Handle window);
 int64_t defaultHandling(Handle window, Message message, uint64_t w, int64_t l);

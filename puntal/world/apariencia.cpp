@@ -1,63 +1,56 @@
-#include "apariencia.h"
+#include "puntal/world/apariencia.h"
 
 #include <cstdlib>
 
 #include <GL/gl.h>
 
-#include "aprimitiva.h"
-#include "mprimitiva.h"
-#include "textura.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/mprimitiva.h"
+#include "puntal/world/textura.h"
 
 uint64_t aparienciasDibujadas = 0;
 
 Apariencia::Apariencia(Universo* universo_)
-    : Materia(universo_), dibujo(nullptr), datosDibujo(nullptr), textura(nullptr), color{1.0, 1.0, 1.0, 0.0}
-{
-}
+    : Materia(universo_),
+      dibujo(nullptr),
+      datosDibujo(nullptr),
+      textura(nullptr),
+      color{1.0, 1.0, 1.0, 0.0} {}
 
 Apariencia::Apariencia(const Apariencia* fuente, const Vector& desplazamiento)
     : Materia(fuente, desplazamiento),
       dibujo(nullptr),
       datosDibujo(nullptr),
       textura(nullptr),
-      color{fuente->color[0], fuente->color[1], fuente->color[2], fuente->color[3]}
-{
+      color{fuente->color[0], fuente->color[1], fuente->color[2], fuente->color[3]} {
     // The clone's own collision shape replaces the cloned forma, as for any new drawn shape.
-    if (fuente->dibujo)
-        ponerDibujo(fuente->dibujo->clonar());
+    if (fuente->dibujo) ponerDibujo(fuente->dibujo->clonar());
 }
 
-Apariencia::~Apariencia()
-{
+Apariencia::~Apariencia() {
     delete dibujo;
     std::free(datosDibujo);
     datosDibujo = nullptr;
     delete textura;
 }
 
-void Apariencia::ponerColor(const double* rgba)
-{
-    for (int i = 0; i < 4; ++i)
-        color[i] = rgba[i];
+void Apariencia::ponerColor(const double* rgba) {
+    for (int i = 0; i < 4; ++i) color[i] = rgba[i];
 }
 
-void Apariencia::ponerDibujo(APrimitiva* nuevo)
-{
+void Apariencia::ponerDibujo(APrimitiva* nuevo) {
     delete dibujo;
     dibujo = nuevo;
-    if (!nuevo)
-        return;
+    if (!nuevo) return;
     if (MPrimitiva* nueva = nuevo->crearForma()) {
         delete forma;
         forma = nueva;
     }
 }
 
-void Apariencia::dibujar()
-{
+void Apariencia::dibujar() {
     ++aparienciasDibujadas;
-    if (!dibujo)
-        return;
+    if (!dibujo) return;
 
     glColor4dv(color);
     glEnable(GL_COLOR_MATERIAL);
@@ -71,8 +64,8 @@ void Apariencia::dibujar()
         // The context's default texture gets the picture again at every draw; its first row
         // is the bottom of the texture.
         if (const ImagenRGB* imagen = textura->imagen)
-            glTexImage2D(GL_TEXTURE_2D, 0, 3, imagen->ancho, imagen->alto, 0, GL_RGB,
-                         GL_UNSIGNED_BYTE, imagen->pixeles);
+            glTexImage2D(GL_TEXTURE_2D, 0, 3, imagen->ancho, imagen->alto, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                         imagen->pixeles);
     }
 
     // Rotation about z, y, then x acts in the shape's unit space; the scale then stretches
@@ -85,6 +78,5 @@ void Apariencia::dibujar()
 
     dibujo->dibujar(datosDibujo);
 
-    if (textura)
-        glDisable(GL_TEXTURE_2D);
+    if (textura) glDisable(GL_TEXTURE_2D);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "materia.h"
+#include "puntal/world/materia.h"
 
 #include <cstdint>
 
@@ -14,10 +14,10 @@ extern uint64_t aparienciasDibujadas;
 // A Materia that can be seen: a colour, a drawn shape and an optional texture.
 class Apariencia : public Materia {
 public:
-    APrimitiva* dibujo;   // owned, or null: then the object is invisible
-    void* datosDibujo;    // owned block of the plain heap allocator, handed to dibujo; or null
-    Textura* textura;     // owned, or null; never copied
-    double color[4];      // R, G, B, A: colour and material of the drawn shape
+    APrimitiva* dibujo;  // owned, or null: then the object is invisible
+    void* datosDibujo;   // owned block of the plain heap allocator, handed to dibujo; or null
+    Textura* textura;    // owned, or null; never copied
+    double color[4];     // R, G, B, A: colour and material of the drawn shape
 
     explicit Apariencia(Universo* universo);
     // A copy of `fuente` displaced by `desplazamiento`: its colour and a clone of its drawn

@@ -1,4 +1,4 @@
-#include "aprimitiva.h"
+#include "puntal/world/aprimitiva.h"
 
 #include <cmath>
 #include <new>
@@ -8,13 +8,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "capacidades_gl.h"
-#include "mprimitiva.h"
+#include "puntal/world/capacidades_gl.h"
+#include "puntal/world/mprimitiva.h"
 
 namespace {
 
-constexpr int kCortes = 25;   // slices around the z axis
-constexpr int kPisos = 25;    // stacks from pole to pole
+constexpr int kCortes = 25;  // slices around the z axis
+constexpr int kPisos = 25;   // stacks from pole to pole
 
 // The unit sphere exactly as a GLU quadric with its default settings draws it with 25 slices
 // and 25 stacks: the same vertices and normals, bit for bit (the same single-precision
@@ -23,8 +23,7 @@ constexpr int kPisos = 25;    // stacks from pole to pole
 // gives, while the geometry is made once and handed to GL in two calls.
 class MallaEsfera {
 public:
-    MallaEsfera()
-    {
+    MallaEsfera() {
         constexpr double pi = 3.14159265358979323846;
         float senoCorte[kCortes + 1], cosenoCorte[kCortes + 1];
         for (int i = 0; i < kCortes; ++i) {
@@ -53,8 +52,8 @@ public:
         };
         // The fan around +z, its rim walked from the last slice back to the first.
         abanicos_.primeros[0] = cuenta();
-        punto(senoCorte[0] * senoNormal[0], cosenoCorte[0] * senoNormal[0], cosenoNormal[0],
-              0.0f, 0.0f, 1.0f);
+        punto(senoCorte[0] * senoNormal[0], cosenoCorte[0] * senoNormal[0], cosenoNormal[0], 0.0f, 0.0f,
+              1.0f);
         for (int i = kCortes; i >= 0; --i)
             punto(senoCorte[i] * senoNormal[1], cosenoCorte[i] * senoNormal[1], cosenoNormal[1],
                   senoPiso[1] * senoCorte[i], senoPiso[1] * cosenoCorte[i], cosenoPiso[1]);
@@ -74,8 +73,8 @@ public:
             tiras_.primeros[k] = cuenta();
             for (int i = 0; i <= kCortes; ++i) {
                 punto(senoCorte[i] * senoNormal[j + 1], cosenoCorte[i] * senoNormal[j + 1],
-                      cosenoNormal[j + 1], senoPiso[j + 1] * senoCorte[i],
-                      senoPiso[j + 1] * cosenoCorte[i], cosenoPiso[j + 1]);
+                      cosenoNormal[j + 1], senoPiso[j + 1] * senoCorte[i], senoPiso[j + 1] * cosenoCorte[i],
+                      cosenoPiso[j + 1]);
                 punto(senoCorte[i] * senoNormal[j], cosenoCorte[i] * senoNormal[j], cosenoNormal[j],
                       senoPiso[j] * senoCorte[i], senoPiso[j] * cosenoCorte[i], cosenoPiso[j]);
             }
@@ -86,14 +85,13 @@ public:
     // Draws the sphere with the current GL state, as the quadric would, and leaves the current
     // normal where the quadric leaves it (its last one). The vertex and normal arrays and the
     // array buffer binding are left as GL's defaults have them.
-    void dibujar()
-    {
+    void dibujar() {
         if (!buffer_ || !glIsBuffer(buffer_)) {
             // The first draw in this context (a new context knows none of our buffers).
             glGenBuffers(1, &buffer_);
             glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(float)),
-                         vertices_.data(), GL_STATIC_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(float)), vertices_.data(),
+                         GL_STATIC_DRAW);
         } else {
             glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         }
@@ -119,7 +117,7 @@ private:
 
     GLint cuenta() const { return GLint(vertices_.size() / 6); }
 
-    std::vector<float> vertices_;   // per vertex: normal x, y, z, then position x, y, z
+    std::vector<float> vertices_;  // per vertex: normal x, y, z, then position x, y, z
     Lotes<2> abanicos_;
     Lotes<kPisos - 2> tiras_;
     GLuint buffer_ = 0;
@@ -127,42 +125,27 @@ private:
 
 }  // namespace
 
-MPrimitiva* APrimitiva::crearForma() const
-{
-    return nullptr;
-}
+MPrimitiva* APrimitiva::crearForma() const { return nullptr; }
 
-APrimitiva* APEsfera::clonar() const
-{
-    return new (std::nothrow) APEsfera();
-}
+APrimitiva* APEsfera::clonar() const { return new (std::nothrow) APEsfera(); }
 
-void APEsfera::dibujar(void*)
-{
+void APEsfera::dibujar(void*) {
     if (capacidadesGL().mallas) {
         static MallaEsfera malla;
         malla.dibujar();
         return;
     }
     GLUquadric* cuadrica = gluNewQuadric();
-    if (!cuadrica)
-        return;  // nothing to draw with
+    if (!cuadrica) return;  // nothing to draw with
     gluSphere(cuadrica, 1.0, 25, 25);
     gluDeleteQuadric(cuadrica);
 }
 
-MPrimitiva* APEsfera::crearForma() const
-{
-    return new (std::nothrow) MPEsfera();
-}
+MPrimitiva* APEsfera::crearForma() const { return new (std::nothrow) MPEsfera(); }
 
-APrimitiva* APCuadrado::clonar() const
-{
-    return new (std::nothrow) APCuadrado();
-}
+APrimitiva* APCuadrado::clonar() const { return new (std::nothrow) APCuadrado(); }
 
-void APCuadrado::dibujar(void*)
-{
+void APCuadrado::dibujar(void*) {
     glBegin(GL_POLYGON);
     glTexCoord2d(0.0, 0.0);
     glVertex2d(-0.5, -0.5);
@@ -175,7 +158,4 @@ void APCuadrado::dibujar(void*)
     glEnd();
 }
 
-MPrimitiva* APCuadrado::crearForma() const
-{
-    return new (std::nothrow) MPCuadrado();
-}
+MPrimitiva* APCuadrado::crearForma() const { return new (std::nothrow) MPCuadrado(); }

@@ -11,9 +11,9 @@ public:
     APrimitiva(const APrimitiva&) = delete;
     APrimitiva& operator=(const APrimitiva&) = delete;
 
-    virtual APrimitiva* clonar() const = 0;         // same kind, or null when out of memory
+    virtual APrimitiva* clonar() const = 0;  // same kind, or null when out of memory
     virtual void dibujar(void* datosDibujo) = 0;
-    virtual MPrimitiva* crearForma() const;         // the matching collision shape; here none
+    virtual MPrimitiva* crearForma() const;  // the matching collision shape; here none
     virtual ~APrimitiva() = default;
 };
 
@@ -24,7 +24,7 @@ class APEsfera : public APrimitiva {
 public:
     APrimitiva* clonar() const override;
     void dibujar(void* datosDibujo) override;
-    MPrimitiva* crearForma() const override;        // an MPEsfera
+    MPrimitiva* crearForma() const override;  // an MPEsfera
 };
 
 // Unit square in the plane z = 0, centred on the origin, with the texture's bottom-left corner
@@ -33,5 +33,5 @@ class APCuadrado : public APrimitiva {
 public:
     APrimitiva* clonar() const override;
     void dibujar(void* datosDibujo) override;
-    MPrimitiva* crearForma() const override;        // an MPCuadrado with the standard corners
+    MPrimitiva* crearForma() const override;  // an MPCuadrado with the standard corners
 };

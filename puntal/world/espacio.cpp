@@ -1,15 +1,13 @@
-#include "espacio.h"
+#include "puntal/world/espacio.h"
 
-#include "materia.h"
-#include "mprimitiva.h"
+#include "puntal/world/materia.h"
+#include "puntal/world/mprimitiva.h"
 
 namespace {
 
 // The earlier object's shape decides, in its own unit space.
-bool chocan(const Materia* a, const Materia* b)
-{
-    if (!a->forma || !b->forma)
-        return false;
+bool chocan(const Materia* a, const Materia* b) {
+    if (!a->forma || !b->forma) return false;
     Vector posicion = (b->posicion - a->posicion) / a->escala;
     Vector escala = b->escala / a->escala;
     return a->forma->choca(posicion, escala, b->forma);
@@ -17,33 +15,22 @@ bool chocan(const Materia* a, const Materia* b)
 
 }  // namespace
 
-Espacio::~Espacio()
-{
+Espacio::~Espacio() {
     // Each destruction unregisters the object, so the list shrinks from the front.
-    while (materias.cuenta > 0)
-        delete materias.elementos[0];
+    while (materias.cuenta > 0) delete materias.elementos[0];
 }
 
-void Espacio::agregar(Materia* materia)
-{
-    materias.agregar(materia);
-}
+void Espacio::agregar(Materia* materia) { materias.agregar(materia); }
 
-void Espacio::quitar(Materia* materia)
-{
-    materias.quitar(materia);
-}
+void Espacio::quitar(Materia* materia) { materias.quitar(materia); }
 
-void Espacio::avanzar()
-{
+void Espacio::avanzar() {
     // Removal: a destroyed object unregisters itself and the later ones move down, so the
     // same index is looked at again.
     for (uint32_t i = 0; i < materias.cuenta;) {
         Materia* materia = materias.elementos[i];
-        if (materia->muerta)
-            delete materia;
-        else
-            ++i;
+        if (materia->muerta) delete materia;
+        else ++i;
     }
 
     for (uint32_t i = 0; i < materias.cuenta; ++i) {
@@ -54,8 +41,7 @@ void Espacio::avanzar()
     TColeccion<Materia*> colision;
     for (uint32_t i = 0; i < materias.cuenta; ++i) {
         Materia* materia = materias.elementos[i];
-        if (materia->masa != 0.0 && materia->forma)
-            colision.agregar(materia);
+        if (materia->masa != 0.0 && materia->forma) colision.agregar(materia);
     }
 
     for (uint32_t i = 0; i < colision.cuenta; ++i) {

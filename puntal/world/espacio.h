@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coleccion.h"
+#include "puntal/objects/coleccion.h"
 
 class Materia;
 class Universo;
@@ -10,7 +10,7 @@ class Universo;
 // in it: it destroys flagged objects, and every object still registered when it goes itself.
 class Espacio {
 public:
-    TColeccion<Materia*> materias;   // registration order; bare pointers, never null
+    TColeccion<Materia*> materias;  // registration order; bare pointers, never null
 
     Espacio() = default;
     Espacio(const Espacio&) = delete;
@@ -18,8 +18,8 @@ public:
 
     virtual ~Espacio();
     virtual void avanzar();
-    virtual void agregar(Materia* materia);   // appends; no test for duplicates
-    virtual void quitar(Materia* materia);    // the first equal entry, if any
+    virtual void agregar(Materia* materia);  // appends; no test for duplicates
+    virtual void quitar(Materia* materia);   // the first equal entry, if any
 };
 
 // The Espacio layer of a world. A Materia names its world as the Universo it belongs to, whose

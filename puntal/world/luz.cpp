@@ -1,13 +1,11 @@
-#include "luz.h"
+#include "puntal/world/luz.h"
 
 #include <GL/gl.h>
 
 int32_t usuariosLuz = 0;
 
-Luz::Luz()
-{
-    if (++usuariosLuz != 1)
-        return;
+Luz::Luz() {
+    if (++usuariosLuz != 1) return;
     glEnable(GL_LIGHTING);
     const GLfloat especular[4] = {0.1f, 0.1f, 0.1f, 0.1f};
     glMaterialfv(GL_FRONT, GL_SPECULAR, especular);
@@ -18,9 +16,7 @@ Luz::Luz()
     glEnable(GL_LIGHT0);
 }
 
-Luz::~Luz()
-{
+Luz::~Luz() {
     // Light 0 and the values stay; the next first use sets them again.
-    if (--usuariosLuz == 0)
-        glDisable(GL_LIGHTING);
+    if (--usuariosLuz == 0) glDisable(GL_LIGHTING);
 }

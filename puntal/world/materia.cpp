@@ -1,7 +1,7 @@
-#include "materia.h"
+#include "puntal/world/materia.h"
 
-#include "espacio.h"
-#include "mprimitiva.h"
+#include "puntal/world/espacio.h"
+#include "puntal/world/mprimitiva.h"
 
 Materia::Materia(Universo* universo_)
     : universo(universo_),
@@ -11,8 +11,7 @@ Materia::Materia(Universo* universo_)
       rotacion(0.0, 0.0, 0.0),
       masa(0.0),
       forma(nullptr),
-      muerta(false)
-{
+      muerta(false) {
     espacioDe(universo)->agregar(this);
 }
 
@@ -24,17 +23,13 @@ Materia::Materia(const Materia* fuente, const Vector& desplazamiento)
       rotacion(fuente->rotacion),
       masa(fuente->masa),
       forma(fuente->forma ? fuente->forma->clonar() : nullptr),
-      muerta(false)
-{
+      muerta(false) {
     espacioDe(universo)->agregar(this);
 }
 
-Materia::~Materia()
-{
+Materia::~Materia() {
     delete forma;
     espacioDe(universo)->quitar(this);
 }
 
-void Materia::chocar(Materia*)
-{
-}
+void Materia::chocar(Materia*) {}

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "vector.h"
+#include "puntal/objects/vector.h"
 
 // A collision shape, in the unit space of the object that owns it (the object's posicion is
 // the origin, its escala the unit along each axis). Shapes hold no resources; their owner
@@ -13,7 +13,7 @@ public:
     MPrimitiva(const MPrimitiva&) = default;
     MPrimitiva& operator=(const MPrimitiva&) = delete;
 
-    virtual MPrimitiva* clonar() const = 0;       // a new shape of the same kind and data, or null
+    virtual MPrimitiva* clonar() const = 0;  // a new shape of the same kind and data, or null
     virtual bool contiene(const Vector& punto) const = 0;
     // Whether `otra`, with its origin at `posicion` and scaled by `escala` within this shape's
     // unit space, meets this shape.
@@ -26,7 +26,7 @@ public:
 class MPEsfera : public MPrimitiva {
 public:
     MPrimitiva* clonar() const override;
-    bool contiene(const Vector& punto) const override;   // moduloCuadrado strictly below 1
+    bool contiene(const Vector& punto) const override;  // moduloCuadrado strictly below 1
     bool choca(const Vector& posicion, const Vector& escala, const MPrimitiva* otra) const override;
     int32_t tipo() const override { return 1; }
 };

@@ -1,4 +1,4 @@
-#include "textura.h"
+#include "puntal/world/textura.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -6,45 +6,36 @@
 
 #include <GL/gl.h>
 
-#include "cargar_bmp.h"
-#include "platform/little_endian.h"
-#include "platform/resources.h"
+#include "common/little_endian.h"
+#include "common/resources.h"
+#include "puntal/world/cargar_bmp.h"
 
-using platform::readLe16;
-using platform::readLe32;
+using common::readLe16;
+using common::readLe32;
 
-ImagenRGB::~ImagenRGB()
-{
-    std::free(pixeles);
-}
+ImagenRGB::~ImagenRGB() { std::free(pixeles); }
 
-ImagenRGB* decodificarBMP(std::span<const uint8_t> datos)
-{
-    if (datos.size() < 30)
-        return nullptr;
+ImagenRGB* decodificarBMP(std::span<const uint8_t> datos) {
+    if (datos.size() < 30) return nullptr;
     const uint8_t* d = datos.data();
     const uint64_t bits = readLe32(d + 10);
     const int32_t ancho = static_cast<int32_t>(readLe32(d + 18));
     const int32_t altoGuardado = static_cast<int32_t>(readLe32(d + 22));
     const uint16_t profundidad = readLe16(d + 28);
 
-    if (ancho <= 0 || altoGuardado == 0)
-        return nullptr;
+    if (ancho <= 0 || altoGuardado == 0) return nullptr;
     const bool arribaPrimero = altoGuardado < 0;
     const uint64_t filas = arribaPrimero ? -int64_t(altoGuardado) : int64_t(altoGuardado);
-    if (filas > INT32_MAX)
-        return nullptr;
+    if (filas > INT32_MAX) return nullptr;
     const int32_t alto = static_cast<int32_t>(filas);
 
     // Each row of 1-bit pixels, rounded up to whole 4-byte words.
     const uint64_t paso = (uint64_t(ancho) + 31) / 32 * 4;
-    if (bits > datos.size() || paso * filas > datos.size() - bits)
-        return nullptr;
+    if (bits > datos.size() || paso * filas > datos.size() - bits) return nullptr;
 
     const size_t tamano = size_t(ancho) * size_t(alto) * 3;
     auto* pixeles = static_cast<uint8_t*>(std::malloc(tamano));
-    if (!pixeles)
-        throw std::bad_alloc();
+    if (!pixeles) throw std::bad_alloc();
     auto* imagen = new ImagenRGB();
     imagen->ancho = ancho;
     imagen->alto = alto;
@@ -70,22 +61,16 @@ ImagenRGB* decodificarBMP(std::span<const uint8_t> datos)
     return imagen;
 }
 
-Textura::Textura() : imagen(nullptr)
-{
+Textura::Textura() : imagen(nullptr) {
     // Only level 0 is ever given, so the minification filter must not use mipmaps.
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glShadeModel(GL_FLAT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);   // the rows of pixeles have no gaps
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // the rows of pixeles have no gaps
 
-    std::span<const uint8_t> recurso = platform::findResource("TEXTURA", "COPYRIGHT");
-    if (!recurso.empty())
-        imagen = decodificarBMP(recurso);
-    else
-        imagen = cargarBMP("COPYRIGHT");
+    std::span<const uint8_t> recurso = common::findResource("TEXTURA", "COPYRIGHT");
+    if (!recurso.empty()) imagen = decodificarBMP(recurso);
+    else imagen = cargarBMP("COPYRIGHT");
 }
 
-Textura::~Textura()
-{
-    delete imagen;
-}
+Textura::~Textura() { delete imagen; }

@@ -8,7 +8,7 @@
 struct ImagenRGB {
     int32_t ancho = 0;
     int32_t alto = 0;
-    uint8_t* pixeles = nullptr;   // ancho × alto × 3 bytes of the plain heap allocator
+    uint8_t* pixeles = nullptr;  // ancho × alto × 3 bytes of the plain heap allocator
 
     ImagenRGB() = default;
     ImagenRGB(const ImagenRGB&) = delete;
@@ -22,7 +22,7 @@ struct ImagenRGB {
 // carries none, the file "COPYRIGHT" in the current directory.
 class Textura {
 public:
-    ImagenRGB* imagen;   // owned; null when neither source could be read
+    ImagenRGB* imagen;  // owned; null when neither source could be read
 
     Textura();
     Textura(const Textura&) = delete;

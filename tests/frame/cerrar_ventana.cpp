@@ -1,5 +1,5 @@
 // Asks a window to close the way a window manager's close button does: a WM_DELETE_WINDOW
-// message of the WM_PROTOCOLS protocol. Usage: frame_cerrar_ventana <window id>
+// message of the WM_PROTOCOLS protocol. Usage: cerrar_ventana <window id>
 #include <X11/Xlib.h>
 
 #include <cstdio>

@@ -1,12 +1,12 @@
 // One frame of a world: behaviour, removal and motion, then drawing through the camera.
-#include "aprimitiva.h"
-#include "big_bang.h"
-#include "clase_dinamica.h"
-#include "gl_fixture.h"
-#include "luz.h"
-#include "observador.h"
-#include "raiz_prueba.h"
-#include "universo.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/observador.h"
+#include "puntal/frame/universo.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/luz.h"
+#include "tests/frame/raiz_prueba.h"
+#include "tests/support/gl_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ using testsupport::Rgb;
 // A being whose behaviour the test gives.
 class SerPrueba : public Identidad {
 public:
-    SerPrueba(Universo* u, std::function<void(SerPrueba&)> conducta) : Identidad(u), conducta_(std::move(conducta)) {}
+    SerPrueba(Universo* u, std::function<void(SerPrueba&)> conducta)
+        : Identidad(u), conducta_(std::move(conducta)) {}
     void vivir() override {
         ++vidas;
         if (conducta_) conducta_(*this);
@@ -80,7 +81,7 @@ protected:
     const double azul[4] = {0.0, 0.0, 0.8, 0.0};
 };
 
-TEST_F(Ciclo, UnMundoVacioSoloBorraAlColorDeFondo) {
+TEST_F(Ciclo, AnEmptyWorldOnlyClearsToTheBackgroundColour) {
     EXPECT_EQ(raiz.universo, mundo);
     EXPECT_EQ(usuariosLuz, 1);
     EXPECT_EQ(glIsEnabled(GL_LIGHTING), GL_TRUE);
@@ -96,21 +97,23 @@ TEST_F(Ciclo, UnMundoVacioSoloBorraAlColorDeFondo) {
     EXPECT_EQ(testsupport::glInteger(GL_MATRIX_MODE), GL_MODELVIEW);
 }
 
-TEST_F(Ciclo, LaCamaraCentraElOrigenYLlevaLasEsquinasALasEsquinas) {
+TEST_F(Ciclo, TheCameraCentresTheOriginAndTakesTheCornersToTheCorners) {
     Observador* camara = camaraDelPrograma();
     EXPECT_EQ(mundo->observador, camara);
     bola(Vector(0.0, 0.0, 0.0), rojo);
     mundo->avanzar();
 
     EXPECT_TRUE(esRojo(pixel(512, 384))) << pixel(512, 384);
-    EXPECT_EQ(pixel(512 + 30, 384), kWhite);   // radius 1 = 25.6 pixels
+    EXPECT_EQ(pixel(512 + 30, 384), kWhite);  // radius 1 = 25.6 pixels
     EXPECT_EQ(pixel(512, 384 - 25 - 5), kWhite);
     // The camera itself is never drawn as an object.
     EXPECT_EQ(pixel(0, 0), kWhite);
 
     // The loaded projection maps (-20, -15, 0) and (20, 15, 0) to the corners of the view.
     std::vector<GLfloat> p = testsupport::glFloats(GL_PROJECTION_MATRIX, 16);
-    auto ndc = [&](double x, double y, double z, int fila) { return p[fila] * x + p[4 + fila] * y + p[8 + fila] * z + p[12 + fila]; };
+    auto ndc = [&](double x, double y, double z, int fila) {
+        return p[fila] * x + p[4 + fila] * y + p[8 + fila] * z + p[12 + fila];
+    };
     EXPECT_NEAR(ndc(-20, -15, 0, 0), -1.0, 1e-6);
     EXPECT_NEAR(ndc(-20, -15, 0, 1), -1.0, 1e-6);
     EXPECT_NEAR(ndc(20, 15, 0, 0), 1.0, 1e-6);
@@ -118,7 +121,7 @@ TEST_F(Ciclo, LaCamaraCentraElOrigenYLlevaLasEsquinasALasEsquinas) {
     EXPECT_NEAR(ndc(0, 0, -500, 2), 0.0, 1e-6);
 }
 
-TEST_F(Ciclo, ProyeccionDeCuarentaPorTreinta) {
+TEST_F(Ciclo, FortyByThirtyProjection) {
     Observador* camara = camaraDelPrograma();
     const double esperado[16] = {0.05, 0, 0, 0, 0, 2.0 / 30, 0, 0, 0, 0, -0.002, 0, -1.0, -1.0, -1.0, 1.0};
     for (int i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ(camara->proyeccion.m[i], esperado[i]) << i;
@@ -130,16 +133,16 @@ TEST_F(Ciclo, ProyeccionDeCuarentaPorTreinta) {
     EXPECT_EQ(rango[1], 0.0f);
 }
 
-TEST_F(Ciclo, LoQueSeDibujaDespuesTapaLoAnteriorAunqueEsteDetras) {
+TEST_F(Ciclo, WhatIsDrawnLaterCoversWhatCameBeforeEvenFromBehind) {
     camaraDelPrograma();
     bola(Vector(0.0, 0.0, 0.0), rojo);
-    bola(Vector(0.5, 0.0, -50.0), azul);   // further away, drawn later
+    bola(Vector(0.5, 0.0, -50.0), azul);  // further away, drawn later
     mundo->avanzar();
     Rgb c = pixel(enPantalla(0.3, 0.0).first, 384);
     EXPECT_GT(c.b, c.r) << c;
 }
 
-TEST_F(Ciclo, UnSerMarcadoMuertoEnLaConductaNoSeDibujaEnEseCuadro) {
+TEST_F(Ciclo, ABeingMarkedDeadInItsBehaviourIsNotDrawnInThatFrame) {
     camaraDelPrograma();
     Identidad* victima = bola(Vector(0.0, 0.0, 0.0), rojo);
     new SerPrueba(mundo, [victima](SerPrueba&) { victima->muerta = true; });
@@ -149,7 +152,7 @@ TEST_F(Ciclo, UnSerMarcadoMuertoEnLaConductaNoSeDibujaEnEseCuadro) {
     EXPECT_EQ(pixel(512, 384), kWhite);
 }
 
-TEST_F(Ciclo, UnSerHechoDuranteLaConductaViveYSeDibujaEnEseCuadro) {
+TEST_F(Ciclo, ABeingMadeDuringBehaviourLivesAndIsDrawnInThatFrame) {
     camaraDelPrograma();
     SerPrueba* hecho = nullptr;
     const double* color = rojo;
@@ -158,7 +161,7 @@ TEST_F(Ciclo, UnSerHechoDuranteLaConductaViveYSeDibujaEnEseCuadro) {
         hecho = new SerPrueba(mundo, nullptr);
         hecho->ponerColor(color);
         hecho->ponerDibujo(new APEsfera);
-        hecho->velocidad = Vector(10.0, 0.0, 0.0);   // moved by this frame's step before drawing
+        hecho->velocidad = Vector(10.0, 0.0, 0.0);  // moved by this frame's step before drawing
         (void)yo;
     });
     mundo->avanzar();
@@ -168,7 +171,7 @@ TEST_F(Ciclo, UnSerHechoDuranteLaConductaViveYSeDibujaEnEseCuadro) {
     EXPECT_TRUE(esRojo(pixel(enPantalla(10.0, 0.0).first, 384))) << pixel(enPantalla(10.0, 0.0).first, 384);
 }
 
-TEST_F(Ciclo, LasTeclasSoloHacenFraseCuandoAlguienEscucha) {
+TEST_F(Ciclo, KeysMakeAFraseOnlyWhenSomeoneListens) {
     SerPrueba* a = new SerPrueba(mundo, nullptr);
     SerPrueba* b = new SerPrueba(mundo, nullptr);
     const int32_t vivos = objetosVivos;
@@ -176,7 +179,7 @@ TEST_F(Ciclo, LasTeclasSoloHacenFraseCuandoAlguienEscucha) {
     EXPECT_EQ(objetosVivos, vivos);
 
     a->escuchar();
-    b->escuchar();   // the later listener takes the place of the earlier
+    b->escuchar();  // the later listener takes the place of the earlier
     EXPECT_EQ(mundo->oyente, b);
     mundo->tecla('A', true);
     mundo->tecla('A', false);
@@ -192,12 +195,12 @@ TEST_F(Ciclo, LasTeclasSoloHacenFraseCuandoAlguienEscucha) {
     b->muerta = true;
     mundo->avanzar();
     EXPECT_EQ(mundo->oyente, nullptr);
-    EXPECT_EQ(objetosVivos, vivos - 1);   // its inbox and both Frase objects are gone
+    EXPECT_EQ(objetosVivos, vivos - 1);  // its inbox and both Frase objects are gone
     mundo->tecla('B', true);
     EXPECT_EQ(objetosVivos, vivos - 1);
 }
 
-TEST_F(Ciclo, LaCopiaDeUnSerEmpiezaConElBuzonVacio) {
+TEST_F(Ciclo, ACopyOfABeingStartsWithAnEmptyInbox) {
     SerPrueba* a = new SerPrueba(mundo, nullptr);
     a->escuchar();
     mundo->tecla('A', true);
@@ -206,7 +209,7 @@ TEST_F(Ciclo, LaCopiaDeUnSerEmpiezaConElBuzonVacio) {
     EXPECT_EQ(mundo->materias.elementos[mundo->materias.cuenta - 1], copia);
 }
 
-TEST_F(Ciclo, SoltarLaLuzAntesDeDestruirElMundoNoLaSueltaDosVeces) {
+TEST_F(Ciclo, ReleasingTheLightBeforeDestroyingTheWorldDoesNotReleaseItTwice) {
     new SerPrueba(mundo, nullptr);
     delete mundo->luz;
     mundo->luz = nullptr;

@@ -1,18 +1,18 @@
 // The picture of a whole lesson, frame by frame, drawn the fast way (each sphere from its mesh
 // in a buffer, a frame whose inputs did not change shown again from the kept picture) and the
 // plain way (a GLU quadric per sphere, every frame drawn in full): the same pixels.
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "azar.h"
-#include "big_bang.h"
-#include "capacidades_gl.h"
-#include "gl_fixture.h"
-#include "luz.h"
-#include "observador.h"
-#include "puntal.h"
-#include "temp_dir.h"
-#include "textura.h"
-#include "universo.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/observador.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/lessons/puntal.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/capacidades_gl.h"
+#include "puntal/world/luz.h"
+#include "puntal/world/textura.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
 // The frame drawn the fast way, then the same frame drawn again the plain way.
 struct DosManeras {
     std::vector<uint8_t> rapida, sencilla;
-    uint64_t dibujadas = 0;   // objects the fast way drew (none when it showed the kept picture)
+    uint64_t dibujadas = 0;  // objects the fast way drew (none when it showed the kept picture)
 };
 DosManeras cuadro(Universo* mundo, const CapacidadesGL& rapido) {
     DosManeras d;
@@ -59,17 +59,18 @@ DosManeras cuadro(Universo* mundo, const CapacidadesGL& rapido) {
     return d;
 }
 
-TEST_F(CuadroIgual, UnaLeccionEnteraSaleIgualPixelAPixel) {
+TEST_F(CuadroIgual, AWholeLessonComesOutTheSamePixelForPixel) {
     ASSERT_TRUE(rapido.mallas && rapido.cuadroGuardado) << "this GL lacks what the fast way uses";
     testsupport::TempDir dir;
     // Cards of 1, 40, 40 and 100 balls for 0.3 s each (two alike but for where their balls
     // lie), then the closing picture, unlit.
-    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=3\n[Lecciones]\nLeccion1=1,40,40,100\n");
+    testsupport::writeFile(dir / "Tablero.ini",
+                           "[General]\nTiempoBit=3\n[Lecciones]\nLeccion1=1,40,40,100\n");
     testsupport::ScopedCwd enDir(dir.path());
     puntal.encendido = true;
     puntal.crear();
     ASSERT_NE(puntal.universo, nullptr);
-    sembrarAzar(20261216);
+    lecciones::sembrarAzar(20261216);
 
     int cuadros = 0, repetidos = 0;
     size_t distintos = 0;
@@ -115,7 +116,7 @@ struct Cambio {
 
 class CambioDeEntrada : public CuadroIgual, public testing::WithParamInterface<Cambio> {};
 
-TEST_P(CambioDeEntrada, ElCuadroSiguienteLoMuestra) {
+TEST_P(CambioDeEntrada, TheNextFrameShowsIt) {
     Universo* mundo = crearUniverso();
     BigBang origen(mundo);
     const double blanco[4] = {1.0, 1.0, 1.0, 0.0}, rojo[4] = {0.8, 0.0, 0.0, 0.0};
@@ -160,19 +161,25 @@ INSTANTIATE_TEST_SUITE_P(
         Cambio{"color", [](Universo*, Observador*, Identidad* b, Identidad*) { b->color[1] = 0.6; }},
         Cambio{"escala", [](Universo*, Observador*, Identidad* b, Identidad*) { b->escala.x = 2.0; }},
         Cambio{"rotacion", [](Universo*, Observador*, Identidad*, Identidad* c) { c->rotacion.z = 30.0; }},
-        Cambio{"forma", [](Universo*, Observador*, Identidad* b, Identidad*) { b->ponerDibujo(new APCuadrado); }},
+        Cambio{"forma",
+               [](Universo*, Observador*, Identidad* b, Identidad*) { b->ponerDibujo(new APCuadrado); }},
         Cambio{"textura", [](Universo*, Observador*, Identidad*, Identidad* c) { c->textura = new Textura; }},
         Cambio{"fondo", [](Universo* m, Observador*, Identidad*, Identidad*) { m->colorFondo[2] = 0.5; }},
-        Cambio{"luz", [](Universo* m, Observador*, Identidad*, Identidad*) { delete m->luz; m->luz = nullptr; }},
+        Cambio{"luz",
+               [](Universo* m, Observador*, Identidad*, Identidad*) {
+                   delete m->luz;
+                   m->luz = nullptr;
+               }},
         Cambio{"camara", [](Universo*, Observador* o, Identidad*, Identidad*) { o->posicion.x += 1.0; }},
-        Cambio{"proyeccion", [](Universo*, Observador* o, Identidad*, Identidad*) { o->ponerProyeccion(30, 30); }},
+        Cambio{"proyeccion",
+               [](Universo*, Observador* o, Identidad*, Identidad*) { o->ponerProyeccion(30, 30); }},
         Cambio{"vista", [](Universo*, Observador*, Identidad*, Identidad*) { glViewport(0, 0, 800, 600); }},
         Cambio{"sombreado", [](Universo*, Observador*, Identidad*, Identidad*) { glShadeModel(GL_FLAT); }},
-        Cambio{"nuevo", [](Universo*, Observador*, Identidad* b, Identidad*) {
-            new Identidad(b, Vector(3.0, 3.0, 0.0)); }},
+        Cambio{"nuevo", [](Universo*, Observador*, Identidad* b,
+                           Identidad*) { new Identidad(b, Vector(3.0, 3.0, 0.0)); }},
         Cambio{"quitado", [](Universo*, Observador*, Identidad* b, Identidad*) { delete b; }},
-        Cambio{"dibujoPropio", [](Universo*, Observador*, Identidad* b, Identidad*) {
-            new Creciente(b, Vector(0.0, 0.0, 0.0)); }}),
+        Cambio{"dibujoPropio", [](Universo*, Observador*, Identidad* b,
+                                  Identidad*) { new Creciente(b, Vector(0.0, 0.0, 0.0)); }}),
     [](const testing::TestParamInfo<Cambio>& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -7,8 +7,8 @@
 //   tecla CODE 1|0              each key message the being hears (1: down)
 //   cuadros N                   at the end: the frames drawn
 // Words on its command line: "cuadros=N" ends the program by itself after N frames;
-// "resiste" makes puedeTerminar say false; "gris" makes the background grey. The Q key ends it (the tests' way out when Escape
-// must not). PANTALLA_COMPLETA (set at build) picks the mode.
+// "resiste" makes puedeTerminar say false; "gris" makes the background grey. The Q key ends it (the tests'
+// way out when Escape must not). PANTALLA_COMPLETA (set at build) picks the mode.
 #include "puntal/frame/dios.h"
 #include "puntal/frame/identidad.h"
 #include "puntal/frame/universo.h"
@@ -79,8 +79,7 @@ public:
         std::string linea = lineaComandos;
         std::printf("linea [%s]\n", lineaComandos);
         long limite = -1;
-        if (auto p = linea.find("cuadros="); p != std::string::npos)
-            limite = std::stol(linea.substr(p + 8));
+        if (auto p = linea.find("cuadros="); p != std::string::npos) limite = std::stol(linea.substr(p + 8));
         resiste_ = linea.find("resiste") != std::string::npos;
         GLint r, g, b, a, d, s;
         GLboolean doble;
@@ -91,8 +90,8 @@ public:
         glGetIntegerv(GL_DEPTH_BITS, &d);
         glGetIntegerv(GL_STENCIL_BITS, &s);
         glGetBooleanv(GL_DOUBLEBUFFER, &doble);
-        std::printf("gl rojo %d verde %d azul %d alfa %d profundidad %d estarcido %d doble %d\n",
-                    r, g, b, a, d, s, doble ? 1 : 0);
+        std::printf("gl rojo %d verde %d azul %d alfa %d profundidad %d estarcido %d doble %d\n", r, g, b, a,
+                    d, s, doble ? 1 : 0);
         Universo* mundo = crearUniverso();
         const double blanco[4] = {1.0, 1.0, 1.0, 0.0}, gris[4] = {0.4, 0.4, 0.4, 0.0};
         bool enGris = linea.find("gris") != std::string::npos;

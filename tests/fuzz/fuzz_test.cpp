@@ -1,18 +1,18 @@
 // Every parser that reads outside input, given thousands of generated and mutated inputs:
 // none may crash, hang or read outside its input (the sanitizer build checks the last), and
 // each keeps the promises it makes about its results.
-#include "mutador.h"
+#include "tests/fuzz/mutador_prueba.h"
 
-#include "cargar_bmp.h"
-#include "platform/decimal.h"
-#include "platform/lesson_content.h"
-#include "platform/profile.h"
-#include "platform/resources.h"
+#include "common/decimal.h"
+#include "common/lesson_content.h"
+#include "common/profile.h"
+#include "common/resources.h"
 #include "puntal/platform/audio.h"
 #include "puntal/platform/message_box.h"
+#include "puntal/world/cargar_bmp.h"
+#include "puntal/world/textura.h"
 #include "tablero/intercambio.h"
-#include "temp_dir.h"
-#include "textura.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,25 @@ using testsupport::writeFile;
 // Writes the seed of a failing run into the failure message.
 #define SEMILLA(m) "seed " << (m).semilla() << " (PUNTAL_FUZZ_SEED repeats the run)"
 
-const std::vector<std::string> kFichasAjustes = {"[", "]", "=", "\n", "\r\n", ";", "\"", "'", " ", "\t",
-                                                 "[General]", "[Lecciones]", "TiempoBit=", "Leccion1=",
-                                                 std::string(1, '\0'), "\xEF\xBB\xBF", "\xff"};
+const std::vector<std::string> kFichasAjustes = {"[",
+                                                 "]",
+                                                 "=",
+                                                 "\n",
+                                                 "\r\n",
+                                                 ";",
+                                                 "\"",
+                                                 "'",
+                                                 " ",
+                                                 "\t",
+                                                 "[General]",
+                                                 "[Lecciones]",
+                                                 "TiempoBit=",
+                                                 "Leccion1=",
+                                                 std::string(1, '\0'),
+                                                 "\xEF\xBB\xBF",
+                                                 "\xff"};
 
-TEST(Fuzz, FicheroDeAjustes) {
+TEST(Fuzz, SettingsFile) {
     Mutador m(1);
     TempDir dir;
     const std::string fichero = (dir / "Tablero.ini").string();
@@ -53,7 +67,8 @@ TEST(Fuzz, FicheroDeAjustes) {
         const char* clave = claves[m.hasta(5)];
         for (size_t capacidad : {size_t{0}, size_t{1}, size_t{16}, size_t{1024}}) {
             std::vector<char> buffer(capacidad + 1, '\x7f');
-            size_t n = platform::readProfileString(seccion, clave, "def", buffer.data(), capacidad, fichero.c_str());
+            size_t n = common::readProfileString(seccion, clave, "def", buffer.data(), capacidad,
+                                                 fichero.c_str());
             if (capacidad == 0) {
                 ASSERT_EQ(n, 0u) << SEMILLA(m);
                 continue;
@@ -66,40 +81,43 @@ TEST(Fuzz, FicheroDeAjustes) {
         if (i % 4 == 2) {
             const std::string unoAUno = (dir / "uno_a_uno.ini").string();
             writeFile(unoAUno, contenido);
-            std::vector<platform::ProfileEntry> entradas;
+            std::vector<common::ProfileEntry> entradas;
             for (size_t n = 1 + m.hasta(5); n > 0; --n) {
                 entradas.push_back({secciones[m.hasta(4)], claves[m.hasta(5)], "w" + std::to_string(n)});
-                ASSERT_TRUE(platform::writeProfileString(entradas.back().section.c_str(), entradas.back().key.c_str(),
-                                                         entradas.back().value.c_str(), unoAUno.c_str()))
+                ASSERT_TRUE(common::writeProfileString(entradas.back().section.c_str(),
+                                                       entradas.back().key.c_str(),
+                                                       entradas.back().value.c_str(), unoAUno.c_str()))
                     << SEMILLA(m);
             }
-            ASSERT_TRUE(platform::writeProfileStrings(entradas, fichero.c_str())) << SEMILLA(m);
-            ASSERT_EQ(testsupport::readFile(fichero), testsupport::readFile(unoAUno)) << SEMILLA(m) << " input " << i;
+            ASSERT_TRUE(common::writeProfileStrings(entradas, fichero.c_str())) << SEMILLA(m);
+            ASSERT_EQ(testsupport::readFile(fichero), testsupport::readFile(unoAUno))
+                << SEMILLA(m) << " input " << i;
         }
         // Every fourth input is also written to: the entry reads back as written and no
         // other entry changes.
         if (i % 4 != 1) continue;
         char otraAntes[1024], otraDespues[1024], leido[1024];
         const char* otra = clave == claves[0] ? claves[1] : claves[0];
-        platform::readProfileString(seccion, otra, "-", otraAntes, sizeof otraAntes, fichero.c_str());
+        common::readProfileString(seccion, otra, "-", otraAntes, sizeof otraAntes, fichero.c_str());
         const std::string valor = "v" + std::to_string(i);
-        ASSERT_TRUE(platform::writeProfileString(seccion, clave, valor.c_str(), fichero.c_str())) << SEMILLA(m);
-        platform::readProfileString(seccion, clave, "-", leido, sizeof leido, fichero.c_str());
+        ASSERT_TRUE(common::writeProfileString(seccion, clave, valor.c_str(), fichero.c_str())) << SEMILLA(m);
+        common::readProfileString(seccion, clave, "-", leido, sizeof leido, fichero.c_str());
         EXPECT_EQ(std::string(leido), valor) << SEMILLA(m) << " input " << i;
-        platform::readProfileString(seccion, otra, "-", otraDespues, sizeof otraDespues, fichero.c_str());
+        common::readProfileString(seccion, otra, "-", otraDespues, sizeof otraDespues, fichero.c_str());
         EXPECT_EQ(std::string(otraAntes), std::string(otraDespues)) << SEMILLA(m) << " input " << i;
     }
 }
 
-TEST(Fuzz, ContenidoDeLeccion) {
+TEST(Fuzz, LessonContent) {
     Mutador m(2);
     const std::vector<std::string> fichas = {",", "-", " ", "9", "99999999999", "\xc3\xb1", ",,", "--"};
     for (int i = 0; i < kEntradas * 3; ++i) {
         std::string texto = i % 3 == 0 ? m.aleatorio(60) : m.mutar("3,1-5,8, 10-20", fichas);
-        std::vector<platform::LessonEntry> entradas = platform::readLessonContent(texto.c_str());
+        std::vector<common::LessonEntry> entradas = common::readLessonContent(texto.c_str());
         // One entry for every comma before the end of the text, and one for the end.
         const size_t fin = std::strlen(texto.c_str());
-        ASSERT_EQ(entradas.size(), static_cast<size_t>(std::count(texto.begin(), texto.begin() + fin, ',')) + 1)
+        ASSERT_EQ(entradas.size(),
+                  static_cast<size_t>(std::count(texto.begin(), texto.begin() + fin, ',')) + 1)
             << SEMILLA(m);
         for (const auto& e : entradas) {
             ASSERT_GE(e.from, 0) << SEMILLA(m);
@@ -109,22 +127,24 @@ TEST(Fuzz, ContenidoDeLeccion) {
             }
         }
         // Every single number is a card; a range adds its values, never a negative count.
-        const auto sueltos = std::count_if(entradas.begin(), entradas.end(), [](const auto& e) { return !e.range; });
-        ASSERT_GE(platform::lessonCardCount(texto.c_str()), sueltos) << SEMILLA(m);
+        const auto sueltos = std::count_if(entradas.begin(), entradas.end(),
+                                           [](const auto& e) { return !e.range; });
+        ASSERT_GE(common::lessonCardCount(texto.c_str()), sueltos) << SEMILLA(m);
     }
 }
 
 // "%d" against the C library's own reading, clamped to 32 bits.
-TEST(Fuzz, NumerosConSigno) {
+TEST(Fuzz, SignedNumbers) {
     Mutador m(3);
-    const std::vector<std::string> fichas = {"-", "+", " ", "\t", "0", "9", "2147483648", "99999999999999999999"};
+    const std::vector<std::string> fichas = {"-", "+", " ",          "\t",
+                                             "0", "9", "2147483648", "99999999999999999999"};
     for (int i = 0; i < kEntradas * 3; ++i) {
         std::string texto = i % 3 == 0 ? m.aleatorio(24) : m.mutar(" -123abc", fichas);
         const char* c = texto.c_str();
         char* fin = nullptr;
         errno = 0;
         long long referencia = std::strtoll(c, &fin, 10);
-        std::optional<int32_t> valor = platform::parseDecimal(c);
+        std::optional<int32_t> valor = common::parseDecimal(c);
         // strtoll also takes what "%d" does not: nothing here but decimal digits after a sign.
         const char* p = c;
         while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
@@ -135,20 +155,21 @@ TEST(Fuzz, NumerosConSigno) {
         }
         ASSERT_TRUE(valor.has_value()) << SEMILLA(m);
         ASSERT_NE(fin, c);
-        ASSERT_EQ(*valor, std::clamp<long long>(referencia, INT32_MIN, INT32_MAX)) << SEMILLA(m) << " \"" << texto << "\"";
+        ASSERT_EQ(*valor, std::clamp<long long>(referencia, INT32_MIN, INT32_MAX))
+            << SEMILLA(m) << " \"" << texto << "\"";
     }
 }
 
 // "%u" as the dialogs read their fields: never more than 63 characters are looked at.
-TEST(Fuzz, NumerosSinSigno) {
+TEST(Fuzz, UnsignedNumbers) {
     Mutador m(4);
     const std::vector<std::string> fichas = {"-", "+", " ", "7", "4294967295", "4294967296", "x"};
     for (int i = 0; i < kEntradas * 3; ++i) {
         std::string texto = i % 3 == 0 ? m.aleatorio(80) : m.mutar(" 42 ", fichas);
         QString q = QString::fromLatin1(texto.data(), static_cast<qsizetype>(texto.size()));
-        std::optional<uint32_t> valor = leerSinSigno(q);
+        std::optional<uint32_t> valor = tablero::leerSinSigno(q);
         // Only the first 63 characters count: more after them changes nothing.
-        ASSERT_EQ(leerSinSigno(q.left(63)), valor) << SEMILLA(m);
+        ASSERT_EQ(tablero::leerSinSigno(q.left(63)), valor) << SEMILLA(m);
         // A plain decimal of up to nine digits reads as itself.
         if (!texto.empty() && texto.size() <= 9 &&
             std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -177,8 +198,13 @@ std::string bmpDe(int ancho, int alto, int profundidad, uint32_t compresion = 0)
     const int fila = ((ancho * profundidad + 31) / 32) * 4;
     const uint32_t bits = 14 + 40 + paleta * 4;
     std::string b(bits + size_t(fila) * std::abs(alto), '\x5a');
-    auto p32 = [&](size_t at, uint32_t v) { for (int k = 0; k < 4; ++k) b[at + k] = char(v >> (8 * k)); };
-    auto p16 = [&](size_t at, uint16_t v) { b[at] = char(v); b[at + 1] = char(v >> 8); };
+    auto p32 = [&](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) b[at + k] = char(v >> (8 * k));
+    };
+    auto p16 = [&](size_t at, uint16_t v) {
+        b[at] = char(v);
+        b[at + 1] = char(v >> 8);
+    };
     b[0] = 'B';
     b[1] = 'M';
     p32(2, uint32_t(b.size()));
@@ -198,34 +224,40 @@ std::string bmpDe(int ancho, int alto, int profundidad, uint32_t compresion = 0)
     return b;
 }
 
-const std::vector<std::string> kFichasBmp = {"BM", std::string(4, '\xff'), std::string(4, '\0'),
-                                             std::string("\x28\0\0\0", 4), std::string("\x0c\0\0\0", 4),
-                                             std::string("\x01\0", 2), std::string("\x18\0", 2)};
+const std::vector<std::string> kFichasBmp = {"BM",
+                                             std::string(4, '\xff'),
+                                             std::string(4, '\0'),
+                                             std::string("\x28\0\0\0", 4),
+                                             std::string("\x0c\0\0\0", 4),
+                                             std::string("\x01\0", 2),
+                                             std::string("\x18\0", 2)};
 
-TEST(Fuzz, DecodificadorDelRecurso) {
+TEST(Fuzz, ResourceDecoder) {
     Mutador m(5);
-    std::vector<std::string> semillas = {imagen(platform::findResource("TEXTURA", "COPYRIGHT")), bmpDe(33, 7, 1),
-                                         bmpDe(5, -4, 1), bmpDe(3, 3, 24), bmpDe(4, 2, 4)};
+    std::vector<std::string> semillas = {imagen(common::findResource("TEXTURA", "COPYRIGHT")),
+                                         bmpDe(33, 7, 1), bmpDe(5, -4, 1), bmpDe(3, 3, 24), bmpDe(4, 2, 4)};
     for (int i = 0; i < kEntradas; ++i) {
-        std::string b = i % 5 == 0 ? m.aleatorio(200) : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
+        std::string b = i % 5 == 0 ? m.aleatorio(200)
+                                   : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
         std::unique_ptr<ImagenRGB> img(
             decodificarBMP({reinterpret_cast<const uint8_t*>(b.data()), b.size()}));
         comprobarImagen(img.get(), m);
     }
 }
 
-TEST(Fuzz, LectorDeFicherosBmp) {
+TEST(Fuzz, BmpFileReader) {
     Mutador m(6);
     TempDir dir;
     int mensajes = 0;
     messagebox::setMessageCapture([&](const char*, const char*) { ++mensajes; });
-    std::vector<std::string> semillas = {bmpDe(33, 7, 1), bmpDe(5, -4, 4),    bmpDe(3, 3, 8),
-                                         bmpDe(3, 3, 24), bmpDe(2, 2, 32),     bmpDe(4, 4, 8, 1),
+    std::vector<std::string> semillas = {bmpDe(33, 7, 1),   bmpDe(5, -4, 4),    bmpDe(3, 3, 8),
+                                         bmpDe(3, 3, 24),   bmpDe(2, 2, 32),    bmpDe(4, 4, 8, 1),
                                          bmpDe(4, 4, 4, 2), bmpDe(6, 6, 16, 3), bmpDe(8, 8, 1).substr(14)};
     const std::string fichero = (dir / "COPYRIGHT").string();
     int leidas = 0;
     for (int i = 0; i < kEntradas; ++i) {
-        std::string b = i % 5 == 0 ? m.aleatorio(200) : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
+        std::string b = i % 5 == 0 ? m.aleatorio(200)
+                                   : m.mutar(semillas[m.hasta(semillas.size())], kFichasBmp);
         writeFile(fichero, b);
         const int antes = mensajes;
         std::unique_ptr<ImagenRGB> img(cargarBMP(fichero.c_str()));
@@ -238,13 +270,13 @@ TEST(Fuzz, LectorDeFicherosBmp) {
     EXPECT_GT(leidas, 0) << "the seeds never made a readable picture";
 }
 
-TEST(Fuzz, SonidosDeFichero) {
+TEST(Fuzz, SoundFiles) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Mutador m(7);
     TempDir dir;
     const std::string fichero = (dir / "101.WAV").string();
-    std::vector<std::string> semillas = {imagen(platform::findResource("WAVE", "7.WAV")).substr(0, 6000),
-                                         imagen(platform::findResource("WAVE", "7INGLES.WAV")).substr(0, 6000)};
+    std::vector<std::string> semillas = {imagen(common::findResource("WAVE", "7.WAV")).substr(0, 6000),
+                                         imagen(common::findResource("WAVE", "7INGLES.WAV")).substr(0, 6000)};
     // The same samples at the lowest and highest rates played, which convert.
     for (uint32_t frecuencia : {8000u, 192000u}) {
         std::string w = semillas[0];
@@ -260,8 +292,15 @@ TEST(Fuzz, SonidosDeFichero) {
     writeFile(fichero, "");
     audio::playWaveFile(fichero.c_str());
     EXPECT_FALSE(audio::playing());
-    const std::vector<std::string> fichas = {"RIFF", "WAVE", "fmt ", "data", "PAD ", std::string(4, '\xff'),
-                                             std::string(4, '\0'), std::string("\x02\0", 2), std::string("\x08\0", 2)};
+    const std::vector<std::string> fichas = {"RIFF",
+                                             "WAVE",
+                                             "fmt ",
+                                             "data",
+                                             "PAD ",
+                                             std::string(4, '\xff'),
+                                             std::string(4, '\0'),
+                                             std::string("\x02\0", 2),
+                                             std::string("\x08\0", 2)};
     for (int i = 0; i < kEntradas; ++i) {
         std::string w = i % 5 == 0 ? m.aleatorio(120) : m.mutar(semillas[m.hasta(semillas.size())], fichas);
         if (i % 2 == 0) {

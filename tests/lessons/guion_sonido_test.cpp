@@ -1,12 +1,12 @@
 // What a card says: the sound named after its number and the language, through the real
 // audio path (SDL's disk driver records what was played).
-#include "audio_recording.h"
-#include "big_bang.h"
-#include "gl_fixture.h"
-#include "guion.h"
-#include "raiz_prueba.h"
-#include "temp_dir.h"
-#include "universo.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/guion.h"
+#include "tests/frame/raiz_prueba.h"
+#include "tests/support/audio_recording.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
     Universo* mundo = nullptr;
 };
 
-TEST_F(TarjetaHabla, DiceSuNumeroEnElIdiomaDeLosAjustes) {
+TEST_F(TarjetaHabla, SaysItsNumberInTheLanguageOfTheSettings) {
     struct Caso {
         const char* contenido;
         const char* idioma;
@@ -59,11 +59,11 @@ TEST_F(TarjetaHabla, DiceSuNumeroEnElIdiomaDeLosAjustes) {
     }
 }
 
-TEST_F(TarjetaHabla, UnNombreDemasiadoLargoNoSuenaYLaTarjetaSeMuestra) {
+TEST_F(TarjetaHabla, ATooLongNamePlaysNothingAndTheCardIsShown) {
     size_t desde = empezarTarjeta("5", std::string(300, 'x'));
     std::string despues = recordingOf(desde + kBytesPerSecond / 2).substr(desde);
     EXPECT_EQ(despues.find_first_not_of('\0'), std::string::npos) << "something was played";
-    EXPECT_EQ(mundo->materias.cuenta, 6u);   // the lesson script and its five balls
+    EXPECT_EQ(mundo->materias.cuenta, 6u);  // the lesson script and its five balls
 }
 
 }  // namespace

@@ -1,20 +1,20 @@
 // The lesson script on a real world and real GL: what it reads, the numbers it expands, the
 // frames each card is on screen, the balls of a card, and the progress it writes.
-#include "azar.h"
-#include "file_watch.h"
-#include "big_bang.h"
-#include "clase_dinamica.h"
-#include "gl_fixture.h"
-#include "guion.h"
-#include "luz.h"
-#include "observador.h"
-#include "platform/launch_token.h"
-#include "platform/profile.h"
-#include "puntal.h"
-#include "raiz_prueba.h"
-#include "temp_dir.h"
-#include "textura.h"
-#include "universo.h"
+#include "puntal/lessons/guion.h"
+#include "common/launch_token.h"
+#include "common/profile.h"
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/observador.h"
+#include "puntal/frame/universo.h"
+#include "puntal/lessons/azar.h"
+#include "puntal/lessons/puntal.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/world/luz.h"
+#include "puntal/world/textura.h"
+#include "tests/frame/raiz_prueba.h"
+#include "tests/support/file_watch.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -120,10 +120,11 @@ struct Referencia {
     }
 };
 
-TEST_F(ConGuion, LeeLosAjustesAlNacer) {
-    Guion* g = guion("[General]\nTiempoBit=25\nLeccionActual=2\nPaseActual=3\nIdioma=ingles\n"
-                     "[Lecciones]\nLeccion1=1\nLeccion2=4,5\n",
-                     true);
+TEST_F(ConGuion, ReadsTheSettingsWhenMade) {
+    Guion* g = guion(
+        "[General]\nTiempoBit=25\nLeccionActual=2\nPaseActual=3\nIdioma=ingles\n"
+        "[Lecciones]\nLeccion1=1\nLeccion2=4,5\n",
+        true);
     EXPECT_EQ(g->pasosPorBit, 150);
     EXPECT_EQ(g->leccionActual, 2);
     EXPECT_EQ(g->paseActual, 3);
@@ -137,7 +138,7 @@ TEST_F(ConGuion, LeeLosAjustesAlNacer) {
     EXPECT_EQ(mundo->materias.elementos[mundo->materias.cuenta - 1], g);
 }
 
-TEST_F(ConGuion, SinFicheroTomaLosValoresPorDefecto) {
+TEST_F(ConGuion, WithoutAFileTakesTheDefaults) {
     Guion* g = guion("");
     EXPECT_EQ(g->pasosPorBit, 240);
     EXPECT_EQ(g->leccionActual, 1);
@@ -146,7 +147,7 @@ TEST_F(ConGuion, SinFicheroTomaLosValoresPorDefecto) {
     EXPECT_EQ(numerosDe(*g), std::vector<int>{0});
 }
 
-TEST_F(ConGuion, UnValorQueNoEmpiezaPorNumeroEsElDeDefecto) {
+TEST_F(ConGuion, AValueThatDoesNotStartWithANumberIsTheDefault) {
     Guion* g = guion("[General]\nTiempoBit=rapido\nLeccionActual=x\nPaseActual=\n");
     EXPECT_EQ(g->pasosPorBit, 240);
     EXPECT_EQ(g->leccionActual, 1);
@@ -157,26 +158,42 @@ struct Expansion {
     const char* contenido;
     // Built from the seed: what the lesson must hold.
     std::vector<int> (*esperado)(Referencia&);
-    int tiradas;   // draws the expansion uses
+    int tiradas;  // draws the expansion uses
 };
 
-TEST_F(ConGuion, ExpandeElContenidoConElGeneradorExacto) {
+TEST_F(ConGuion, ExpandsTheContentWithTheExactGenerator) {
     const Expansion casos[] = {
         {"1-5", [](Referencia& r) { return r.rango(1, 5); }, -1},
         {"2-2", [](Referencia& r) { return r.rango(2, 2); }, 1},
         {"5-3", [](Referencia&) { return std::vector<int>{}; }, 0},
         {"5-", [](Referencia&) { return std::vector<int>{}; }, 0},
-        {"3,1-3", [](Referencia& r) { std::vector<int> v{3}; for (int x : r.rango(1, 3)) v.push_back(x); return v; }, -1},
-        {"1-3,2", [](Referencia& r) { std::vector<int> v = r.rango(1, 3); v.push_back(2); return v; }, -1},
+        {"3,1-3",
+         [](Referencia& r) {
+             std::vector<int> v{3};
+             for (int x : r.rango(1, 3)) v.push_back(x);
+             return v;
+         },
+         -1},
+        {"1-3,2",
+         [](Referencia& r) {
+             std::vector<int> v = r.rango(1, 3);
+             v.push_back(2);
+             return v;
+         },
+         -1},
         {"", [](Referencia&) { return std::vector<int>{0}; }, 0},
-        {"7,7", [](Referencia&) { return std::vector<int>{7, 7}; }, 0},
+        {"7,7",
+         [](Referencia&) {
+             return std::vector<int>{7, 7};
+         },
+         0},
     };
     for (const Expansion& c : casos) {
         auto [g, semilla] = guionConSemilla(std::string("[Lecciones]\nLeccion1=") + c.contenido + "\n");
         Referencia r{semilla};
         EXPECT_EQ(numerosDe(*g), c.esperado(r)) << c.contenido;
         // The generator has drawn exactly what the expansion needed, nothing more.
-        EXPECT_EQ(azar(), r.tirar()) << c.contenido;
+        EXPECT_EQ(lecciones::azar(), r.tirar()) << c.contenido;
         g->muerta = true;
         mundo->avanzar();
     }
@@ -185,7 +202,7 @@ TEST_F(ConGuion, ExpandeElContenidoConElGeneradorExacto) {
 // A lesson keeps its first 1000 cards: exactly what the full expansion would begin with, and
 // drawn without building what is left out (the generator has drawn only what the kept values
 // needed). One line on standard error names the lesson and the bound.
-TEST_F(ConGuion, UnaLeccionGuardaSusMilPrimerasTarjetas) {
+TEST_F(ConGuion, ALessonKeepsItsFirstThousandCards) {
     struct Caso {
         const char* contenido;
         std::vector<int> (*esperado)(Referencia&);
@@ -195,17 +212,24 @@ TEST_F(ConGuion, UnaLeccionGuardaSusMilPrimerasTarjetas) {
         {"1-1000", [](Referencia& r) { return r.rango(1, 1000); }, false},
         {"1-1000,5", [](Referencia& r) { return r.rango(1, 1000); }, true},
         {"1-1500", [](Referencia& r) { return r.rango(1, 1500, 1000); }, true},
-        {"7,0-999,8", [](Referencia& r) { std::vector<int> v{7}; for (int x : r.rango(0, 999, 999)) v.push_back(x); return v; }, true},
+        {"7,0-999,8",
+         [](Referencia& r) {
+             std::vector<int> v{7};
+             for (int x : r.rango(0, 999, 999)) v.push_back(x);
+             return v;
+         },
+         true},
         {"1-2147483647", [](Referencia& r) { return r.rango(1, 2147483647, 1000); }, true},
         {"1-1000000", [](Referencia& r) { return r.rango(1, 1000000, 1000); }, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.contenido);
-        const std::string ajustes = std::string("[General]\nLeccionActual=3\n[Lecciones]\nLeccion3=") + c.contenido + "\n";
+        const std::string ajustes = std::string("[General]\nLeccionActual=3\n[Lecciones]\nLeccion3=") +
+                                    c.contenido + "\n";
         auto [g, semilla] = guionConSemilla(ajustes);
         Referencia r{semilla};
         EXPECT_EQ(numerosDe(*g), c.esperado(r));
-        EXPECT_EQ(azar(), r.tirar());
+        EXPECT_EQ(lecciones::azar(), r.tirar());
         g->muerta = true;
 
         testing::internal::CaptureStderr();
@@ -225,11 +249,11 @@ TEST_F(ConGuion, UnaLeccionGuardaSusMilPrimerasTarjetas) {
 // The progress written at the end of a complete lesson.
 struct Progreso {
     const char* ajustes;
-    const char* leccion;   // LeccionActual afterwards; null: not written
+    const char* leccion;  // LeccionActual afterwards; null: not written
     const char* pase;
 };
 
-TEST_F(ConGuion, CerrarLaLeccionAvanzaElProgreso) {
+TEST_F(ConGuion, ClosingTheLessonAdvancesTheProgress) {
     const Progreso casos[] = {
         {"PasesPorLeccion=2\nPaseActual=1\nLeccionActual=4\nLecciones=4\n", nullptr, "2"},
         {"PasesPorLeccion=2\nPaseActual=2\nLeccionActual=4\nLecciones=4\n", "1", "1"},
@@ -237,7 +261,7 @@ TEST_F(ConGuion, CerrarLaLeccionAvanzaElProgreso) {
         {"PasesPorLeccion=0\nPaseActual=0\nLeccionActual=1\nLecciones=3\n", "2", "1"},
         {"PasesPorLeccion=-1\nPaseActual=5\nLeccionActual=3\nLecciones=3\n", "1", "1"},
         {"PasesPorLeccion=3\nPaseActual=7\nLeccionActual=9\nLecciones=3\n", "1", "1"},
-        {"", "1", "1"},   // no file: one lesson, one pass
+        {"", "1", "1"},  // no file: one lesson, one pass
         {"PaseActual=2147483647\nPasesPorLeccion=2147483647\nLeccionActual=1\n", "1", "1"},
     };
     for (const Progreso& c : casos) {
@@ -250,8 +274,8 @@ TEST_F(ConGuion, CerrarLaLeccionAvanzaElProgreso) {
         // Lesson and pass in one replacement: a kill between two would lose a pass.
         EXPECT_EQ(vigilancia.replacements(), 1) << c.ajustes;
         char leccion[32], pase[32];
-        platform::readProfileString("General", "LeccionActual", "-", leccion, sizeof leccion, "./Tablero.ini");
-        platform::readProfileString("General", "PaseActual", "-", pase, sizeof pase, "./Tablero.ini");
+        common::readProfileString("General", "LeccionActual", "-", leccion, sizeof leccion, "./Tablero.ini");
+        common::readProfileString("General", "PaseActual", "-", pase, sizeof pase, "./Tablero.ini");
         if (c.leccion) {
             EXPECT_STREQ(leccion, c.leccion) << c.ajustes;
         } else {
@@ -286,11 +310,12 @@ std::vector<Cuadro> esperado(int f, bool conFinal) {
     return out;
 }
 
-TEST_F(ConGuion, CadaTarjetaEstaSusCuadrosYLaLeccionAcabaEnElSuyo) {
+TEST_F(ConGuion, EachCardStaysItsFramesAndTheLessonEndsInItsOwn) {
     for (int tiempo : {1, 2}) {
         for (bool conFinal : {false, true}) {
             SCOPED_TRACE("TiempoBit " + std::to_string(tiempo) + (conFinal ? " with closing card" : ""));
-            Guion* g = guion("[General]\nTiempoBit=" + std::to_string(tiempo) + "\n[Lecciones]\nLeccion1=2,3\n", conFinal);
+            Guion* g = guion(
+                "[General]\nTiempoBit=" + std::to_string(tiempo) + "\n[Lecciones]\nLeccion1=2,3\n", conFinal);
             raiz.encendido = true;
             std::vector<Cuadro> visto;
             while (raiz.encendido && visto.size() < 100) {
@@ -318,7 +343,7 @@ TEST_F(ConGuion, CadaTarjetaEstaSusCuadrosYLaLeccionAcabaEnElSuyo) {
     }
 }
 
-TEST_F(ConGuion, TiempoBitCeroYNegativo) {
+TEST_F(ConGuion, TiempoBitZeroAndNegative) {
     // 0: every card starts in the first frame and is never retired; the second frame ends.
     guion("[General]\nTiempoBit=0\n[Lecciones]\nLeccion1=2,3\n");
     mundo->avanzar();
@@ -348,7 +373,7 @@ TEST_F(ConGuion, TiempoBitCeroYNegativo) {
 // At "TiempoBit" 0 every card starts in the first frame and its balls stay, up to 500 balls:
 // five cards of the largest numbers with a sound all show, a long lesson stops at the bound
 // and says so once.
-TEST_F(ConGuion, ConTiempoBitCeroHayComoMucho500Bolas) {
+TEST_F(ConGuion, WithTiempoBitZeroThereAreAtMost500Balls) {
     struct Caso {
         const char* contenido;
         size_t bolas;
@@ -366,7 +391,9 @@ TEST_F(ConGuion, ConTiempoBitCeroHayComoMucho500Bolas) {
         EXPECT_FALSE(raiz.encendido);
         const std::string avisos = testing::internal::GetCapturedStderr();
         size_t veces = 0;
-        for (size_t at = avisos.find("500 balls"); at != std::string::npos; at = avisos.find("500 balls", at + 1)) ++veces;
+        for (size_t at = avisos.find("500 balls"); at != std::string::npos;
+             at = avisos.find("500 balls", at + 1))
+            ++veces;
         EXPECT_EQ(veces, static_cast<size_t>(c.avisos)) << avisos;
         for (Identidad* b : bolas()) b->muerta = true;
         g->muerta = true;
@@ -374,7 +401,7 @@ TEST_F(ConGuion, ConTiempoBitCeroHayComoMucho500Bolas) {
     }
 }
 
-TEST_F(ConGuion, UnaListaVaciaAcabaEnElSegundoCuadroOEmpiezaConLaTarjetaFinal) {
+TEST_F(ConGuion, AnEmptyListEndsInTheSecondFrameOrStartsWithTheClosingCard) {
     Guion* g = guion("[Lecciones]\nLeccion1=5-3\n");
     mundo->avanzar();
     EXPECT_TRUE(raiz.encendido);
@@ -388,7 +415,7 @@ TEST_F(ConGuion, UnaListaVaciaAcabaEnElSegundoCuadroOEmpiezaConLaTarjetaFinal) {
     EXPECT_NE(tarjetaFinal(), nullptr);
 }
 
-TEST_F(ConGuion, LasBolasDeUnaTarjetaEstanEnLaRejillaYADosUnidades) {
+TEST_F(ConGuion, TheBallsOfACardAreOnTheGridAndTwoUnitsApart) {
     for (int vuelta = 0; vuelta < 20; ++vuelta) {
         guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=10\n")->muerta = false;
         mundo->avanzar();
@@ -416,7 +443,7 @@ TEST_F(ConGuion, LasBolasDeUnaTarjetaEstanEnLaRejillaYADosUnidades) {
     }
 }
 
-TEST_F(ConGuion, UnaTarjetaQueNoCabeMuestraLasBolasQueCabenYNoSeCuelga) {
+TEST_F(ConGuion, ACardThatDoesNotFitShowsTheBallsThatFitAndDoesNotHang) {
     testing::internal::CaptureStderr();
     guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=1000,2147483647,999\n");
     mundo->avanzar();
@@ -433,7 +460,7 @@ TEST_F(ConGuion, UnaTarjetaQueNoCabeMuestraLasBolasQueCabenYNoSeCuelga) {
     EXPECT_NE(avisos.find("balls fit on the card"), std::string::npos) << avisos;
 }
 
-TEST_F(ConGuion, LaTarjetaFinalEsBlancaSinLuzYDeVeinticincoUnidades) {
+TEST_F(ConGuion, TheClosingCardIsWhiteUnlitAndTwentyFiveUnits) {
     guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=5-3\n", true);
     mundo->avanzar();
     Identidad* tarjeta = tarjetaFinal();
@@ -448,11 +475,14 @@ TEST_F(ConGuion, LaTarjetaFinalEsBlancaSinLuzYDeVeinticincoUnidades) {
     // 25 units of a 40-unit view: 640 pixels across, centred.
     const int borde = 512 - 320;
     EXPECT_EQ(testsupport::pixel(borde - 3, 384), testsupport::kWhite);
-    auto dentro = [&](int x, int y) { auto c = testsupport::pixel(x, y); return c == testsupport::kWhite || c == testsupport::kBlack; };
+    auto dentro = [&](int x, int y) {
+        auto c = testsupport::pixel(x, y);
+        return c == testsupport::kWhite || c == testsupport::kBlack;
+    };
     EXPECT_TRUE(dentro(borde + 3, 384));
 }
 
-TEST_F(ConGuion, ElMundoTrasCrearTieneCamaraYGuion) {
+TEST_F(ConGuion, AfterCrearTheWorldHasACameraAndAScript) {
     // The program's own root builds a world of its own: leave ours out of it.
     delete mundo;
     mundo = nullptr;
@@ -473,18 +503,18 @@ TEST_F(ConGuion, ElMundoTrasCrearTieneCamaraYGuion) {
     EXPECT_EQ(puntal.observador->posicion.x, 20.0);
     EXPECT_EQ(puntal.observador->posicion.y, 15.0);
     EXPECT_EQ(puntal.observador->proyeccion.m[0], 2.0 / 40);
-    mundo = u;   // TearDown destroys it
+    mundo = u;  // TearDown destroys it
     origen = nullptr;
 }
 
-TEST_F(ConGuion, SoloElTestigoExactoQuitaLaTarjetaFinal) {
+TEST_F(ConGuion, OnlyTheExactTokenRemovesTheClosingCard) {
     delete mundo;
     mundo = nullptr;
     struct Caso {
         const char* linea;
         bool conFinal;
     };
-    const std::string testigo = platform::kLaunchToken;
+    const std::string testigo = common::kLaunchToken;
     const std::string conBlanco = testigo + " ", conMas = testigo + " x", corto = testigo.substr(0, 17);
     for (Caso c : {Caso{testigo.c_str(), false}, Caso{"", true}, Caso{conBlanco.c_str(), true},
                    Caso{conMas.c_str(), true}, Caso{corto.c_str(), true}, Caso{"otro", true}}) {

@@ -1,12 +1,12 @@
 // The display program killed again and again while it writes the progress at the end of a
 // lesson: a real process on the virtual display, a settings file large enough that every
 // write of it takes a while.
-#include "file_watch.h"
-#include "platform/launch_token.h"
-#include "platform/profile.h"
-#include "process.h"
-#include "temp_dir.h"
-#include "xvfb.h"
+#include "common/launch_token.h"
+#include "common/profile.h"
+#include "tests/support/file_watch.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,12 @@ std::vector<fs::path> temporales(const TempDir& dir) {
 }
 
 std::string leer(const TempDir& dir, const char* clave) {
-    return platform::readProfileText("General", clave, "-", 16, (dir / "Tablero.ini").c_str());
+    return common::readProfileText("General", clave, "-", 16, (dir / "Tablero.ini").c_str());
 }
 
 // Lesson 1 of 3 at its second and last pass: the end of the lesson moves both keys, from
 // LeccionActual=1 / PaseActual=2 to LeccionActual=2 / PaseActual=1.
-TEST(ProgresoInterrumpido, LeccionYPaseCambianJuntosYLosTemporalesViejosNoSobreviven) {
+TEST(ProgresoInterrumpido, LessonAndPassChangeTogetherAndOldTemporaryFilesDoNotSurvive) {
     const std::string display = testsupport::xvfbDisplay();
     ASSERT_FALSE(display.empty()) << "the test set-up starts a virtual display for this test";
     TempDir dir;
@@ -49,7 +49,7 @@ TEST(ProgresoInterrumpido, LeccionYPaseCambianJuntosYLosTemporalesViejosNoSobrev
     testsupport::ProcessOptions opciones;
     opciones.cwd = dir.path();
     opciones.env = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}};
-    const std::vector<std::string> orden{testsupport::builtProgram("Puntal").string(), platform::kLaunchToken};
+    const std::vector<std::string> orden{testsupport::builtProgram("Puntal").string(), common::kLaunchToken};
 
     // One whole run: how long from the first temporary file to the end of the program.
     writeFile(dir / "Tablero.ini", antes);
@@ -60,7 +60,8 @@ TEST(ProgresoInterrumpido, LeccionYPaseCambianJuntosYLosTemporalesViejosNoSobrev
         ASSERT_TRUE(vigilancia.waitForCreated(".Tablero.ini.", 30000));
         const auto desde = std::chrono::steady_clock::now();
         ASSERT_TRUE(puntal.wait(30s).exited);
-        escritura = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - desde);
+        escritura = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                          desde);
         ASSERT_EQ(leer(dir, "LeccionActual"), "2");
         ASSERT_EQ(leer(dir, "PaseActual"), "1");
     }
@@ -86,7 +87,8 @@ TEST(ProgresoInterrumpido, LeccionYPaseCambianJuntosYLosTemporalesViejosNoSobrev
         // What this round left, and one more as a write killed long ago would leave it.
         writeFile(dir / (".Tablero.ini.Vj" + std::to_string(1000 + ronda)), "[General]\n");
         abandonados = temporales(dir);
-        for (const fs::path& t : abandonados) fs::last_write_time(t, fs::file_time_type::clock::now() - 10min);
+        for (const fs::path& t : abandonados)
+            fs::last_write_time(t, fs::file_time_type::clock::now() - 10min);
     }
     EXPECT_GT(muertos, 0);
 

@@ -1,11 +1,11 @@
 // The display program as a user runs it: a real process on the virtual display, in a
 // directory of its own with (or without) a settings file.
-#include "platform/launch_token.h"
-#include "frame_log.h"
-#include "process.h"
-#include "screen.h"
-#include "temp_dir.h"
-#include "xvfb.h"
+#include "common/launch_token.h"
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,14 @@ protected:
     testsupport::ProcessOptions opciones() const {
         testsupport::ProcessOptions o;
         o.cwd = dir.path();
-        o.env = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}, {"PUNTAL_FRAME_LOG", (dir / "frames.log").string()}};
+        o.env = {{"DISPLAY", display},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"PUNTAL_FRAME_LOG", (dir / "frames.log").string()}};
         return o;
     }
     std::vector<std::string> orden(bool conTestigo) const {
         std::vector<std::string> argv{testsupport::builtProgram("Puntal").string()};
-        if (conTestigo) argv.push_back(platform::kLaunchToken);
+        if (conTestigo) argv.push_back(common::kLaunchToken);
         return argv;
     }
     int cuadros() const { return static_cast<int>(testsupport::readFrameLog(dir / "frames.log").size()); }
@@ -54,7 +56,7 @@ protected:
     TempDir dir;
 };
 
-TEST_F(Programa, SinAjustesMuestraUnaTarjetaVaciaLaFinalYEscribeElProgreso) {
+TEST_F(Programa, WithoutSettingsShowsAnEmptyCardThenTheClosingOneAndWritesTheProgress) {
     ProcessResult r = testsupport::runProcess(orden(false), opciones());
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
@@ -63,14 +65,15 @@ TEST_F(Programa, SinAjustesMuestraUnaTarjetaVaciaLaFinalYEscribeElProgreso) {
     EXPECT_EQ(readFile(dir / "Tablero.ini"), "[General]\nLeccionActual=1\nPaseActual=1\n");
 }
 
-TEST_F(Programa, ConElTestigoNoHayTarjetaFinal) {
+TEST_F(Programa, WithTheTokenThereIsNoClosingCard) {
     const std::string ajustes = "[General]\nTiempoBit=2\nPasesPorLeccion=2\n[Lecciones]\nLeccion1=1,2\n";
     writeFile(dir / "Tablero.ini", ajustes);
     ProcessResult r = testsupport::runProcess(orden(true), opciones());
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;
     EXPECT_EQ(cuadros(), 2 * 12 + 2);
-    EXPECT_EQ(readFile(dir / "Tablero.ini"), "[General]\nTiempoBit=2\nPasesPorLeccion=2\nPaseActual=2\n"
-                                             "[Lecciones]\nLeccion1=1,2\n");
+    EXPECT_EQ(readFile(dir / "Tablero.ini"),
+              "[General]\nTiempoBit=2\nPasesPorLeccion=2\nPaseActual=2\n"
+              "[Lecciones]\nLeccion1=1,2\n");
 
     // The same lesson started by hand ends with the closing card: one card's time more.
     ProcessResult aMano = testsupport::runProcess(orden(false), opciones());
@@ -78,8 +81,9 @@ TEST_F(Programa, ConElTestigoNoHayTarjetaFinal) {
     EXPECT_EQ(cuadros(), 3 * 12 + 2);
 }
 
-TEST_F(Programa, EscapeTerminaSinTocarElProgreso) {
-    const std::string ajustes = "[General]\nTiempoBit=100\nLeccionActual=1\nPaseActual=1\n[Lecciones]\nLeccion1=3\n";
+TEST_F(Programa, EscapeEndsWithoutTouchingTheProgress) {
+    const std::string ajustes =
+        "[General]\nTiempoBit=100\nLeccionActual=1\nPaseActual=1\n[Lecciones]\nLeccion1=3\n";
     writeFile(dir / "Tablero.ini", ajustes);
     Process p(orden(true), opciones());
     ASSERT_TRUE(esperarCuadros(p, 30));
@@ -94,7 +98,7 @@ TEST_F(Programa, EscapeTerminaSinTocarElProgreso) {
 
 bool rojo(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
 
-TEST_F(Programa, LasBolasDeUnaTarjetaSeVenSeparadas) {
+TEST_F(Programa, TheBallsOfACardAreSeenApart) {
     writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=12\n");
     Process p(orden(true), opciones());
     ASSERT_TRUE(esperarCuadros(p, 30));

@@ -2,13 +2,13 @@
 // sample the device plays, in its format (signed 16-bit, mono, 44,100 Hz), in real time.
 #include "puntal/lessons/sonido.h"
 
-#include "platform/resources.h"
+#include "common/resources.h"
 #include "puntal/platform/audio.h"
 
 #include <gtest/gtest.h>
 
-#include "audio_recording.h"
-#include "temp_dir.h"
+#include "tests/support/audio_recording.h"
+#include "tests/support/temp_dir.h"
 
 #include <atomic>
 #include <chrono>
@@ -40,10 +40,9 @@ std::vector<int16_t> samplesOf(std::string_view bytes) {
     return samples;
 }
 
-
 bool silent(std::string_view bytes) { return bytes.find_first_not_of('\0') == std::string_view::npos; }
 
-void play(const char* name) { reproducirSonido(Texto(name)); }
+void play(const char* name) { lecciones::reproducirSonido(Texto(name)); }
 
 class Sonido : public ::testing::Test {
 protected:
@@ -143,8 +142,8 @@ TEST_F(Sonido, FileOfAnotherFormatIsConvertedAndPlayed) {
     ASSERT_LT(first, last) << "nothing was played";
     for (size_t i = first + 1; i <= last; ++i) crossings += (played[i - 1] < 0) != (played[i] < 0);
     EXPECT_NEAR(double(last - first), 22050.0, 22050 * 0.03);  // half a second at 44,100 Hz
-    EXPECT_NEAR(double(crossings), 441.0, 441 * 0.03);          // still a 441 Hz tone
-    EXPECT_NEAR(peak, 100 * 256, 100 * 256 * 0.1);              // 8-bit level in 16 bits
+    EXPECT_NEAR(double(crossings), 441.0, 441 * 0.03);         // still a 441 Hz tone
+    EXPECT_NEAR(peak, 100 * 256, 100 * 256 * 0.1);             // 8-bit level in 16 bits
 }
 
 // The file fallback opens only files of the working directory.
@@ -152,9 +151,10 @@ TEST_F(Sonido, NamesReachingOutsideTheWorkingDirectoryPlayNothing) {
     TempDir dir;
     fs::path work = dir / "work";
     fs::create_directories(work / "sub");
-    std::span<const uint8_t> image = platform::findResource("WAVE", "57INGLES.WAV");
+    std::span<const uint8_t> image = common::findResource("WAVE", "57INGLES.WAV");
     std::string wave(reinterpret_cast<const char*>(image.data()), image.size());
-    for (const fs::path& file : {dir / "x.WAV", work / "sub" / "x.WAV", work / "x.WAV"}) writeFile(file, wave);
+    for (const fs::path& file : {dir / "x.WAV", work / "sub" / "x.WAV", work / "x.WAV"})
+        writeFile(file, wave);
     ScopedCwd cwd(work);
 
     std::string absolute = (dir / "x.WAV").string();
@@ -249,7 +249,7 @@ TEST_F(Sonido, SoundsBeyondTheBoundsAreRefusedWithOneLine) {
         {"7999hz.WAV", wave(1, 7999, 8, tone(7999)), false},
         {"192001hz.WAV", wave(1, 192001, 16, tone(192000)), false},
         {"long.WAV", wave(1, 8000, 8, tone(8000 * 5 + 8)), false},
-        {"big.WAV", wave(8, 192000, 32, tone(4 * 1024 * 1024)), false},   // 0.7 s
+        {"big.WAV", wave(8, 192000, 32, tone(4 * 1024 * 1024)), false},  // 0.7 s
         {"8000hz5s.WAV", wave(1, 8000, 8, tone(8000 * 5)), true},
         {"192000hz.WAV", wave(2, 192000, 16, tone(192000)), true},
     };
@@ -275,15 +275,15 @@ TEST_F(Sonido, SoundsBeyondTheBoundsAreRefusedWithOneLine) {
 TEST_F(Sonido, UnreadableFilesPlayNothing) {
     TempDir dir;
     ScopedCwd cwd(dir.path());
-    std::span<const uint8_t> image = platform::findResource("WAVE", "5.WAV");
+    std::span<const uint8_t> image = common::findResource("WAVE", "5.WAV");
     std::string wave(reinterpret_cast<const char*>(image.data()), image.size());
     writeFile(dir / "empty.WAV", "");
     writeFile(dir / "header.WAV", wave.substr(0, 30));
     writeFile(dir / "text.WAV", "cinco, cinco, cinco, cinco, cinco, cinco, cinco, cinco\n");
     writeFile(dir / "nofmt.WAV", "RIFF" + le32(4108) + "WAVEdata" + le32(4096) + std::string(4096, 'U'));
     fs::create_directory(dir / "folder.WAV");
-    for (const char* name : {"empty.WAV", "header.WAV", "text.WAV", "nofmt.WAV", "folder.WAV",
-                             "missing.WAV"}) {
+    for (const char* name :
+         {"empty.WAV", "header.WAV", "text.WAV", "nofmt.WAV", "folder.WAV", "missing.WAV"}) {
         expectNothingPlayedFor(name);
     }
 }
@@ -292,7 +292,7 @@ TEST_F(Sonido, NullTextIsTheEmptyNameAndPlaysNothing) {
     Texto nothing(nullptr);
     ASSERT_EQ(nothing.cadena, nullptr);
     size_t from = recordedSize();
-    reproducirSonido(nothing);
+    lecciones::reproducirSonido(nothing);
     EXPECT_TRUE(silent(recordingOf(from + kBytesPerSecond / 2).substr(from)));
 }
 

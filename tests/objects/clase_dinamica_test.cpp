@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "clase_dinamica.h"
-#include "flujo_registro.h"
-#include "frase.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/objects/frase.h"
+#include "tests/objects/flujo_registro_prueba.h"
 
 namespace {
 
 using Llamadas = std::vector<std::string>;
 
-TEST(ClaseDinamica, ReferencesAndLiveCount)
-{
+TEST(ClaseDinamica, ReferencesAndLiveCount) {
     const int32_t antes = objetosVivos;
     ClaseDinamica* o = new ClaseDinamica;
     EXPECT_EQ(o->referencias, 1);
@@ -25,8 +24,7 @@ TEST(ClaseDinamica, ReferencesAndLiveCount)
     EXPECT_EQ(objetosVivos, antes);
 }
 
-TEST(ClaseDinamica, EveryDerivedClassIsCounted)
-{
+TEST(ClaseDinamica, EveryDerivedClassIsCounted) {
     const int32_t antes = objetosVivos;
     {
         Frase enPila(5, true);
@@ -44,8 +42,7 @@ TEST(ClaseDinamica, EveryDerivedClassIsCounted)
     EXPECT_EQ(objetosVivos, antes);
 }
 
-TEST(ClaseDinamica, MostrarWritesRefsThenTheCount)
-{
+TEST(ClaseDinamica, MostrarWritesRefsThenTheCount) {
     Frase* f = new Frase;
     f->retener();
     FlujoRegistro flujo;
@@ -55,8 +52,7 @@ TEST(ClaseDinamica, MostrarWritesRefsThenTheCount)
     f->liberar();
 }
 
-TEST(ClaseDinamica, DefaultSerializarWritesEvenToAnArchiveBeingRead)
-{
+TEST(ClaseDinamica, DefaultSerializarWritesEvenToAnArchiveBeingRead) {
     for (bool lectura : {false, true}) {
         Frase f;
         FlujoRegistro flujo(lectura, 3);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "flujo_registro.h"
-#include "frase.h"
+#include "puntal/objects/frase.h"
+#include "tests/objects/flujo_registro_prueba.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ std::vector<int32_t> liberadas;
 class FraseVigilada : public Frase {
 public:
     explicit FraseVigilada(int32_t codigo) : Frase(codigo, false) {}
-    int32_t liberar() override
-    {
+    int32_t liberar() override {
         liberadas.push_back(codigo);
         return Frase::liberar();
     }
@@ -29,11 +28,9 @@ public:
 
 using Bandeja = TColeccionClaseDinamica<Frase>;
 
-std::vector<int32_t> codigos(Bandeja& b)
-{
+std::vector<int32_t> codigos(Bandeja& b) {
     std::vector<int32_t> r;
-    for (uint32_t i = 0; i < b.cuenta; ++i)
-        r.push_back(b.elemento(i) ? b.elemento(i)->codigo : -1);
+    for (uint32_t i = 0; i < b.cuenta; ++i) r.push_back(b.elemento(i) ? b.elemento(i)->codigo : -1);
     return r;
 }
 
@@ -41,27 +38,21 @@ std::vector<int32_t> codigos(Bandeja& b)
 // on each; the test keeps its own reference to see what the inbox gave up.
 class BandejaConTres : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         vivosAntes = objetosVivos;
         bandeja = new Bandeja;
         for (int32_t codigo = 1; codigo <= 3; ++codigo)
             frases.push_back(bandeja->adjuntar(new FraseVigilada(codigo), true));
         liberadas.clear();
     }
-    void TearDown() override
-    {
-        if (bandeja)
-            bandeja->liberar();
-        for (Frase* f : frases)
-            EXPECT_EQ(f->liberar(), 0) << "codigo " << f->codigo;
+    void TearDown() override {
+        if (bandeja) bandeja->liberar();
+        for (Frase* f : frases) EXPECT_EQ(f->liberar(), 0) << "codigo " << f->codigo;
         EXPECT_EQ(objetosVivos, vivosAntes);
     }
-    std::vector<int32_t> referencias() const
-    {
+    std::vector<int32_t> referencias() const {
         std::vector<int32_t> r;
-        for (Frase* f : frases)
-            r.push_back(f->referencias);
+        for (Frase* f : frases) r.push_back(f->referencias);
         return r;
     }
 
@@ -81,8 +72,7 @@ struct CasoSalida {
 class SalidaDeBandeja : public BandejaConTres, public ::testing::WithParamInterface<CasoSalida> {};
 
 // Every way out of the inbox drops exactly the inbox's reference on what leaves, in order.
-TEST_P(SalidaDeBandeja, ReleasesWhatLeaves)
-{
+TEST_P(SalidaDeBandeja, ReleasesWhatLeaves) {
     const CasoSalida& c = GetParam();
     c.operacion(bandeja);
     EXPECT_EQ(liberadas, c.liberadasEnOrden);
@@ -95,7 +85,8 @@ TEST_P(SalidaDeBandeja, ReleasesWhatLeaves)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, SalidaDeBandeja,
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SalidaDeBandeja,
     ::testing::Values(
         CasoSalida{"QuitarEnFirst", [](Bandeja*& b) { b->quitarEn(0); }, {1}, {2, 3}},
         CasoSalida{"QuitarEnMiddle", [](Bandeja*& b) { b->quitarEn(1); }, {2}, {1, 3}},
@@ -111,23 +102,25 @@ INSTANTIATE_TEST_SUITE_P(Casos, SalidaDeBandeja,
                        b->serializar(archivo);
                        EXPECT_EQ(archivo.llamadas, (Llamadas{"leer cantidad"}));
                    },
-                   {3, 2, 1}, {-1, -1}},
+                   {3, 2, 1},
+                   {-1, -1}},
         CasoSalida{"LiberarDestroys",
                    [](Bandeja*& b) {
                        EXPECT_EQ(b->liberar(), 0);
                        b = nullptr;
                    },
-                   {3, 2, 1}, {}},
+                   {3, 2, 1},
+                   {}},
         CasoSalida{"DeleteDestroys",  // as a member of its owner would be
                    [](Bandeja*& b) {
                        delete b;
                        b = nullptr;
                    },
-                   {3, 2, 1}, {}}),
+                   {3, 2, 1},
+                   {}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(BandejaConTres, GrowingAddsNullSlotsThatShrinkingSkips)
-{
+TEST_F(BandejaConTres, GrowingAddsNullSlotsThatShrinkingSkips) {
     bandeja->quitarEn(2);
     liberadas.clear();
     bandeja->redimensionar(5);
@@ -137,8 +130,7 @@ TEST_F(BandejaConTres, GrowingAddsNullSlotsThatShrinkingSkips)
     EXPECT_EQ(codigos(*bandeja), (std::vector<int32_t>{1}));
 }
 
-TEST(TColeccionClaseDinamica, HandingOverAndRetaining)
-{
+TEST(TColeccionClaseDinamica, HandingOverAndRetaining) {
     const int32_t antes = objetosVivos;
     {
         Bandeja bandeja;
@@ -168,15 +160,13 @@ TEST(TColeccionClaseDinamica, HandingOverAndRetaining)
 class BandejaQueCrea : public Bandeja {
 public:
     int creados = 0;
-    Frase* crearElemento() override
-    {
+    Frase* crearElemento() override {
         ++creados;
         return new FraseVigilada(100 + creados);
     }
 };
 
-TEST(TColeccionClaseDinamica, FactoryFillsGrownSlotsButNotAdjuntar)
-{
+TEST(TColeccionClaseDinamica, FactoryFillsGrownSlotsButNotAdjuntar) {
     const int32_t antes = objetosVivos;
     {
         BandejaQueCrea bandeja;
@@ -198,8 +188,7 @@ TEST(TColeccionClaseDinamica, FactoryFillsGrownSlotsButNotAdjuntar)
     EXPECT_EQ(objetosVivos, antes);
 }
 
-TEST(TColeccionClaseDinamica, WritingSerializar)
-{
+TEST(TColeccionClaseDinamica, WritingSerializar) {
     Bandeja bandeja;
     bandeja.adjuntar(new Frase, false);
     bandeja.adjuntar(new Frase, false);
@@ -208,8 +197,7 @@ TEST(TColeccionClaseDinamica, WritingSerializar)
     EXPECT_EQ(archivo.llamadas, (Llamadas{"cantidad 2", "texto No implementado", "texto No implementado"}));
 }
 
-TEST(TColeccionClaseDinamica, Mostrar)
-{
+TEST(TColeccionClaseDinamica, Mostrar) {
     Bandeja bandeja;
     FlujoRegistro vacia;
     bandeja.mostrar(vacia);
@@ -219,8 +207,8 @@ TEST(TColeccionClaseDinamica, Mostrar)
     bandeja.adjuntar(new Frase, false);
     FlujoRegistro dos;
     bandeja.mostrar(dos);
-    EXPECT_EQ(dos.llamadas,
-              (Llamadas{"texto Refs:", "entero 1", "texto \t", "texto Refs:", "entero 1", "texto \t", "texto \n"}));
+    EXPECT_EQ(dos.llamadas, (Llamadas{"texto Refs:", "entero 1", "texto \t", "texto Refs:", "entero 1",
+                                      "texto \t", "texto \n"}));
 
     bandeja.redimensionar(3);
     FlujoRegistro conNulo;

@@ -7,21 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "coleccion.h"
+#include "puntal/objects/coleccion.h"
 
 namespace {
 
 template <typename T>
-std::vector<T> contenido(const TColeccion<T>& c)
-{
+std::vector<T> contenido(const TColeccion<T>& c) {
     return std::vector<T>(c.elementos, c.elementos + c.cuenta);
 }
 
 template <typename T>
-void llenar(TColeccion<T>& c, const std::vector<T>& valores)
-{
-    for (const T& v : valores)
-        c.agregar(v);
+void llenar(TColeccion<T>& c, const std::vector<T>& valores) {
+    for (const T& v : valores) c.agregar(v);
 }
 
 struct CasoEnteros {
@@ -34,8 +31,7 @@ struct CasoEnteros {
 
 class OperacionesEnteros : public ::testing::TestWithParam<CasoEnteros> {};
 
-TEST_P(OperacionesEnteros, LeaveTheExpectedElements)
-{
+TEST_P(OperacionesEnteros, LeaveTheExpectedElements) {
     const CasoEnteros& c = GetParam();
     TColeccion<int> numeros;
     llenar(numeros, c.inicial);
@@ -46,7 +42,8 @@ TEST_P(OperacionesEnteros, LeaveTheExpectedElements)
     EXPECT_EQ(numeros.elementos == nullptr, numeros.cuenta == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, OperacionesEnteros,
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OperacionesEnteros,
     ::testing::Values(
         CasoEnteros{"AgregarOnEmpty", {}, [](auto& c) { c.agregar(42); }, {42}},
         CasoEnteros{"AgregarAppends", {1, 2}, [](auto& c) { c.agregar(3); }, {1, 2, 3}},
@@ -59,9 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, OperacionesEnteros,
         CasoEnteros{"QuitarOnEmpty", {}, [](auto& c) { c.quitar(7); }, {}},
         CasoEnteros{"Vaciar", {1, 2, 3}, [](auto& c) { c.vaciar(); }, {}},
         CasoEnteros{"VaciarEmpty", {}, [](auto& c) { c.vaciar(); }, {}},
-        CasoEnteros{"RedimensionarShrinkKeepsTheFront", {1, 2, 3, 4}, [](auto& c) { c.redimensionar(2); }, {1, 2}},
+        CasoEnteros{
+            "RedimensionarShrinkKeepsTheFront", {1, 2, 3, 4}, [](auto& c) { c.redimensionar(2); }, {1, 2}},
         CasoEnteros{"RedimensionarZero", {1, 2}, [](auto& c) { c.redimensionar(0); }, {}},
-        CasoEnteros{"GrowKeepsElements", {1, 2},
+        CasoEnteros{"GrowKeepsElements",
+                    {1, 2},
                     [](auto& c) {
                         c.redimensionar(4);
                         c.elementos[2] = 3;
@@ -70,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, OperacionesEnteros,
                     {1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(TColeccion, BuscarReportsTheFirstMatch)
-{
+TEST(TColeccion, BuscarReportsTheFirstMatch) {
     TColeccion<int> numeros;
     uint32_t indice = 99;
     EXPECT_FALSE(numeros.buscar(1, &indice));
@@ -89,37 +87,33 @@ TEST(TColeccion, BuscarReportsTheFirstMatch)
 class ColeccionVigilada : public TColeccion<int> {
 public:
     std::vector<std::string> llamadas;
-    bool buscar(int valor, uint32_t* indice) override
-    {
+    bool buscar(int valor, uint32_t* indice) override {
         llamadas.push_back("buscar " + std::to_string(valor));
         return TColeccion<int>::buscar(valor, indice);
     }
-    void quitarEn(uint32_t indice) override
-    {
+    void quitarEn(uint32_t indice) override {
         llamadas.push_back("quitarEn " + std::to_string(indice));
         TColeccion<int>::quitarEn(indice);
     }
-    void redimensionar(uint32_t n) override
-    {
+    void redimensionar(uint32_t n) override {
         llamadas.push_back("redimensionar " + std::to_string(n));
         TColeccion<int>::redimensionar(n);
     }
 };
 
-TEST(TColeccion, OperationsCallEachOtherVirtually)
-{
+TEST(TColeccion, OperationsCallEachOtherVirtually) {
     ColeccionVigilada c;
     c.agregar(1);
     c.agregar(2);
     c.quitar(2);
     c.quitar(9);
     c.vaciar();
-    EXPECT_EQ(c.llamadas, (std::vector<std::string>{"redimensionar 1", "redimensionar 2", "buscar 2", "quitarEn 1",
-                                                    "redimensionar 1", "buscar 9", "redimensionar 0"}));
+    EXPECT_EQ(c.llamadas,
+              (std::vector<std::string>{"redimensionar 1", "redimensionar 2", "buscar 2", "quitarEn 1",
+                                        "redimensionar 1", "buscar 9", "redimensionar 0"}));
 }
 
-TEST(TColeccion, VectorsMatchOnlyWhenEveryComponentIsEqual)
-{
+TEST(TColeccion, VectorsMatchOnlyWhenEveryComponentIsEqual) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     TColeccion<Vector> puestos;
     llenar(puestos, {Vector(1, 2, nan), Vector(1, 2, 4), Vector(1, 2, 3), Vector(1, 2, 3)});
@@ -138,8 +132,7 @@ TEST(TColeccion, VectorsMatchOnlyWhenEveryComponentIsEqual)
     EXPECT_EQ(contenido(puestos), (std::vector<Vector>{Vector(1, 2, 4), Vector(1, 2, 3), Vector(1, 2, 3)}));
 }
 
-TEST(TColeccion, PointerCollectionsHoldBarePointers)
-{
+TEST(TColeccion, PointerCollectionsHoldBarePointers) {
     // Materia is only declared here: the collection compares the pointers and never touches
     // what they point to.
     int a = 0, b = 0, c = 0;
@@ -156,8 +149,7 @@ TEST(TColeccion, PointerCollectionsHoldBarePointers)
     EXPECT_FALSE(materias.buscar(nullptr, nullptr));
 }
 
-TEST(TColeccion, ReleasedThroughLiberarWhenMadeWithNew)
-{
+TEST(TColeccion, ReleasedThroughLiberarWhenMadeWithNew) {
     const int32_t antes = objetosVivos;
     auto* lista = new TColeccion<int>;
     EXPECT_EQ(objetosVivos, antes + 1);

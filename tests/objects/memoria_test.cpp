@@ -4,20 +4,18 @@
 #include <cstdlib>
 #include <new>
 
-#include "coleccion.h"
-#include "texto.h"
+#include "puntal/objects/coleccion.h"
+#include "puntal/objects/texto.h"
 
 // Under AddressSanitizer a failed allocation must come back as null, as it does from the
 // plain allocator, and anything above 1 GiB fails, so these cases run the same everywhere.
-extern "C" const char* __asan_default_options()
-{
+extern "C" const char* __asan_default_options() {
     return "allocator_may_return_null=1:max_allocation_size_mb=1024";
 }
 
 namespace {
 
-TEST(SinMemoria, GrowingACollectionThrowsAndKeepsItsElements)
-{
+TEST(SinMemoria, GrowingACollectionThrowsAndKeepsItsElements) {
     TColeccion<Vector> puestos;
     puestos.agregar(Vector(1, 2, 3));
     Vector* antes = puestos.elementos;
@@ -33,8 +31,7 @@ TEST(SinMemoria, GrowingACollectionThrowsAndKeepsItsElements)
     GTEST_SKIP() << "the system granted the allocation";
 }
 
-TEST(SinMemoria, GrowingATextoThrowsAndKeepsItsText)
-{
+TEST(SinMemoria, GrowingATextoThrowsAndKeepsItsText) {
     // A source that claims a 2 GiB buffer holding a short text.
     char corto[] = "x";
     Texto fuente;
@@ -51,8 +48,7 @@ TEST(SinMemoria, GrowingATextoThrowsAndKeepsItsText)
     }
     fuente.cadena = propio;
     fuente.longitud = 1;
-    if (!lanzada)
-        GTEST_SKIP() << "the system granted the allocation";
+    if (!lanzada) GTEST_SKIP() << "the system granted the allocation";
     EXPECT_EQ(t.longitud, 4);
     EXPECT_STREQ(t.cadena, "abc");
 }

@@ -4,13 +4,12 @@
 #include <ostream>
 #include <string>
 
-#include "texto.h"
+#include "puntal/objects/texto.h"
 
 namespace {
 
 // What a Texto holds: the buffer size and, when there is a buffer, its text.
-void esperar(const Texto& t, int32_t longitud, const char* texto)
-{
+void esperar(const Texto& t, int32_t longitud, const char* texto) {
     EXPECT_EQ(t.longitud, longitud);
     if (!texto) {
         EXPECT_EQ(t.cadena, nullptr);
@@ -20,16 +19,14 @@ void esperar(const Texto& t, int32_t longitud, const char* texto)
     EXPECT_STREQ(t.cadena, texto);
 }
 
-TEST(Texto, Construction)
-{
+TEST(Texto, Construction) {
     esperar(Texto(), 1, "");
     esperar(Texto("abc"), 4, "abc");
     esperar(Texto(""), 1, "");
     esperar(Texto(static_cast<const char*>(nullptr)), 0, nullptr);
 }
 
-TEST(Texto, CopyOwnsItsBuffer)
-{
+TEST(Texto, CopyOwnsItsBuffer) {
     Texto a("hola");
     Texto b(a);
     esperar(b, 5, "hola");
@@ -49,8 +46,7 @@ struct CasoAsignacion {
 class AsignacionTexto : public ::testing::TestWithParam<CasoAsignacion> {};
 
 // Assigning another Texto and assigning a plain text end in the same state.
-TEST_P(AsignacionTexto, FromTextoAndFromPlainText)
-{
+TEST_P(AsignacionTexto, FromTextoAndFromPlainText) {
     const CasoAsignacion& c = GetParam();
     const Texto fuente(c.fuente);
 
@@ -67,18 +63,16 @@ TEST_P(AsignacionTexto, FromTextoAndFromPlainText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AsignacionTexto,
-    ::testing::Values(
-        CasoAsignacion{"Shorter", "abcdef", "es", 3},
-        CasoAsignacion{"Longer", "es", "INGLES", 7},
-        CasoAsignacion{"SameSize", "ab", "cd", 3},
-        CasoAsignacion{"IntoNoBuffer", nullptr, "es", 3},
-        CasoAsignacion{"Empty", "abc", "", 1},
-        CasoAsignacion{"NoBufferOverText", "abc", nullptr, 0},
-        CasoAsignacion{"NoBufferOverNoBuffer", nullptr, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+                         ::testing::Values(CasoAsignacion{"Shorter", "abcdef", "es", 3},
+                                           CasoAsignacion{"Longer", "es", "INGLES", 7},
+                                           CasoAsignacion{"SameSize", "ab", "cd", 3},
+                                           CasoAsignacion{"IntoNoBuffer", nullptr, "es", 3},
+                                           CasoAsignacion{"Empty", "abc", "", 1},
+                                           CasoAsignacion{"NoBufferOverText", "abc", nullptr, 0},
+                                           CasoAsignacion{"NoBufferOverNoBuffer", nullptr, nullptr, 0}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(Texto, SourceBufferLargerThanItsText)
-{
+TEST(Texto, SourceBufferLargerThanItsText) {
     // The copy stops at the source's first terminator; the size is the source's size.
     Texto fuente("abcdef");
     fuente.cadena[2] = '\0';
@@ -88,8 +82,7 @@ TEST(Texto, SourceBufferLargerThanItsText)
     EXPECT_STREQ(t.cadena, "ab");
 }
 
-TEST(Texto, SelfAssignment)
-{
+TEST(Texto, SelfAssignment) {
     Texto t("abc");
     const Texto& mismo = t;
     t = mismo;
@@ -98,8 +91,7 @@ TEST(Texto, SelfAssignment)
     esperar(t, 4, "abc");
 }
 
-TEST(Texto, AssignmentFromInsideItsOwnBuffer)
-{
+TEST(Texto, AssignmentFromInsideItsOwnBuffer) {
     Texto t("abcdef");
     t = t.cadena + 4;
     esperar(t, 3, "ef");

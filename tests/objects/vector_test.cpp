@@ -3,19 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "vector.h"
+#include "puntal/objects/vector.h"
 
 namespace {
 
-void esperar(const Vector& v, double x, double y, double z)
-{
+void esperar(const Vector& v, double x, double y, double z) {
     EXPECT_DOUBLE_EQ(v.x, x);
     EXPECT_DOUBLE_EQ(v.y, y);
     EXPECT_DOUBLE_EQ(v.z, z);
 }
 
-TEST(Vector, Arithmetic)
-{
+TEST(Vector, Arithmetic) {
     const Vector a(1, 2, 3);
     esperar(a + Vector(10, 20, 30), 11, 22, 33);
     esperar(a - Vector(1, 1, 1), 0, 1, 2);
@@ -29,8 +27,7 @@ TEST(Vector, Arithmetic)
     esperar(a, 1, 2, 3);  // operands untouched
 }
 
-TEST(Vector, ZeroDivisorsFollowFloatingPoint)
-{
+TEST(Vector, ZeroDivisorsFollowFloatingPoint) {
     const Vector inv = Vector(0, 2, -0.0).inverso();
     EXPECT_EQ(inv.x, std::numeric_limits<double>::infinity());
     EXPECT_EQ(inv.z, -std::numeric_limits<double>::infinity());
@@ -40,8 +37,7 @@ TEST(Vector, ZeroDivisorsFollowFloatingPoint)
     EXPECT_DOUBLE_EQ(q.z, 0.5);
 }
 
-TEST(Vector, Modulus)
-{
+TEST(Vector, Modulus) {
     EXPECT_NEAR(Vector(0.6, 0.8, 0).moduloCuadrado(), 1.0, 1e-15);
     EXPECT_EQ(Vector(3, 4, 0).modulo(), 5.0);
     EXPECT_EQ(Vector(1, 2, 2).modulo(), 3.0);
@@ -52,8 +48,7 @@ TEST(Vector, Modulus)
     EXPECT_EQ(Vector(p, p, 1).moduloCuadrado(), (pp + pp) + 1.0);
 }
 
-TEST(Vector, EqualityIsExactPerComponent)
-{
+TEST(Vector, EqualityIsExactPerComponent) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(Vector(1, 2, 3) == Vector(1, 2, 3));
     EXPECT_FALSE(Vector(1, 2, 3) == Vector(1, 2, 3.0000000001));

@@ -1,4 +1,4 @@
-#include "file_watch.h"
+#include "tests/support/file_watch.h"
 
 #include <chrono>
 #include <poll.h>
@@ -55,8 +55,8 @@ bool FileWatch::waitForCreated(const std::string& prefix, int timeoutMs) {
     for (size_t seen = 0;;) {
         for (; seen < created_.size(); ++seen)
             if (created_[seen].rfind(prefix, 0) == 0) return true;
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         drain(static_cast<int>(left.count()));
     }

@@ -35,8 +35,8 @@ public:
     static SDL_Window* window();
 
 protected:
-    void SetUp() override;      // a fresh context, current, viewport the whole window
-    void TearDown() override;   // the context goes
+    void SetUp() override;     // a fresh context, current, viewport the whole window
+    void TearDown() override;  // the context goes
 
 private:
     void* context_ = nullptr;

@@ -12,18 +12,18 @@
 namespace testsupport {
 
 struct ProcessResult {
-    bool exited = false;     // ended by itself (else killed by a signal or by the time limit)
-    int status = -1;         // exit status when `exited`
-    int signal = 0;          // the signal that ended it, if any
+    bool exited = false;  // ended by itself (else killed by a signal or by the time limit)
+    int status = -1;      // exit status when `exited`
+    int signal = 0;       // the signal that ended it, if any
     bool timedOut = false;
-    std::string out;         // standard output
-    std::string err;         // standard error
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
 struct ProcessOptions {
-    std::filesystem::path cwd;                       // empty: the test's own
-    std::map<std::string, std::string> env;          // added to (or replacing in) the test's environment
-    std::vector<std::string> unsetEnv;               // removed from it
+    std::filesystem::path cwd;               // empty: the test's own
+    std::map<std::string, std::string> env;  // added to (or replacing in) the test's environment
+    std::vector<std::string> unsetEnv;       // removed from it
     std::chrono::milliseconds timeout{60000};
 };
 

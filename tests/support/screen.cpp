@@ -1,8 +1,8 @@
-#include "screen.h"
+#include "tests/support/screen.h"
 
 #include <algorithm>
 
-#include "process.h"
+#include "tests/support/process.h"
 
 #include <sstream>
 #include <thread>
@@ -20,8 +20,9 @@ ProcessOptions onDisplay(const std::string& display) {
 }  // namespace
 
 Image screenshot(const std::string& display) {
-    ProcessResult r = runProcess({"/usr/bin/import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"},
-                                 onDisplay(display));
+    ProcessResult r = runProcess(
+        {"/usr/bin/import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"},
+        onDisplay(display));
     Image image;
     std::istringstream in(r.out);
     std::string magic;
@@ -59,7 +60,8 @@ XdotoolResult xdotool(const std::string& display, const std::vector<std::string>
     return {r.exited && r.status == 0, r.out, r.err};
 }
 
-std::string findWindow(const std::string& display, const std::string& title, std::chrono::milliseconds timeout) {
+std::string findWindow(const std::string& display, const std::string& title,
+                       std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         std::istringstream ids(xdotool(display, {"search", "--name", "^" + title + "$"}).out);

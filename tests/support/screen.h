@@ -10,7 +10,7 @@ namespace testsupport {
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgb;   // top row first, 3 bytes a pixel
+    std::vector<uint8_t> rgb;  // top row first, 3 bytes a pixel
     const uint8_t* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
 };
 

@@ -1,4 +1,4 @@
-#include "xvfb.h"
+#include "tests/support/xvfb.h"
 
 #include <fstream>
 

@@ -1,13 +1,15 @@
 // The About box: its icon, texts and the ways it closes.
 #include "tablero/about_dlg.h"
 
-#include "qt_prueba.h"
 #include "tablero/unidades.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace tablero;
 
 namespace {
 

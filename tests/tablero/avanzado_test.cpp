@@ -1,11 +1,11 @@
 // The Advanced dialog against a real settings file in a temporary working directory.
 #include "tablero/avanzado.h"
 
-#include "file_watch.h"
-#include "platform/profile.h"
-#include "qt_prueba.h"
+#include "common/profile.h"
 #include "tablero/ajustes.h"
-#include "temp_dir.h"
+#include "tests/support/file_watch.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+
+using namespace tablero;
 
 using testsupport::readFile;
 using testsupport::ScopedCwd;
@@ -44,7 +46,7 @@ const std::string kPlan =
 
 std::string leer(const char* seccion, const char* clave) {
     char valor[1024];
-    platform::readProfileString(seccion, clave, "<none>", valor, sizeof valor, platform::kSettingsFile);
+    common::readProfileString(seccion, clave, "<none>", valor, sizeof valor, common::kSettingsFile);
     return valor;
 }
 
@@ -64,7 +66,9 @@ protected:
 
     std::filesystem::path archivo() const { return dir / "Tablero.ini"; }
     template <class T>
-    T* control(const char* nombre) { return dlg->findChild<T*>(nombre); }
+    T* control(const char* nombre) {
+        return dlg->findChild<T*>(nombre);
+    }
     QLineEdit* edicion(const char* nombre) { return control<QLineEdit>(nombre); }
     QStringList filas() {
         QStringList r;
@@ -99,8 +103,8 @@ TEST_F(AvanzadoTest, LanguageIsEnglishOnlyForExactlyIngles) {
         bool ingles;
     };
     const Caso casos[] = {
-        {nullptr, false}, {"Idioma=", false}, {"Idioma=Ingles", false}, {"Idioma=inglesa", false},
-        {"Idioma=ingles", true}, {"Idioma=ingl", false},
+        {nullptr, false},          {"Idioma=", false},      {"Idioma=Ingles", false},
+        {"Idioma=inglesa", false}, {"Idioma=ingles", true}, {"Idioma=ingl", false},
     };
     for (const auto& c : casos) {
         abrir("[General]\n" + std::string(c.linea ? c.linea : "Otra=1") + "\n");
@@ -128,10 +132,10 @@ TEST_F(AvanzadoTest, NumbersReadAsPercentDWithDefaults) {
         QString tiempo, pases;
     };
     const Caso casos[] = {
-        {std::nullopt, "40", "1"},                                       // no file: the defaults
+        {std::nullopt, "40", "1"},  // no file: the defaults
         {"[General]\nTiempoBit=25x\nPasesPorLeccion= 3\n", "25", "3"},
         {"[General]\nTiempoBit=-1\nPasesPorLeccion=0\n", "4294967295", "0"},
-        {"[General]\nTiempoBit=abc\nPasesPorLeccion=\n", "0", "0"},      // no number: the field stays
+        {"[General]\nTiempoBit=abc\nPasesPorLeccion=\n", "0", "0"},  // no number: the field stays
     };
     for (const auto& c : casos) {
         std::filesystem::remove(archivo());
@@ -208,7 +212,9 @@ TEST_F(AvanzadoTest, SavingWritesExactlyTheFourKindsOfKeys) {
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_FALSE(dlg->isVisible());
     std::string esperado = kPlan;
-    auto cambiar = [&](const std::string& de, const std::string& a) { esperado.replace(esperado.find(de), de.size(), a); };
+    auto cambiar = [&](const std::string& de, const std::string& a) {
+        esperado.replace(esperado.find(de), de.size(), a);
+    };
     cambiar("TiempoBit=40", "TiempoBit=25");
     cambiar("Idioma=ingles", "Idioma=");
     cambiar("PasesPorLeccion=2", "PasesPorLeccion=3");
@@ -281,8 +287,9 @@ TEST_F(AvanzadoTest, SavingLessonsTooLongToShowWarnsAndStillSavesThem) {
     QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     ASSERT_EQ(avisos.mensajes.size(), 1u);
-    EXPECT_EQ(avisos.mensajes[0].toStdString(),
-              "Lecciones con más de 1000 números: 1, 3.\nPuntal mostrará solo los 1000 primeros de cada una.");
+    EXPECT_EQ(
+        avisos.mensajes[0].toStdString(),
+        "Lecciones con más de 1000 números: 1, 3.\nPuntal mostrará solo los 1000 primeros de cada una.");
     EXPECT_EQ(leer("Lecciones", "Leccion1"), "1-999999999999");
     EXPECT_EQ(leer("Lecciones", "Leccion2"), "1-1000");
     EXPECT_EQ(leer("Lecciones", "Leccion3"), "0-500,0-500");
@@ -402,13 +409,15 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
             const QRect interior = grupo->contentsRect().translated(grupo->pos());
             for (auto* c : controles) {
                 if (!c->geometry().intersects(grupo->geometry())) continue;
-                EXPECT_TRUE(interior.contains(c->geometry())) << grupo->title().toStdString() << " / " << nombre(c);
+                EXPECT_TRUE(interior.contains(c->geometry()))
+                    << grupo->title().toStdString() << " / " << nombre(c);
             }
         }
         for (size_t i = 0; i < controles.size(); ++i) {
             EXPECT_TRUE(dlg->rect().contains(controles[i]->geometry())) << nombre(controles[i]);
             if (auto* etiqueta = qobject_cast<QLabel*>(controles[i])) {
-                EXPECT_GE(etiqueta->height(), etiqueta->heightForWidth(etiqueta->width())) << nombre(etiqueta);
+                EXPECT_GE(etiqueta->height(), etiqueta->heightForWidth(etiqueta->width()))
+                    << nombre(etiqueta);
             }
             for (size_t j = i + 1; j < controles.size(); ++j)
                 EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
@@ -424,8 +433,8 @@ TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "linea", "lista", "guardar", "cancelar", "anadir", "quitar",
-                                  "tiempoBit"}));
+    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "linea", "lista", "guardar", "cancelar", "anadir",
+                                  "quitar", "tiempoBit"}));
 }
 
 // Answers a question box with "Sí" (or "No").
@@ -450,7 +459,8 @@ TEST_F(AvanzadoTest, AddingARowGivesItTheEditLineAndSavingWritesTheCount) {
     pulsar("guardar");
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     // The key left beyond the old count is simply written over.
-    EXPECT_EQ(readFile(archivo()), planCon({{"Lecciones=3", "Lecciones=4"}, {"Leccion1=1,2,3", "Leccion1=2,2"},
+    EXPECT_EQ(readFile(archivo()), planCon({{"Lecciones=3", "Lecciones=4"},
+                                            {"Leccion1=1,2,3", "Leccion1=2,2"},
                                             {"Leccion4=99", "Leccion4=8,9"}}));
     EXPECT_TRUE(avisos.mensajes.empty());
 }
@@ -548,7 +558,9 @@ TEST_F(AvanzadoTest, AddingFromAnOddCount) {
         teclear(edicion("linea"), "7");
         pulsar("guardar");
         EXPECT_EQ(leer("General", "Lecciones"), c.lecciones) << c.archivo;
-        EXPECT_EQ(leer("Lecciones", claveLeccion(static_cast<uint32_t>(std::stoul(c.lecciones))).c_str()), "7") << c.archivo;
+        EXPECT_EQ(leer("Lecciones", claveLeccion(static_cast<uint32_t>(std::stoul(c.lecciones))).c_str()),
+                  "7")
+            << c.archivo;
     }
 }
 
@@ -587,7 +599,8 @@ TEST_F(AvanzadoTest, EachRowShowsItsLessonNumberBeforeItsText) {
         QImage canal = imagen.copy(r.left(), r.top(), ancho + 4, r.height());
         int oscuros = 0;
         for (int y = 0; y < canal.height(); ++y)
-            for (int x = 0; x < canal.width(); ++x) oscuros += qGray(canal.pixel(x, y)) < qGray(fondo.rgb()) / 2;
+            for (int x = 0; x < canal.width(); ++x)
+                oscuros += qGray(canal.pixel(x, y)) < qGray(fondo.rgb()) / 2;
         return std::make_pair(oscuros, canal);
     };
     for (int fila = 0; fila < 3; ++fila) EXPECT_GT(numero(fila).first, 0) << fila;  // empty rows too

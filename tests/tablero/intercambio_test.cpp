@@ -2,13 +2,15 @@
 // and what a failure leaves behind.
 #include "tablero/intercambio.h"
 
-#include "qt_prueba.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace tablero;
 
 namespace {
 
@@ -33,8 +35,8 @@ TEST(LeerSinSigno, ReadsLikePercentU) {
         {"x3", std::nullopt},
         {"- 5", std::nullopt},
         {"+", std::nullopt},
-        {QString(62, u' ') + "5", 5u},             // the 63rd character is still read
-        {QString(63, u' ') + "5", std::nullopt},   // the 64th is not
+        {QString(62, u' ') + "5", 5u},            // the 63rd character is still read
+        {QString(63, u' ') + "5", std::nullopt},  // the 64th is not
         {"12" + QString(70, u'9'), 4294967295u},
         {QString::fromUtf8("٣"), std::nullopt},  // only ASCII digits count
     };

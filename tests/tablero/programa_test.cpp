@@ -1,9 +1,9 @@
 // Finding and starting the display program, and the dialog's wait for it.
-#include "tablero/espera_programa.h"
 #include "tablero/programa.h"
+#include "tablero/espera_programa.h"
 
-#include "qt_prueba.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace tablero;
 
 using testsupport::readFile;
 using testsupport::ScopedCwd;
@@ -32,7 +34,8 @@ void ejecutable(const fs::path& ruta) {
 
 TEST(BuscarPrograma, BesideUsFirstThenAbsolutePathEntriesNeverTheCurrentDirectory) {
     TempDir dir;
-    for (const char* d : {"propia", "otra", "ruta", "actual", "actual/sub", "vacia"}) fs::create_directories(dir / d);
+    for (const char* d : {"propia", "otra", "ruta", "actual", "actual/sub", "vacia"})
+        fs::create_directories(dir / d);
     ejecutable(dir / "propia" / "Puntal");
     ejecutable(dir / "ruta" / "Puntal");
     ejecutable(dir / "actual" / "Puntal");
@@ -48,8 +51,9 @@ TEST(BuscarPrograma, BesideUsFirstThenAbsolutePathEntriesNeverTheCurrentDirector
     };
     const Caso casos[] = {
         {dir / "propia", ruta, dir / "propia" / "Puntal"},
-        {dir / "vacia", otra + ":" + ruta, dir / "ruta" / "Puntal"},  // a file without exec rights is passed over
-        {dir / "vacia", ":.:sub::" + otra, std::nullopt},             // empty and relative entries are not searched
+        {dir / "vacia", otra + ":" + ruta,
+         dir / "ruta" / "Puntal"},                         // a file without exec rights is passed over
+        {dir / "vacia", ":.:sub::" + otra, std::nullopt},  // empty and relative entries are not searched
         {dir / "vacia", "", std::nullopt},
         {fs::path(), ruta + ":", dir / "ruta" / "Puntal"},
     };

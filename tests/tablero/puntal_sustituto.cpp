@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
         informe << "args";
         for (int i = 0; i < argc; ++i) informe << " [" << argv[i] << "]";
         informe << "\ncwd " << std::filesystem::current_path().string() << "\nfds" << descriptores
-                << "\nsigusr1 " << (sigismember(&bloqueadas, SIGUSR1) ? "blocked" : "open")
-                << "\nsigpipe " << (pipe.sa_handler == SIG_IGN ? "ignored" : "default")
-                << "\nmarca " << (std::getenv("PUNTAL_SUSTITUTO_MARCA") ? std::getenv("PUNTAL_SUSTITUTO_MARCA") : "")
+                << "\nsigusr1 " << (sigismember(&bloqueadas, SIGUSR1) ? "blocked" : "open") << "\nsigpipe "
+                << (pipe.sa_handler == SIG_IGN ? "ignored" : "default") << "\nmarca "
+                << (std::getenv("PUNTAL_SUSTITUTO_MARCA") ? std::getenv("PUNTAL_SUSTITUTO_MARCA") : "")
                 << "\n";
     }
     if (const char* ini = std::getenv("PUNTAL_SUSTITUTO_INI")) std::ofstream("Tablero.ini") << ini;

@@ -1,9 +1,11 @@
-#include "qt_prueba.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace tablero;
 
 void asegurarAplicacion() {
     static QApplication* aplicacion = [] {

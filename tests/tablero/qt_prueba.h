@@ -12,7 +12,9 @@
 #include "tablero/intercambio.h"
 
 // Failure messages show texts as text.
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 // The one QApplication of the test program, always on the offscreen platform.
 void asegurarAplicacion();
@@ -25,7 +27,7 @@ public:
     std::vector<QString> mensajes;
 
 private:
-    Avisador anterior_;
+    tablero::Avisador anterior_;
 };
 
 // Watches for modal dialogs while it lives: records each one's window title and closes it by

@@ -2,13 +2,13 @@
 // checks' messages, the About box before quitting, and the layout.
 #include "tablero/tablero_dlg.h"
 
-#include "file_watch.h"
-#include "platform/profile.h"
-#include "qt_prueba.h"
+#include "common/profile.h"
 #include "tablero/campo_contenido.h"
 #include "tablero/espera_programa.h"
 #include "tablero/unidades.h"
-#include "temp_dir.h"
+#include "tests/support/file_watch.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -22,8 +22,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -57,7 +57,9 @@ protected:
     std::filesystem::path archivo() const { return dir / "Tablero.ini"; }
     QLineEdit* leccion() { return dlg->findChild<QLineEdit*>("leccion"); }
     QLineEdit* pase() { return dlg->findChild<QLineEdit*>("pase"); }
-    CampoContenido* campoContenido() { return dlg->findChild<CampoContenido*>("contenido"); }
+    tablero::CampoContenido* campoContenido() {
+        return dlg->findChild<tablero::CampoContenido*>("contenido");
+    }
     QString contenido() { return campoContenido()->texto(); }
     QLabel* etiqueta(const char* nombre) { return dlg->findChild<QLabel*>(nombre); }
     // "de N" after the lesson and "de M" after the pass, as shown.
@@ -91,14 +93,14 @@ TEST_F(TableroDlgTest, OpensWithTodaysLessonItsContentAndPass) {
 TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
     struct Caso {
         const char* nombre;
-        QString paseTecleado;      // typed into the pass field first (empty: left alone)
-        QString leccionTecleada;   // then typed into the lesson field, key by key
-        bool pegada;               // ... or put in at once, as a paste does
+        QString paseTecleado;     // typed into the pass field first (empty: left alone)
+        QString leccionTecleada;  // then typed into the lesson field, key by key
+        bool pegada;              // ... or put in at once, as a paste does
         std::vector<QString> mensajes;
-        std::string archivo;       // the settings file afterwards
-        QString contenido;         // the content field afterwards
-        const char* foco;          // the control with the focus afterwards
-        QString seleccion;         // and its selected text
+        std::string archivo;  // the settings file afterwards
+        QString contenido;    // the content field afterwards
+        const char* foco;     // the control with the focus afterwards
+        QString seleccion;    // and its selected text
     };
     const QString entero = "Please enter a positive integer.";
     const QString rango3 = "Please enter an integer between 1 and 3.";
@@ -158,8 +160,8 @@ TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {
 TEST_F(TableroDlgTest, APassTypedAloneIsWrittenWithTheLesson) {
     struct Caso {
         const char* nombre;
-        std::string antes;   // the settings file when the dialog opens
-        QString tecleado;    // typed into the pass field, key by key
+        std::string antes;  // the settings file when the dialog opens
+        QString tecleado;   // typed into the pass field, key by key
         std::vector<QString> mensajes;
         std::string despues;
         const char* foco;
@@ -168,12 +170,20 @@ TEST_F(TableroDlgTest, APassTypedAloneIsWrittenWithTheLesson) {
     const Caso casos[] = {
         {"accepted", plan("2", "2"), "1", {}, plan("2", "1"), "pase"},
         {"cleared", plan("2", "2"), "", {}, plan("2", "2"), "pase"},
-        {"above the passes", plan("2", "2"), "3", {"Please enter an integer between 1 and 2."}, plan("2", "2"),
+        {"above the passes",
+         plan("2", "2"),
+         "3",
+         {"Please enter an integer between 1 and 2."},
+         plan("2", "2"),
          "pase"},
         {"letters", plan("2", "2"), "x", {entero}, plan("2", "2"), "pase"},
         // The lesson is checked too, as when the lesson field changes.
-        {"lesson out of range", plan("7", "2"), "1", {"Please enter an integer between 1 and 3."},
-         plan("7", "2"), "leccion"},
+        {"lesson out of range",
+         plan("7", "2"),
+         "1",
+         {"Please enter an integer between 1 and 3."},
+         plan("7", "2"),
+         "leccion"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -279,7 +289,9 @@ TEST_F(TableroDlgTest, AnAcceptedAdvancedDialogRefreshesFromTheFile) {
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double contraste(const QColor& a, const QColor& b) {
     const auto luminancia = [](const QColor& c) {
-        const auto lineal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto lineal = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
     };
     const double la = luminancia(a), lb = luminancia(b);
@@ -287,22 +299,24 @@ double contraste(const QColor& a, const QColor& b) {
 }
 
 TEST_F(TableroDlgTest, ALongContentReadsWellAndCanBeSeenWhole) {
-    const QString largo = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20, 21-25, 30-40,100,200,300,400,500,"
-                          "600,700,800,900,1000,2000,3000,4000,5000";
+    const QString largo =
+        "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20, 21-25, 30-40,100,200,300,400,500,"
+        "600,700,800,900,1000,2000,3000,4000,5000";
     for (double escala : {1.0, 1.25}) {
         SCOPED_TRACE(escala);
         FuenteEscalada fuente(escala);
         std::string archivo = plan("2", "1");
         archivo.replace(archivo.find("Leccion2=1-5"), 12, "Leccion2=" + largo.toStdString());
         abrir(archivo);
-        CampoContenido* campo = campoContenido();
+        tablero::CampoContenido* campo = campoContenido();
         EXPECT_EQ(campo->texto(), largo);
         EXPECT_TRUE(campo->isEnabled());
         EXPECT_TRUE(campo->isReadOnly());
         EXPECT_EQ(campo->focusPolicy(), Qt::NoFocus);
         const QPalette& colores = campo->palette();
         EXPECT_GE(contraste(colores.color(QPalette::Active, QPalette::Text),
-                            colores.color(QPalette::Active, QPalette::Base)), 4.5);
+                            colores.color(QPalette::Active, QPalette::Base)),
+                  4.5);
 
         // Every line but the last ends after a comma (and its blank).
         const QTextBlock bloque = campo->document()->firstBlock();
@@ -310,7 +324,8 @@ TEST_F(TableroDlgTest, ALongContentReadsWellAndCanBeSeenWhole) {
         ASSERT_GE(lineas->lineCount(), 3);  // more than the control shows at once
         for (int i = 0; i + 1 < lineas->lineCount(); ++i) {
             const QTextLine linea = lineas->lineAt(i);
-            const QString texto = bloque.text().mid(linea.textStart(), linea.textLength()).remove(QChar(0x200B));
+            const QString texto =
+                bloque.text().mid(linea.textStart(), linea.textLength()).remove(QChar(0x200B));
             EXPECT_TRUE(texto.trimmed().endsWith(u',')) << texto.toStdString();
         }
 
@@ -363,7 +378,7 @@ TEST_F(TableroDlgTest, TheFocusedControlHasARingTheDefaultButtonNone) {
 
 TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     abrir(plan("2", "1"));
-    const Unidades u(dlg->font());
+    const tablero::Unidades u(dlg->font());
     EXPECT_EQ(dlg->windowTitle(), "Tablero");
     EXPECT_EQ(dlg->size(), u.size(271, 97));
     EXPECT_EQ(leccion()->geometry(), u.rect(71, 23, 30, 12));
@@ -376,8 +391,8 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     EXPECT_EQ(boton("salir")->text(), "Salir");
     QStringList etiquetas;
     for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
-    EXPECT_EQ(etiquetas,
-              QStringList({QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ", "de 3", "de 2"}));
+    EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Lección de hoy:"),
+                                      "Contenido:", "Pase Actual: ", "de 3", "de 2"}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
     EXPECT_TRUE(campo->isEnabled());
     EXPECT_TRUE(campo->isReadOnly());
@@ -410,10 +425,10 @@ TEST_F(TableroDlgTest, ThePlanCountsFollowTheFileAndOutOfRangeValuesShowRed) {
     const Caso casos[] = {
         {plan("2", "1"), {"de 3", "de 2"}, false, false},
         {plan("3", "2"), {"de 3", "de 2"}, false, false},
-        {plan("7", "1"), {"de 3", "de 2"}, true, false},   // beyond the plan, as a removal leaves it
+        {plan("7", "1"), {"de 3", "de 2"}, true, false},  // beyond the plan, as a removal leaves it
         {plan("0", "3"), {"de 3", "de 2"}, true, true},
         {plan("1", "-1", "0"), {"de 0", "de 2"}, true, true},
-        {"", {"de 1", "de 1"}, false, false},               // an empty file: the defaults
+        {"", {"de 1", "de 1"}, false, false},  // an empty file: the defaults
     };
     for (const auto& c : casos) {
         abrir(c.archivo);
@@ -446,7 +461,7 @@ TEST_F(TableroDlgTest, ThePlanCountsRefreshAfterALessonChangeAdvancedAndALesson)
 
     // The end of a lesson: the display program left another plan behind.
     writeFile(archivo(), plan("2", "2", "3"));
-    auto* espera = dlg->findChild<EsperaPrograma*>();
+    auto* espera = dlg->findChild<tablero::EsperaPrograma*>();
     ASSERT_NE(espera, nullptr);
     emit espera->terminado();
     EXPECT_EQ(cuentas(), QStringList({"de 3", "de 2"}));

@@ -1,10 +1,10 @@
 // Tablero itself on the virtual display, driven with real key presses: "Empezar" starts the
 // display program beside it, waits, and the dialog then holds the advanced lesson and pass.
-#include "platform/launch_token.h"
-#include "process.h"
-#include "screen.h"
-#include "temp_dir.h"
-#include "xvfb.h"
+#include "common/launch_token.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 
 #include <chrono>
 #include <dirent.h>
@@ -80,7 +80,8 @@ protected:
         opciones.cwd = dir / "trabajo";
         opciones.env = entorno;
         // The language comes from the test's `entorno` alone.
-        opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE",
+                             "LC_ALL",          "LC_MESSAGES",     "LANG"};
         tablero_ = std::make_unique<Process>(std::vector<std::string>{tablero.string()}, opciones);
     }
 
@@ -122,7 +123,8 @@ protected:
     // 21 if the dialog still showed the old one) and waits for the write it causes.
     void comprobarDialogoRefrescado(const std::string& esperado, bool enfocar = true) {
         pulsar("Tablero", {"End", "1"}, enfocar);
-        EXPECT_TRUE(esperarHasta([&] { return readFile(archivo()) == esperado; }, 10s)) << readFile(archivo());
+        EXPECT_TRUE(esperarHasta([&] { return readFile(archivo()) == esperado; }, 10s))
+            << readFile(archivo());
     }
 
     // Escape shows the About box (titled `acerca`); closing it ends the program.
@@ -161,7 +163,7 @@ TEST_F(TableroPrograma, EmpezarStartsThePuntalBesideItAndShowsTheAdvancedLesson)
     writeFile(fin, "");
     ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
     EXPECT_EQ(readFile(dir / "trabajo" / "informe-puntal.txt"),
-              std::string("args [Puntal] [") + platform::kLaunchToken + "]\ncwd " +
+              std::string("args [Puntal] [") + common::kLaunchToken + "]\ncwd " +
                   fs::canonical(dir / "trabajo").string() +
                   "\nfds 0 1 2\nsigusr1 open\nsigpipe default\nmarca entorno\n");
 
@@ -193,7 +195,12 @@ TEST_F(TableroPrograma, WithoutAPuntalToStartItSaysSoAndShowsTheFileAgain) {
     ASSERT_TRUE(esperarHasta(otraVentana, 10s));
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", caja}));
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    ASSERT_TRUE(esperarHasta([&] { caja.clear(); return !otraVentana(); }, 10s));
+    ASSERT_TRUE(esperarHasta(
+        [&] {
+            caja.clear();
+            return !otraVentana();
+        },
+        10s));
 
     std::string esperado = kAntes;
     esperado.replace(esperado.find("LeccionActual=2\nPaseActual=2"), 28, "LeccionActual=21\nPaseActual=1");
@@ -205,8 +212,10 @@ TEST_F(TableroPrograma, WithoutAPuntalToStartItSaysSoAndShowsTheFileAgain) {
     for (std::string l; std::getline(lineas, l);)
         if (l.rfind("Tablero:", 0) == 0) nuestras.push_back(l);
     ASSERT_EQ(nuestras.size(), 1u) << errores;
-    EXPECT_EQ(nuestras[0], "Tablero: No se puede iniciar el programa Puntal: no se encuentra en ninguna de estas "
-                           "carpetas: " + fs::canonical(dir / "bin").string() + ", /usr/bin, /bin.");
+    EXPECT_EQ(nuestras[0],
+              "Tablero: No se puede iniciar el programa Puntal: no se encuentra en ninguna de estas "
+              "carpetas: " +
+                  fs::canonical(dir / "bin").string() + ", /usr/bin, /bin.");
 }
 
 TEST_F(TableroPrograma, AtStartOnlyAbandonedTemporaryFilesOfTheSettingsFileGo) {
@@ -294,11 +303,13 @@ TEST_F(TableroPrograma, AParentMakesAPlanOfThreeLessonsAndRunsTheFirstWithTheRea
     // A card a second, two passes, then lessons 1,2 / 3 / 4: the line, then "Añadir lección".
     const std::string avanzado = "Configuraci.*n avanzada\\.\\.\\.";
     pulsar(avanzado, {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "1", "comma", "2"});
-    for (const char* leccion : {"3", "4"}) pulsar(avanzado, {"Tab", "Tab", "Tab", "Tab", "space", leccion}, false);
+    for (const char* leccion : {"3", "4"})
+        pulsar(avanzado, {"Tab", "Tab", "Tab", "Tab", "space", leccion}, false);
     pulsar(avanzado, {"Return"}, false);  // "Guardar"
     const std::string plan = "[General]\nLecciones=3\nTiempoBit=10\nIdioma=\nPasesPorLeccion=2\n";
     const std::string lecciones = "[Lecciones]\nLeccion1=1,2\nLeccion2=3\nLeccion3=4\n";
-    ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + lecciones; }, 20s)) << readFile(archivo());
+    ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + lecciones; }, 20s))
+        << readFile(archivo());
 
     pulsar("Tablero", {"shift+Tab", "space"});  // back from "Avanzado..." to "Empezar"
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + "PaseActual=2\n" + lecciones; }, 60s))

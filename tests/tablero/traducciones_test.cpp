@@ -2,11 +2,11 @@
 // translation, Spanish as written, and Qt's own texts in the same language.
 #include "tablero/traducciones.h"
 
-#include "qt_prueba.h"
 #include "tablero/about_dlg.h"
 #include "tablero/avanzado.h"
 #include "tablero/tablero_dlg.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tablero/qt_prueba.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace tablero;
 
 using testsupport::ScopedCwd;
 using testsupport::TempDir;
@@ -39,8 +41,8 @@ TEST(ElegirIdioma, TheFirstPreferredLanguageThatIsSpokenElseSpanish) {
         {{"en_US.UTF-8"}, {"en"}, "en"},
         {{"es-ES", "es"}, {"en"}, "es"},
         {{"C"}, {"en"}, "es"},
-        {{"fr-FR", "fr"}, {"en"}, "es"},        // no translation: Spanish as written
-        {{"fr-FR", "en-GB"}, {"en"}, "en"},     // the next preference that has one
+        {{"fr-FR", "fr"}, {"en"}, "es"},     // no translation: Spanish as written
+        {{"fr-FR", "en-GB"}, {"en"}, "en"},  // the next preference that has one
         {{"es-MX", "en-US"}, {"en"}, "es"},
         {{}, {"en"}, "es"},
         {{"en-GB"}, {}, "es"},
@@ -92,21 +94,21 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     const Traducciones traducciones({"en-GB"});
     EXPECT_EQ(traducciones.idioma(), "en");
     CTableroDlg principal;
-    EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit", "Today's lesson:",
-                                               "Content:", "Pass: ", "of 3", "of 2"}));
+    EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit",
+                                             "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2"}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado),
-              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel", "Add lesson",
-                           "Remove the last lesson", "Time per card (tenths of a second):", "Passes per lesson:",
-                           "List of lessons", "General"}));
+              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel",
+                         "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
+                         "Passes per lesson:", "List of lessons", "General"}));
     EXPECT_EQ(textosDeQt().first(), "OK");
     EXPECT_TRUE(textosDeQt().contains("Select All"));
     CAboutDlg acerca;
     EXPECT_EQ(textos(&acerca),
-              ordenados({"About Tablero and Puntal", "Tablero, Puntal version 1.0", "Made by the Puntal project.", "OK",
-                           "Reports and suggestions:", "in the project's repository.",
-                           "Free software, under the MIT licence.",
-                           "Provided as is, without warranty of any kind (see the LICENSE file)."}));
+              ordenados({"About Tablero and Puntal", "Tablero, Puntal version 1.0",
+                         "Made by the Puntal project.", "OK", "Reports and suggestions:",
+                         "in the project's repository.", "Free software, under the MIT licence.",
+                         "Provided as is, without warranty of any kind (see the LICENSE file)."}));
     EXPECT_EQ(mensajeRango(1, 3), "Please enter an integer between 1 and 3.");
     EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
 }
@@ -116,12 +118,12 @@ TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) 
         const Traducciones traducciones({QString::fromLatin1(idioma)});
         EXPECT_EQ(traducciones.idioma(), "es");
         CTableroDlg principal;
-        EXPECT_EQ(textos(&principal),
-                  ordenados({"Tablero", "Empezar", "Avanzado...", "Salir", QString::fromUtf8("Lección de hoy:"),
-                               "Contenido:", "Pase Actual: ", "de 3", "de 2"}))
+        EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Empezar", "Avanzado...", "Salir",
+                                                 QString::fromUtf8("Lección de hoy:"),
+                                                 "Contenido:", "Pase Actual: ", "de 3", "de 2"}))
             << idioma;
-        EXPECT_EQ(textosDeQt(), QStringList({"Aceptar", "&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar",
-                                             "Borrar", "Seleccionar todo"}))
+        EXPECT_EQ(textosDeQt(), QStringList({"Aceptar", "&Deshacer", "&Rehacer", "Cor&tar", "&Copiar",
+                                             "&Pegar", "Borrar", "Seleccionar todo"}))
             << idioma;
     }
     // Removed again with the object: the tests' own application speaks Qt's English.

@@ -1,23 +1,19 @@
-#include "bmp_prueba.h"
+#include "tests/world/bmp_prueba.h"
 
 #include <cstdlib>
 
-#include "textura.h"
+#include "puntal/world/textura.h"
 
-void poner32(Bytes& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = uint8_t(v >> (8 * i));
+void poner32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
 }
 
-void poner16(Bytes& b, size_t at, uint16_t v)
-{
+void poner16(Bytes& b, size_t at, uint16_t v) {
     b[at] = uint8_t(v);
     b[at + 1] = uint8_t(v >> 8);
 }
 
-Bytes Bmp::bytes() const
-{
+Bytes Bmp::bytes() const {
     const size_t base = archivo ? 14 : 0;
     const size_t entrada = cabecera == 12 ? 3 : 4;
     // The old header has no count of colours: its table always has them all.
@@ -66,7 +62,7 @@ Bytes Bmp::bytes() const
                 fila[x] = uint8_t(v);
             } else {
                 uint8_t* p = fila + x * (profundidad / 8);
-                p[0] = uint8_t(v);   // B, G, R (and an unused fourth byte)
+                p[0] = uint8_t(v);  // B, G, R (and an unused fourth byte)
                 p[1] = uint8_t(v >> 8);
                 p[2] = uint8_t(v >> 16);
             }
@@ -75,8 +71,7 @@ Bytes Bmp::bytes() const
     return b;
 }
 
-uint32_t rgbEn(const ImagenRGB& imagen, int x, int y)
-{
+uint32_t rgbEn(const ImagenRGB& imagen, int x, int y) {
     const uint8_t* p = imagen.pixeles + (size_t(y) * imagen.ancho + x) * 3;
     return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
 }

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "bmp_prueba.h"
-#include "capacidades_gl.h"
-#include "gl_fixture.h"
-#include "luz.h"
-#include "mundo_gl.h"
 #include "puntal/platform/message_box.h"
-#include "temp_dir.h"
-#include "textura.h"
-#include "universo_prueba.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/capacidades_gl.h"
+#include "puntal/world/luz.h"
+#include "puntal/world/textura.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/world/bmp_prueba.h"
+#include "tests/world/mundo_gl_prueba.h"
+#include "tests/world/universo_prueba.h"
 
 namespace {
 
@@ -29,14 +29,12 @@ using testsupport::Rgb;
 
 class DibujoTest : public MundoGlTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_EQ(usuariosLuz, 0);
         MundoGlTest::TearDown();
     }
 
-    Apariencia* objeto(APrimitiva* dibujo, const double (&color)[4], Vector posicion = {0, 0, 0})
-    {
+    Apariencia* objeto(APrimitiva* dibujo, const double (&color)[4], Vector posicion = {0, 0, 0}) {
         auto* a = new Apariencia(&universo);
         a->ponerDibujo(dibujo);
         a->ponerColor(color);
@@ -44,8 +42,7 @@ protected:
         return a;
     }
 
-    static void dibujar(Apariencia* a)
-    {
+    static void dibujar(Apariencia* a) {
         glLoadIdentity();
         a->dibujar();
     }
@@ -55,8 +52,7 @@ constexpr double kRojo[4] = {0.8, 0.0, 0.0, 0.0};
 constexpr double kAzul[4] = {0.0, 0.0, 1.0, 0.0};
 constexpr double kBlanco[4] = {1.0, 1.0, 1.0, 0.0};
 
-TEST_F(DibujoTest, RedSphereUnderTheLightOnWhite)
-{
+TEST_F(DibujoTest, RedSphereUnderTheLightOnWhite) {
     Luz luz;
     dibujar(objeto(new APEsfera, kRojo, {5, 3, 0}));
 
@@ -78,8 +74,7 @@ TEST_F(DibujoTest, RedSphereUnderTheLightOnWhite)
     }
 }
 
-TEST_F(DibujoTest, UnlitSphereIsItsFlatColour)
-{
+TEST_F(DibujoTest, UnlitSphereIsItsFlatColour) {
     dibujar(objeto(new APEsfera, kRojo, {-4, -2, 0}));
     EXPECT_EQ(pixelDelMundo(-4, -2), (Rgb{204, 0, 0}));
     EXPECT_EQ(pixelDelMundo(-4.7, -1.4), (Rgb{204, 0, 0}));
@@ -99,8 +94,7 @@ struct CasoCuadrado {
 
 class CuadradoColocado : public DibujoTest, public ::testing::WithParamInterface<CasoCuadrado> {};
 
-TEST_P(CuadradoColocado, CoversItsPixels)
-{
+TEST_P(CuadradoColocado, CoversItsPixels) {
     const CasoCuadrado& caso = GetParam();
     Apariencia* cuadrado = objeto(new APCuadrado, kAzul, caso.posicion);
     cuadrado->escala = caso.escala;
@@ -108,8 +102,7 @@ TEST_P(CuadradoColocado, CoversItsPixels)
     dibujar(cuadrado);
     for (const Vector& p : caso.dentro)
         EXPECT_EQ(pixelDelMundo(p.x, p.y), (Rgb{0, 0, 255})) << p.x << "," << p.y;
-    for (const Vector& p : caso.fuera)
-        EXPECT_EQ(pixelDelMundo(p.x, p.y), kWhite) << p.x << "," << p.y;
+    for (const Vector& p : caso.fuera) EXPECT_EQ(pixelDelMundo(p.x, p.y), kWhite) << p.x << "," << p.y;
 }
 
 // The 2 × 1 cases in units of 2 so that the edges fall well between pixels.
@@ -122,23 +115,36 @@ INSTANTIATE_TEST_SUITE_P(
         // Turned first, stretched afterwards: still wide, not tall.
         CasoCuadrado{"wideTurned", {0, 0, 0}, {4, 2, 1}, {0, 0, 90}, kAncho, kFueraDelAncho},
         CasoCuadrado{"wide", {0, 0, 0}, {4, 2, 1}, {0, 0, 0}, kAncho, kFueraDelAncho},
-        CasoCuadrado{"tall", {0, 0, 0}, {2, 4, 1}, {0, 0, 0}, {{0, 1.8, 0}, {0.8, 0, 0}}, {{0, 2.2, 0}, {1.2, 0, 0}}},
-        CasoCuadrado{"diamond", {0, 0, 0}, {4, 4, 1}, {0, 0, 45}, {{2.7, 0, 0}, {0, -2.7, 0}}, {{1.6, 1.6, 0}, {3.0, 0, 0}}},
-        CasoCuadrado{"moved", {-10, 5, 0}, {2, 2, 1}, {0, 0, 0}, {{-10.8, 5.8, 0}, {-9.2, 4.2, 0}},
+        CasoCuadrado{
+            "tall", {0, 0, 0}, {2, 4, 1}, {0, 0, 0}, {{0, 1.8, 0}, {0.8, 0, 0}}, {{0, 2.2, 0}, {1.2, 0, 0}}},
+        CasoCuadrado{"diamond",
+                     {0, 0, 0},
+                     {4, 4, 1},
+                     {0, 0, 45},
+                     {{2.7, 0, 0}, {0, -2.7, 0}},
+                     {{1.6, 1.6, 0}, {3.0, 0, 0}}},
+        CasoCuadrado{"moved",
+                     {-10, 5, 0},
+                     {2, 2, 1},
+                     {0, 0, 0},
+                     {{-10.8, 5.8, 0}, {-9.2, 4.2, 0}},
                      {{-11.2, 5, 0}, {-10, 6.2, 0}, {0, 0, 0}}},
         // Half a turn about x or y shows the square from behind, still in place.
         CasoCuadrado{"flippedX", {3, 3, 0}, {2, 2, 1}, {180, 0, 0}, {{3.8, 3.8, 0}}, {{4.2, 3, 0}}},
         CasoCuadrado{"edgeOnY", {3, 3, 0}, {2, 2, 1}, {0, 90, 0}, {}, {{3, 3.5, 0}, {3.5, 3, 0}}},
         // The z turn acts first, then the y turn halves the width: 2 × 2 after the scale
         // (the other order would give 4 × 1). Set back from the near plane at z = 0.
-        CasoCuadrado{"turnedZThenY", {0, 0, -5}, {4, 2, 1}, {0, 60, 90}, {{0.8, 0.8, 0}, {-0.8, -0.8, 0}},
+        CasoCuadrado{"turnedZThenY",
+                     {0, 0, -5},
+                     {4, 2, 1},
+                     {0, 60, 90},
+                     {{0.8, 0.8, 0}, {-0.8, -0.8, 0}},
                      {{1.2, 0, 0}, {0, 1.2, 0}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // What GL makes of a draw, vertex by vertex: each primitive's polygons with their window
 // positions and lit colours (so the normals count), read back in feedback mode.
-std::vector<GLfloat> retroalimentacion(void (*dibujo)())
-{
+std::vector<GLfloat> retroalimentacion(void (*dibujo)()) {
     std::vector<GLfloat> buffer(1 << 20);
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
     glRenderMode(GL_FEEDBACK);
@@ -148,21 +154,18 @@ std::vector<GLfloat> retroalimentacion(void (*dibujo)())
     return buffer;
 }
 
-void esferaDeGlu()
-{
+void esferaDeGlu() {
     GLUquadric* q = gluNewQuadric();
     gluSphere(q, 1.0, 25, 25);
     gluDeleteQuadric(q);
 }
 
-void esferaDelMundo()
-{
+void esferaDelMundo() {
     APEsfera esfera;
     esfera.dibujar(nullptr);
 }
 
-TEST_F(DibujoTest, TheSphereIsTheQuadricsVertexForVertex)
-{
+TEST_F(DibujoTest, TheSphereIsTheQuadricsVertexForVertex) {
     // Lit, from a skewed view, so that every normal and every position shows in the result.
     ASSERT_TRUE(capacidadesGL().mallas) << "this GL has no buffer objects";
     Luz luz;
@@ -174,7 +177,7 @@ TEST_F(DibujoTest, TheSphereIsTheQuadricsVertexForVertex)
     glScalef(7.0f, 6.0f, 5.0f);
     const std::vector<GLfloat> glu = retroalimentacion(esferaDeGlu);
     ASSERT_GT(glu.size(), 25u * 25u * 2u);
-    for (int vez = 0; vez < 2; ++vez) {   // the first draw makes the mesh, the second reuses it
+    for (int vez = 0; vez < 2; ++vez) {  // the first draw makes the mesh, the second reuses it
         const std::vector<GLfloat> malla = retroalimentacion(esferaDelMundo);
         ASSERT_EQ(malla.size(), glu.size());
         size_t distintos = 0;
@@ -191,8 +194,7 @@ TEST_F(DibujoTest, TheSphereIsTheQuadricsVertexForVertex)
     EXPECT_EQ(testsupport::glInteger(GL_ARRAY_BUFFER_BINDING), 0);
 }
 
-TEST_F(DibujoTest, DrawingLeavesColourAndMaterialSet)
-{
+TEST_F(DibujoTest, DrawingLeavesColourAndMaterialSet) {
     Apariencia* a = objeto(new APCuadrado, kRojo, {1, 2, 3});
     a->color[3] = 0.5;
     dibujar(a);
@@ -212,8 +214,7 @@ TEST_F(DibujoTest, DrawingLeavesColourAndMaterialSet)
     EXPECT_EQ(matriz[14], 3.0f);
 }
 
-TEST_F(DibujoTest, WithoutDibujoNoGlStateChanges)
-{
+TEST_F(DibujoTest, WithoutDibujoNoGlStateChanges) {
     const double rojo[4] = {1.0, 0.0, 0.0, 1.0};
     Apariencia* invisible = objeto(nullptr, rojo, {4, 4, 4});
     invisible->escala = Vector(3, 3, 3);
@@ -225,8 +226,7 @@ TEST_F(DibujoTest, WithoutDibujoNoGlStateChanges)
             glGetMaterialfv(GL_FRONT, cual, m);
             todo.insert(todo.end(), m, m + 4);
         }
-        for (GLenum cual : {GL_COLOR_MATERIAL, GL_TEXTURE_2D, GL_LIGHTING})
-            todo.push_back(glIsEnabled(cual));
+        for (GLenum cual : {GL_COLOR_MATERIAL, GL_TEXTURE_2D, GL_LIGHTING}) todo.push_back(glIsEnabled(cual));
         std::vector<GLfloat> matriz = glFloats(GL_MODELVIEW_MATRIX, 16);
         todo.insert(todo.end(), matriz.begin(), matriz.end());
         return todo;
@@ -237,15 +237,13 @@ TEST_F(DibujoTest, WithoutDibujoNoGlStateChanges)
     EXPECT_EQ(testsupport::pixels(), std::vector<uint8_t>(size_t(kWidth) * kHeight * 3, 255));
 }
 
-std::vector<GLfloat> material(GLenum cual)
-{
+std::vector<GLfloat> material(GLenum cual) {
     std::vector<GLfloat> m(4);
     glGetMaterialfv(GL_FRONT, cual, m.data());
     return m;
 }
 
-TEST_F(DibujoTest, SharedLightIsOnWhileAnyLuzLives)
-{
+TEST_F(DibujoTest, SharedLightIsOnWhileAnyLuzLives) {
     EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
     auto primera = std::make_unique<Luz>();
     EXPECT_EQ(usuariosLuz, 1);
@@ -284,8 +282,7 @@ TEST_F(DibujoTest, SharedLightIsOnWhileAnyLuzLives)
     EXPECT_EQ(posicion[2], -3.0f);
 }
 
-TEST_F(DibujoTest, LightingSwitchShowsInThePixels)
-{
+TEST_F(DibujoTest, LightingSwitchShowsInThePixels) {
     // The square faces the viewer, away from the light: lit, it keeps only the ambient part.
     const double rojo[4] = {1.0, 0.0, 0.0, 0.0};
     Apariencia* cuadrado = objeto(new APCuadrado, rojo);
@@ -300,18 +297,14 @@ TEST_F(DibujoTest, LightingSwitchShowsInThePixels)
 }
 
 // An 8 × 8 picture: its top-left quadrant black, and a black 2 × 2 block at the bottom right.
-bool oscuro(int x, int y)
-{
-    return (x < 4 && y >= 4) || (x >= 6 && y < 2);
-}
+bool oscuro(int x, int y) { return (x < 4 && y >= 4) || (x >= 6 && y < 2); }
 
 class TexturaTest : public DibujoTest {
 protected:
     testsupport::TempDir carpeta;
     std::unique_ptr<testsupport::ScopedCwd> aqui = std::make_unique<testsupport::ScopedCwd>(carpeta.path());
 
-    void ponerArchivo()
-    {
+    void ponerArchivo() {
         Bmp bmp;
         bmp.ancho = 8;
         bmp.alto = 8;
@@ -321,8 +314,7 @@ protected:
     }
 
     // The closing card: a square 25 units wide at the origin.
-    Apariencia* tarjeta(const double (&color)[4])
-    {
+    Apariencia* tarjeta(const double (&color)[4]) {
         Apariencia* a = objeto(new APCuadrado, color);
         a->textura = new Textura();
         a->escala = Vector(25, 25, 25);
@@ -330,8 +322,7 @@ protected:
     }
 };
 
-TEST_F(TexturaTest, MakingOneSetsFiltersShadeAndAlignment)
-{
+TEST_F(TexturaTest, MakingOneSetsFiltersShadeAndAlignment) {
     ponerArchivo();
     Textura textura;
     GLfloat filtro = 0;
@@ -346,8 +337,7 @@ TEST_F(TexturaTest, MakingOneSetsFiltersShadeAndAlignment)
     EXPECT_TRUE(mensajes.empty());
 }
 
-TEST_F(TexturaTest, PictureFileStandsUprightInWhite)
-{
+TEST_F(TexturaTest, PictureFileStandsUprightInWhite) {
     ponerArchivo();
     dibujar(tarjeta(kBlanco));
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
@@ -361,8 +351,7 @@ TEST_F(TexturaTest, PictureFileStandsUprightInWhite)
     EXPECT_EQ(pixelDelMundo(13, -12), kWhite);
 }
 
-TEST_F(TexturaTest, ColourModulatesThePicture)
-{
+TEST_F(TexturaTest, ColourModulatesThePicture) {
     ponerArchivo();
     const double rojo[4] = {1.0, 0.0, 0.0, 0.0};
     dibujar(tarjeta(rojo));
@@ -370,8 +359,7 @@ TEST_F(TexturaTest, ColourModulatesThePicture)
     EXPECT_EQ(pixelDelMundo(-5, 5), kBlack);
 }
 
-TEST_F(TexturaTest, WithoutPictureOneMessageAndTheColourAlone)
-{
+TEST_F(TexturaTest, WithoutPictureOneMessageAndTheColourAlone) {
     Apariencia* a = tarjeta(kAzul);
     EXPECT_EQ(a->textura->imagen, nullptr);
     EXPECT_EQ(mensajes, std::vector<std::string>{"Error|Failed to open DIB file COPYRIGHT.\n"});
@@ -381,8 +369,7 @@ TEST_F(TexturaTest, WithoutPictureOneMessageAndTheColourAlone)
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
 }
 
-TEST_F(TexturaTest, CopyDoesNotTakeTheTexture)
-{
+TEST_F(TexturaTest, CopyDoesNotTakeTheTexture) {
     ponerArchivo();
     Apariencia* a = tarjeta(kBlanco);
     auto* copia = new Apariencia(a, Vector(0, 0, 0));

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "clase_dinamica.h"
-#include "mprimitiva.h"
-#include "universo_prueba.h"
+#include "puntal/objects/clase_dinamica.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/mprimitiva.h"
+#include "tests/world/universo_prueba.h"
 
 namespace {
 
@@ -23,33 +23,29 @@ public:
     Sucesos* sucesos;
 
     Cosa(Universo* universo, std::string nombre_, Sucesos* sucesos_)
-        : Apariencia(universo), nombre(std::move(nombre_)), sucesos(sucesos_)
-    {
-    }
+        : Apariencia(universo), nombre(std::move(nombre_)), sucesos(sucesos_) {}
     Cosa(const Cosa* fuente, const Vector& desplazamiento, std::string nombre_)
-        : Apariencia(fuente, desplazamiento), nombre(std::move(nombre_)), sucesos(fuente->sucesos)
-    {
-    }
+        : Apariencia(fuente, desplazamiento), nombre(std::move(nombre_)), sucesos(fuente->sucesos) {}
     ~Cosa() override { sucesos->push_back("fin " + nombre); }
-    void chocar(Materia* otra) override { sucesos->push_back(nombre + ">" + static_cast<Cosa*>(otra)->nombre); }
+    void chocar(Materia* otra) override {
+        sucesos->push_back(nombre + ">" + static_cast<Cosa*>(otra)->nombre);
+    }
 };
 
 class EspacioTest : public ::testing::Test {
 protected:
-    Sucesos sucesos;   // outlives the world, whose objects write to it as they go
+    Sucesos sucesos;  // outlives the world, whose objects write to it as they go
     std::unique_ptr<Universo> universo = std::make_unique<Universo>();
 
     Cosa* cosa(const std::string& nombre) { return new Cosa(universo.get(), nombre, &sucesos); }
 
-    std::vector<Materia*> lista() const
-    {
+    std::vector<Materia*> lista() const {
         const auto& m = universo->materias;
         return std::vector<Materia*>(m.elementos, m.elementos + m.cuenta);
     }
 };
 
-TEST_F(EspacioTest, FreshAparienciaIsAppendedWithItsDefaults)
-{
+TEST_F(EspacioTest, FreshAparienciaIsAppendedWithItsDefaults) {
     Cosa* primera = cosa("a");
     Apariencia* fresca = new Apariencia(universo.get());
     EXPECT_EQ(fresca->universo, universo.get());
@@ -73,8 +69,7 @@ TEST_F(EspacioTest, FreshAparienciaIsAppendedWithItsDefaults)
     EXPECT_EQ(lista(), (std::vector<Materia*>{primera}));
 }
 
-TEST_F(EspacioTest, CopyIsDisplacedAndKeepsMotionButNotTheFlag)
-{
+TEST_F(EspacioTest, CopyIsDisplacedAndKeepsMotionButNotTheFlag) {
     Cosa* fuente = cosa("fuente");
     fuente->posicion = Vector(10, 0, 0);
     fuente->velocidad = Vector(0.5, 0, -1);
@@ -94,8 +89,7 @@ TEST_F(EspacioTest, CopyIsDisplacedAndKeepsMotionButNotTheFlag)
     EXPECT_EQ(copia->escala, Vector(2, 3, 4));
     EXPECT_EQ(copia->rotacion, Vector(0, 0, 90));
     EXPECT_EQ(copia->masa, 7.0);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(copia->color[i], rojo[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(copia->color[i], rojo[i]);
     EXPECT_FALSE(copia->muerta);
     EXPECT_EQ(copia->datosDibujo, nullptr);
     EXPECT_EQ(copia->textura, nullptr);
@@ -104,8 +98,7 @@ TEST_F(EspacioTest, CopyIsDisplacedAndKeepsMotionButNotTheFlag)
     EXPECT_EQ(lista(), (std::vector<Materia*>{fuente, otra, copia}));
 }
 
-TEST_F(EspacioTest, CopyTakesTheCollisionShapeOfItsClonedDrawing)
-{
+TEST_F(EspacioTest, CopyTakesTheCollisionShapeOfItsClonedDrawing) {
     Cosa* fuente = cosa("fuente");
     fuente->ponerDibujo(new APEsfera);
     delete fuente->forma;
@@ -117,8 +110,7 @@ TEST_F(EspacioTest, CopyTakesTheCollisionShapeOfItsClonedDrawing)
     EXPECT_NE(dynamic_cast<MPEsfera*>(copia->forma), nullptr);
 }
 
-TEST_F(EspacioTest, CopyWithoutDrawingClonesTheCollisionShape)
-{
+TEST_F(EspacioTest, CopyWithoutDrawingClonesTheCollisionShape) {
     Cosa* fuente = cosa("fuente");
     auto* cuadrado = new MPCuadrado;
     cuadrado->esquinas[1] = Vector(2, 2, 0);
@@ -137,18 +129,17 @@ struct SinForma : APrimitiva {
     void dibujar(void*) override {}
 };
 
-TEST_F(EspacioTest, PonerDibujo)
-{
+TEST_F(EspacioTest, PonerDibujo) {
     Cosa* objeto = cosa("a");
     objeto->ponerDibujo(new APEsfera);
     auto* esfera = dynamic_cast<MPEsfera*>(objeto->forma);
     ASSERT_NE(esfera, nullptr);
 
-    objeto->ponerDibujo(nullptr);   // the drawing goes, the shape stays
+    objeto->ponerDibujo(nullptr);  // the drawing goes, the shape stays
     EXPECT_EQ(objeto->dibujo, nullptr);
     EXPECT_EQ(objeto->forma, esfera);
 
-    objeto->ponerDibujo(new SinForma);   // makes no shape: the old one stays
+    objeto->ponerDibujo(new SinForma);  // makes no shape: the old one stays
     EXPECT_EQ(objeto->forma, esfera);
 
     objeto->ponerDibujo(new APCuadrado);
@@ -156,20 +147,17 @@ TEST_F(EspacioTest, PonerDibujo)
     EXPECT_NE(dynamic_cast<MPCuadrado*>(objeto->forma), nullptr);
 }
 
-TEST_F(EspacioTest, PonerColorCopiesExactly)
-{
+TEST_F(EspacioTest, PonerColorCopiesExactly) {
     Cosa* objeto = cosa("a");
     const double rojo[4] = {0.8, 0.0, 0.0, 0.0};
     objeto->ponerColor(rojo);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(objeto->color[i], rojo[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(objeto->color[i], rojo[i]);
 }
 
 // Which objects carry muerta before a step: 'x' flagged, '.' not.
 class Retirada : public EspacioTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(Retirada, FlaggedObjectsGoAndTheOthersMove)
-{
+TEST_P(Retirada, FlaggedObjectsGoAndTheOthersMove) {
     const std::string marcas = GetParam();
     std::vector<Cosa*> cosas;
     Sucesos esperados;
@@ -178,24 +166,21 @@ TEST_P(Retirada, FlaggedObjectsGoAndTheOthersMove)
         Cosa* c = cosa(std::string(1, char('a' + i)));
         c->velocidad = Vector(1, 0, 0);
         c->muerta = marcas[i] == 'x';
-        if (c->muerta)
-            esperados.push_back("fin " + c->nombre);
-        else
-            quedan.push_back(c);
+        if (c->muerta) esperados.push_back("fin " + c->nombre);
+        else quedan.push_back(c);
         cosas.push_back(c);
     }
 
     universo->avanzar();
     EXPECT_EQ(sucesos, esperados);
     EXPECT_EQ(lista(), quedan);
-    for (Materia* m : quedan)
-        EXPECT_EQ(m->posicion, Vector(1, 0, 0));
+    for (Materia* m : quedan) EXPECT_EQ(m->posicion, Vector(1, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Marcas, Retirada, ::testing::Values("", ".", "x", "xx.", "x.x", ".xx", "xxx", ".x.x."));
+INSTANTIATE_TEST_SUITE_P(Marcas, Retirada,
+                         ::testing::Values("", ".", "x", "xx.", "x.x", ".xx", "xxx", ".x.x."));
 
-TEST_F(EspacioTest, MotionAddsTheVelocityEveryStep)
-{
+TEST_F(EspacioTest, MotionAddsTheVelocityEveryStep) {
     Cosa* objeto = cosa("a");
     objeto->velocidad = Vector(1, 0, 0);
     universo->avanzar();
@@ -215,15 +200,14 @@ struct Objeto {
 
 struct CasoColision {
     const char* nombre;
-    std::vector<Objeto> objetos;   // named a, b, c... in list order
+    std::vector<Objeto> objetos;  // named a, b, c... in list order
     Sucesos choques;
     friend void PrintTo(const CasoColision& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
 class Colision : public EspacioTest, public ::testing::WithParamInterface<CasoColision> {};
 
-TEST_P(Colision, PairsAreToldInListOrder)
-{
+TEST_P(Colision, PairsAreToldInListOrder) {
     const CasoColision& caso = GetParam();
     for (size_t i = 0; i < caso.objetos.size(); ++i) {
         const Objeto& o = caso.objetos[i];
@@ -231,15 +215,13 @@ TEST_P(Colision, PairsAreToldInListOrder)
         c->masa = o.masa;
         c->posicion = o.posicion;
         c->escala = o.escala;
-        if (o.forma == 'c')
-            c->forma = new MPCuadrado;
-        else if (o.forma == 'e')
-            c->forma = new MPEsfera;
+        if (o.forma == 'c') c->forma = new MPCuadrado;
+        else if (o.forma == 'e') c->forma = new MPEsfera;
     }
     const int32_t vivos = objetosVivos;
     universo->avanzar();
     EXPECT_EQ(sucesos, caso.choques);
-    EXPECT_EQ(objetosVivos, vivos);   // the step's own list is gone again
+    EXPECT_EQ(objetosVivos, vivos);  // the step's own list is gone again
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -264,8 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"a>c", "c>a", "a>d", "d>a", "c>d", "d>c"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(EspacioTest, QuitarAndAgregarTakeTheListAsItIs)
-{
+TEST_F(EspacioTest, QuitarAndAgregarTakeTheListAsItIs) {
     Cosa* a = cosa("a");
     Cosa* b = cosa("b");
     Universo otro;
@@ -276,12 +257,11 @@ TEST_F(EspacioTest, QuitarAndAgregarTakeTheListAsItIs)
 
     universo->agregar(a);
     EXPECT_EQ(lista(), (std::vector<Materia*>{a, b, a}));
-    universo->quitar(a);   // the first entry only
+    universo->quitar(a);  // the first entry only
     EXPECT_EQ(lista(), (std::vector<Materia*>{b, a}));
 }
 
-TEST_F(EspacioTest, DestroyingTheSpaceDestroysEveryObjectFirstToLast)
-{
+TEST_F(EspacioTest, DestroyingTheSpaceDestroysEveryObjectFirstToLast) {
     const int32_t antes = objetosVivos;
     auto* espacio = new Universo;
     EXPECT_EQ(objetosVivos, antes + 1);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "apariencia.h"
-#include "aprimitiva.h"
-#include "gl_fixture.h"
-#include "luz.h"
-#include "mundo_gl.h"
-#include "platform/resources.h"
+#include "common/resources.h"
 #include "puntal/platform/message_box.h"
-#include "textura.h"
-#include "universo_prueba.h"
+#include "puntal/world/apariencia.h"
+#include "puntal/world/aprimitiva.h"
+#include "puntal/world/luz.h"
+#include "puntal/world/textura.h"
+#include "tests/support/gl_fixture.h"
+#include "tests/world/mundo_gl_prueba.h"
+#include "tests/world/universo_prueba.h"
 
 namespace {
 
@@ -21,19 +21,12 @@ using testsupport::kBlack;
 using testsupport::kWhite;
 using testsupport::Rgb;
 
-std::span<const uint8_t> recurso()
-{
-    return platform::findResource("TEXTURA", "COPYRIGHT");
-}
+std::span<const uint8_t> recurso() { return common::findResource("TEXTURA", "COPYRIGHT"); }
 
 // Whether the shipped picture's pixel (x, y), y from the bottom, has its bit set.
-bool bitDelRecurso(int x, int y)
-{
-    return (recurso()[62 + y * 80 + x / 8] >> (7 - x % 8)) & 1;
-}
+bool bitDelRecurso(int x, int y) { return (recurso()[62 + y * 80 + x / 8] >> (7 - x % 8)) & 1; }
 
-TEST(ClosingPicture, ShippedAsA640By640OneBitBmp)
-{
+TEST(ClosingPicture, ShippedAsA640By640OneBitBmp) {
     std::span<const uint8_t> datos = recurso();
     ASSERT_EQ(datos.size(), 51262u);
     EXPECT_EQ(datos[0], 'B');
@@ -62,8 +55,7 @@ TEST(ClosingPicture, ShippedAsA640By640OneBitBmp)
 class ClosingCard : public MundoGlTest {
 protected:
     // Like the lesson's end: a square 25 units wide at the origin, white, with the picture.
-    Apariencia* tarjeta()
-    {
+    Apariencia* tarjeta() {
         auto* a = new Apariencia(&universo);
         a->ponerDibujo(new APCuadrado);
         a->textura = new Textura();
@@ -74,23 +66,21 @@ protected:
     }
 
     // The picture's pixels where the window shows them, away from texel edges.
-    void esperaImagenDerecha()
-    {
+    void esperaImagenDerecha() {
         int comparados = 0;
         for (int py = 0; py < kHeight; py += 7) {
             for (int px = 0; px < kWidth; px += 7) {
                 const double s = ((px + 0.5) / 25.6 - 20.0 + 12.5) / 25.0 * 640.0;
                 const double t = ((py + 0.5) / 25.6 - 15.0 + 12.5) / 25.0 * 640.0;
-                if (s < 1 || t < 1 || s >= 639 || t >= 639)
-                    continue;
+                if (s < 1 || t < 1 || s >= 639 || t >= 639) continue;
                 const int x = int(s), y = int(t);
-                bool igual = true;   // a uniform neighbourhood: rounding cannot matter
+                bool igual = true;  // a uniform neighbourhood: rounding cannot matter
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
                         igual = igual && bitDelRecurso(x + dx, y + dy) == bitDelRecurso(x, y);
-                if (!igual)
-                    continue;
-                ASSERT_EQ(testsupport::pixel(px, py), bitDelRecurso(x, y) ? kWhite : kBlack) << px << "," << py;
+                if (!igual) continue;
+                ASSERT_EQ(testsupport::pixel(px, py), bitDelRecurso(x, y) ? kWhite : kBlack)
+                    << px << "," << py;
                 ++comparados;
             }
         }
@@ -98,8 +88,7 @@ protected:
     }
 };
 
-TEST_F(ClosingCard, TexturaReadsTheBuiltInPicture)
-{
+TEST_F(ClosingCard, TexturaReadsTheBuiltInPicture) {
     Textura textura;
     ASSERT_NE(textura.imagen, nullptr);
     EXPECT_EQ(textura.imagen->ancho, 640);
@@ -107,8 +96,7 @@ TEST_F(ClosingCard, TexturaReadsTheBuiltInPicture)
     EXPECT_TRUE(mensajes.empty());
 }
 
-TEST_F(ClosingCard, ShowsThePictureUprightAndUnlit)
-{
+TEST_F(ClosingCard, ShowsThePictureUprightAndUnlit) {
     glLoadIdentity();
     tarjeta()->dibujar();
     esperaImagenDerecha();
@@ -117,11 +105,10 @@ TEST_F(ClosingCard, ShowsThePictureUprightAndUnlit)
 
 // A few lit red balls, then the light goes and the closing card is drawn, as at the end of a
 // lesson. Set PUNTAL_WORLD_SCENE to a file name to keep the picture (24-bit BMP).
-TEST_F(ClosingCard, SceneOfBallsAndPicture)
-{
+TEST_F(ClosingCard, SceneOfBallsAndPicture) {
     const double rojo[4] = {0.8, 0.0, 0.0, 0.0};
     const std::vector<Vector> sitios = {{-16.5, 10, 0}, {-15, -4.2, 0}, {-17.4, -12, 0}, {16, 11.5, 0},
-                                        {15.2, 2.3, 0}, {17.6, -7, 0}, {-3, 13.8, 0}, {6, -13.8, 0}};
+                                        {15.2, 2.3, 0}, {17.6, -7, 0},  {-3, 13.8, 0},   {6, -13.8, 0}};
     auto luz = std::make_unique<Luz>();
     for (const Vector& sitio : sitios) {
         auto* bola = new Apariencia(&universo);

@@ -1,6 +1,3 @@
-#include "universo_prueba.h"
+#include "tests/world/universo_prueba.h"
 
-Espacio* espacioDe(Universo* universo)
-{
-    return universo;
-}
+Espacio* espacioDe(Universo* universo) { return universo; }

@@ -1,5 +1,5 @@
 // libFuzzer: the settings file, read and written.
-#include "platform/profile.h"
+#include "common/profile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
     char buffer[64];
-    size_t n = platform::readProfileString("General", "TiempoBit", "40", buffer, sizeof buffer, file.c_str());
+    size_t n = common::readProfileString("General", "TiempoBit", "40", buffer, sizeof buffer, file.c_str());
     if (n >= sizeof buffer || buffer[n] != '\0') std::abort();
     if (size % 2 == 0) {
-        if (!platform::writeProfileString("General", "PaseActual", "7", file.c_str())) std::abort();
-        n = platform::readProfileString("General", "PaseActual", "-", buffer, sizeof buffer, file.c_str());
+        if (!common::writeProfileString("General", "PaseActual", "7", file.c_str())) std::abort();
+        n = common::readProfileString("General", "PaseActual", "-", buffer, sizeof buffer, file.c_str());
         if (std::string(buffer, n) != "7") std::abort();
     }
     return 0;

@@ -1,6 +1,6 @@
 // libFuzzer: a lesson's content and the "%d" numbers.
-#include "platform/decimal.h"
-#include "platform/lesson_content.h"
+#include "common/decimal.h"
+#include "common/lesson_content.h"
 
 #include <cstdlib>
 #include <string>
@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (c == '\0') break;
         commas += c == ',';
     }
-    if (platform::readLessonContent(text.c_str()).size() != commas + 1) std::abort();
-    if (platform::lessonCardCount(text.c_str()) < 0) std::abort();
-    platform::parseDecimal(text.c_str());
+    if (common::readLessonContent(text.c_str()).size() != commas + 1) std::abort();
+    if (common::lessonCardCount(text.c_str()) < 0) std::abort();
+    common::parseDecimal(text.c_str());
     return 0;
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Names compared the way the settings file and the resources compare them: ASCII letters
+// without regard to case, every other byte as it is.
+#include <string_view>
+
+namespace common {
+
+inline bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+}  // namespace common

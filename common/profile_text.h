@@ -1,0 +1,63 @@
+#pragma once
+// The settings file as lines: what the reader and the writer of the settings file agree on
+// (which line is a section header, a comment or an entry, how names compare, and where the
+// first section and the first key of a name are).
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace common::profile {
+
+struct Line {
+    std::string text;  // without its line ending
+    std::string eol;   // "\n", "\r\n", "\r", or "" for a last line without one
+};
+
+struct Document {
+    std::string bom;  // a UTF-8 byte-order mark the file began with, kept as it was
+    std::vector<Line> lines;
+};
+
+// A line ends at LF, at CR LF, or at a CR alone (files saved by editors that end lines so).
+// Every byte is kept: the mark, then each line's text and ending in order, are the bytes again.
+Document split(std::string_view bytes);
+
+enum class Kind { Other, Section, Entry };
+
+struct Parsed {
+    Kind kind = Kind::Other;
+    std::string_view name;   // section name, or entry key (blanks trimmed)
+    std::string_view value;  // entry value (blanks trimmed, one pair of matching quotes removed)
+};
+
+Parsed parse(std::string_view line);
+
+// Leading and trailing blanks (spaces and tabs) removed.
+std::string_view trimBlanks(std::string_view s);
+// The form under which a name is looked up: ASCII letters in lower case, so that names
+// compare without regard to case; every other byte as it is.
+std::string nameKey(std::string_view name);
+
+// The first section of each name, as readers find it: only its first entry of each key counts.
+struct SectionPlace {
+    size_t header = 0;                             // the line of its header
+    size_t insertAt = 0;                           // where a new key goes: after its last non-blank line
+    std::unordered_map<std::string, size_t> keys;  // nameKey(key) -> line of its first entry
+};
+
+class Index {
+public:
+    // One pass over the lines. Only line numbers are kept, so the index stays right while
+    // values are changed in place.
+    explicit Index(const Document& doc);
+    // The first section whose trimmed name equals `section` without regard to case; null
+    // when there is none. `section` itself is not trimmed.
+    const SectionPlace* find(std::string_view section) const;
+
+private:
+    std::unordered_map<std::string, SectionPlace> sections_;
+};
+
+}  // namespace common::profile

@@ -1,0 +1,419 @@
+// The display program's window, root and main loop, on real processes under the shared virtual
+// display: a test program with its own root, driven by real X key events (xdotool).
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::builtProgram;
+using testsupport::Process;
+using testsupport::ProcessOptions;
+using testsupport::ProcessResult;
+using testsupport::runProcess;
+
+ProcessOptions onDisplay() {
+    ProcessOptions o;
+    o.env["DISPLAY"] = testsupport::xvfbDisplay();
+    o.timeout = 20s;
+    return o;
+}
+
+// Runs xdotool with the given arguments on the virtual display; its standard output.
+std::string xdotool(const std::vector<std::string>& args) {
+    testsupport::XdotoolResult r = testsupport::xdotool(testsupport::xvfbDisplay(), args);
+    EXPECT_TRUE(r.ok) << "xdotool failed: " << r.err;
+    return r.out;
+}
+
+// The id of the program's window, once it is on the screen.
+std::string windowOf(const Process& program) {
+    std::string out = xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(program.pid())});
+    return out.substr(0, out.find('\n'));
+}
+
+void sendKeys(const std::string& windowId, const std::vector<std::string>& keys) {
+    xdotool({"windowfocus", windowId});
+    std::vector<std::string> args{"key", "--delay", "30"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    xdotool(args);
+}
+
+bool has(const std::string& text, const std::string& line) {
+    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+class WindowTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(testsupport::xvfbDisplay().empty())
+            << "the test set-up starts a virtual display for this test";
+    }
+    std::filesystem::path program() const { return builtProgram(GetParam()); }
+};
+
+TEST_P(WindowTest, EscapeEndsTheProgramAndOtherKeysReachTheWorld) {
+    Process p({program(), "uno", "dos  tres"}, onDisplay());
+    std::string id = windowOf(p);
+    // The window: "Ruzizo" of class "CDios", 1024 x 768 at the origin.
+    EXPECT_EQ(xdotool({"getwindowname", id}), "Ruzizo\n");
+    EXPECT_TRUE(has(xdotool({"search", "--class", "CDios"}), id)) << "not of class CDios";
+    std::string geometry = xdotool({"getwindowgeometry", id});
+    EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Geometry: 1024x768"), std::string::npos) << geometry;
+
+    sendKeys(id, {"a", "Up", "7", "minus", "F1", "alt+b", "F10", "Escape"});
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string& out = r.out;
+    EXPECT_TRUE(has(out, "linea [uno dos  tres]")) << out;
+    EXPECT_TRUE(has(out, "gl rojo 8 verde 8 azul 8 alfa 0 profundidad 32 estarcido 0 doble 1")) << out;
+    // Full screen never sets the viewport; windowed sets it to the client size: both 1024 x 768.
+    EXPECT_TRUE(has(out, "viewport 0 0 1024 768")) << out;
+    for (const char* line : {"tecla 65 1", "tecla 65 0", "tecla 38 1", "tecla 38 0", "tecla 55 1",
+                             "tecla 45 1", "tecla 0 1", "tecla 0 0"})
+        EXPECT_TRUE(has(out, line)) << line << " missing in\n" << out;
+    // Only F1 gives 0: F10, Alt and Alt+B belong to the window system; Escape goes nowhere.
+    std::istringstream lines(out);
+    int zeroDowns = 0;
+    for (std::string line; std::getline(lines, line);) {
+        zeroDowns += line == "tecla 0 1";
+        EXPECT_NE(line, "tecla 66 1");
+        EXPECT_NE(line, "tecla 27 1");
+        EXPECT_NE(line, "tecla 27 0");
+    }
+    EXPECT_EQ(zeroDowns, 1) << out;
+}
+
+TEST_P(WindowTest, AHeldKeyRepeatsAsFurtherPresses) {
+    Process p({program()}, onDisplay());
+    std::string id = windowOf(p);
+    xdotool({"windowfocus", id});
+    xdotool({"keydown", "a"});
+    std::this_thread::sleep_for(1200ms);  // past the display's auto-repeat delay
+    xdotool({"keyup", "a"});
+    sendKeys(id, {"Escape"});
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    int downs = 0, ups = 0;
+    for (std::string line; std::getline(lines, line);) {
+        downs += line == "tecla 65 1";
+        ups += line == "tecla 65 0";
+    }
+    EXPECT_GT(downs, 1) << r.out;
+    EXPECT_EQ(ups, 1) << r.out;
+}
+
+TEST_P(WindowTest, ARootThatCannotEndIgnoresEscape) {
+    Process p({program(), "resiste"}, onDisplay());
+    std::string id = windowOf(p);
+    sendKeys(id, {"Escape"});
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(p.running());
+    sendKeys(id, {"q"});  // the test program's own way out
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(has(r.out, "tecla 81 1")) << r.out;
+    EXPECT_EQ(r.out.find("tecla 27"), std::string::npos) << r.out;
+}
+
+TEST_P(WindowTest, ACloseRequestEndsTheProgram) {
+    // Even a root that will not let Escape end the program: closing is the window system's.
+    Process p({program(), "resiste"}, onDisplay());
+    std::string id = windowOf(p);
+    ProcessResult closed = runProcess({builtProgram("cerrar_ventana"), id}, onDisplay());
+    EXPECT_EQ(closed.status, 0) << closed.err;
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_P(WindowTest, ATerminationSignalEndsTheProgramLikeACloseRequest) {
+    Process p({program(), "resiste"}, onDisplay());
+    windowOf(p);
+    p.kill(SIGTERM);
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << "ended by signal " << r.signal;
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_P(WindowTest, TheProgramEndsByItselfAfterTheFrameThatClearsEncendido) {
+    // 1: the first frame, drawn when the window is shown, already ends it; the loop makes none.
+    for (long frames : {1, 30}) {
+        testsupport::TempDir dir;
+        ProcessOptions o = onDisplay();
+        o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        ProcessResult r = runProcess({program(), "cuadros=" + std::to_string(frames)}, o);
+        ASSERT_TRUE(r.exited) << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(has(r.out, "cuadros " + std::to_string(frames))) << r.out;
+        // Every frame, the last included, was presented: one log line each, in time order.
+        std::istringstream log(testsupport::readFile(dir / "frames.log"));
+        long frame = 0, expected = 0;
+        double seconds = 0, previous = 0;
+        while (log >> frame >> seconds) {
+            EXPECT_EQ(frame, expected++);
+            EXPECT_GE(seconds, previous);
+            previous = seconds;
+        }
+        EXPECT_EQ(expected, frames);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, WindowTest,
+                         ::testing::Values("programa_prueba_ventana", "programa_prueba_pantalla"),
+                         // Named for the mode: the program's name after its last '_'.
+                         [](const auto& info) {
+                             const std::string programa = info.param;
+                             return programa.substr(programa.rfind('_') + 1);
+                         });
+
+TEST(WindowedMode, TheViewportFollowsTheClientSize) {
+    ASSERT_FALSE(testsupport::xvfbDisplay().empty())
+        << "the test set-up starts a virtual display for this test";
+    Process p({builtProgram("programa_prueba_ventana")}, onDisplay());
+    std::string id = windowOf(p);
+    xdotool({"windowsize", "--sync", id, "800", "600"});
+    std::this_thread::sleep_for(300ms);
+    sendKeys(id, {"q"});
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_TRUE(has(r.out, "viewport 0 0 1024 768")) << r.out;
+    EXPECT_TRUE(has(r.out, "viewport 0 0 800 600")) << r.out;
+}
+
+// The colour of one pixel of a screenshot, as ImageMagick names it ("srgb(255,255,255)").
+std::string pixel(const std::filesystem::path& png, int x, int y) {
+    std::string at = "%[pixel:p{" + std::to_string(x) + "," + std::to_string(y) + "}]";
+    ProcessResult r = runProcess({"/usr/bin/convert", png.string(), "-format", at, "info:"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+}
+
+// A virtual display of the test's own, of the given size ("1280x1024"), for as long as it
+// lives.
+class OwnDisplay {
+public:
+    explicit OwnDisplay(const std::string& size) {
+        int number = 180 + getpid() % 60;
+        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
+        name_ = ":" + std::to_string(number);
+        xvfb_ = std::make_unique<Process>(std::vector<std::string>{"/usr/bin/Xvfb", name_, "-screen", "0",
+                                                                   size + "x24", "-nolisten", "tcp"});
+        std::filesystem::path socket = "/tmp/.X11-unix/X" + name_.substr(1);
+        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(50ms);
+    }
+    bool running() { return xvfb_->running(); }
+    const std::string& name() const { return name_; }
+    ProcessOptions options() const {
+        ProcessOptions o;
+        o.env["DISPLAY"] = name_;
+        o.env["SDL_AUDIODRIVER"] = "dummy";
+        o.timeout = 30s;
+        return o;
+    }
+
+private:
+    std::string name_;
+    std::unique_ptr<Process> xvfb_;
+};
+
+TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMargins) {
+    OwnDisplay display("1280x1024");
+    ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+    ProcessOptions o = display.options();
+    Process p({builtProgram("programa_prueba_pantalla"), "gris"}, o);
+    std::string search = testsupport::xdotool(display.name(), {"search", "--sync", "--onlyvisible", "--pid",
+                                                               std::to_string(p.pid())})
+                             .out;
+    std::string id = search.substr(0, search.find('\n'));
+    std::string geometry = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
+    EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << geometry;
+    std::this_thread::sleep_for(300ms);
+    testsupport::TempDir dir;
+    ProcessResult shot = runProcess({"/usr/bin/import", "-window", "root", (dir / "screen.png").string()}, o);
+    ASSERT_EQ(shot.status, 0) << shot.err;
+    testsupport::pressKey(display.name(), "Escape");
+    ProcessResult r = p.wait(20s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0);
+    // 1024 x 768 scaled to 1280 x 960, 32 rows of margin above and below.
+    EXPECT_TRUE(has(r.out, "viewport 0 32 1280 960")) << r.out;
+    EXPECT_EQ(pixel(dir / "screen.png", 5, 5), "srgb(102,102,102)");        // top margin
+    EXPECT_EQ(pixel(dir / "screen.png", 1275, 1020), "srgb(102,102,102)");  // bottom margin
+    EXPECT_EQ(pixel(dir / "screen.png", 640, 512), "srgb(204,0,0)");        // its middle
+    // The red square is half the picture: 640 x 480, centred.
+    EXPECT_EQ(pixel(dir / "screen.png", 321, 273), "srgb(204,0,0)");
+    EXPECT_EQ(pixel(dir / "screen.png", 318, 273), "srgb(102,102,102)");
+    EXPECT_EQ(pixel(dir / "screen.png", 958, 750), "srgb(204,0,0)");
+    EXPECT_EQ(pixel(dir / "screen.png", 961, 750), "srgb(102,102,102)");
+}
+
+bool red(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
+bool dark(const uint8_t* c) { return c[0] < 100 && c[1] < 100 && c[2] < 100; }
+
+// The frames a program has presented, from its frame log.
+size_t framesIn(const std::filesystem::path& log) { return testsupport::readFrameLog(log).size(); }
+
+bool waitForFrames(Process& p, const std::filesystem::path& log, size_t n) {
+    auto until = std::chrono::steady_clock::now() + 30s;
+    while (framesIn(log) < n) {
+        if (!p.running() || std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// Where the 1024 x 768 picture goes on a display of the given size: scaled by `scale` to the
+// largest size that fits, centred.
+struct Picture {
+    double scale, left, top, width, height;
+    double centreX() const { return left + width / 2; }
+    double centreY() const { return top + height / 2; }
+};
+Picture pictureOn(int width, int height) {
+    double scale = std::min(width / 1024.0, height / 768.0);
+    return {scale, (width - 1024 * scale) / 2, (height - 768 * scale) / 2, 1024 * scale, 768 * scale};
+}
+
+// The box of the closing picture's dark pixels, in picture pixels of the 1024 x 768 picture
+// measured from its centre.
+struct Box {
+    double left, top, right, bottom;
+};
+
+TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeftAsItWas) {
+    constexpr size_t kBalls = 40;
+    std::optional<Box> reference;
+    for (auto [width, height] :
+         {std::pair{1024, 768}, {1024, 600}, {1280, 720}, {800, 600}, {1920, 1080}, {768, 1024}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        OwnDisplay display(size);
+        ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+        testsupport::TempDir dir;
+        // A card of 40 balls for 2 s, then the closing picture for 2 s.
+        testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=20\n[Lecciones]\nLeccion1=40\n");
+        ProcessOptions o = display.options();
+        o.cwd = dir.path();
+        o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        Process p({builtProgram("Puntal")}, o);
+
+        ASSERT_TRUE(waitForFrames(p, dir / "frames.log", 30));
+        testsupport::Image card = testsupport::screenshot(display.name());
+        ASSERT_TRUE(waitForFrames(p, dir / "frames.log", 150));
+        testsupport::Image closing = testsupport::screenshot(display.name());
+        ASSERT_TRUE(p.running()) << "the closing picture should still be on the screen";
+        p.kill(SIGKILL);
+        p.wait(10s);
+        if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS")) {
+            testsupport::savePng(card, std::string(save) + "-" + size + "-card.png");
+            testsupport::savePng(closing, std::string(save) + "-" + size + "-closing.png");
+        }
+
+        ASSERT_EQ(card.width, width);
+        ASSERT_EQ(card.height, height);
+        const Picture picture = pictureOn(width, height);
+        // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
+        const double radius = 25.6 * picture.scale;
+        std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
+        // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
+        std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
+        EXPECT_EQ(balls.size(), kBalls);
+        for (const testsupport::Blob& b : balls) {
+            // Whole: the disc lies inside the picture, which lies inside the display.
+            EXPECT_GE(b.x - radius, picture.left - 1) << b.x << "," << b.y;
+            EXPECT_LE(b.x + radius, picture.left + picture.width + 1) << b.x << "," << b.y;
+            EXPECT_GE(b.y - radius, picture.top - 1) << b.x << "," << b.y;
+            EXPECT_LE(b.y + radius, picture.top + picture.height + 1) << b.x << "," << b.y;
+            // Round, and of the ball's size: its lit face spans as far across as down.
+            EXPECT_NEAR(b.width(), b.height(), 2) << b.x << "," << b.y;
+            EXPECT_GT(b.width(), 1.4 * radius) << b.x << "," << b.y;
+            EXPECT_LE(b.width(), 2 * radius + 2) << b.x << "," << b.y;
+        }
+        // The margins, and everything between the balls, are the white background.
+        EXPECT_EQ(card.at(0, 0)[2], 255);
+        EXPECT_EQ(card.at(width - 1, height - 1)[2], 255);
+
+        // The closing picture: whole, square pixels, centred as on the 1024 x 768 display.
+        std::vector<testsupport::Blob> marks = testsupport::blobs(closing, dark);
+        ASSERT_FALSE(marks.empty());
+        Box box{1e9, 1e9, -1e9, -1e9};
+        const testsupport::Blob* face = &marks[0];
+        for (const testsupport::Blob& m : marks) {
+            box.left = std::min(box.left, (m.left - picture.centreX()) / picture.scale);
+            box.top = std::min(box.top, (m.top - picture.centreY()) / picture.scale);
+            box.right = std::max(box.right, (m.right + 1 - picture.centreX()) / picture.scale);
+            box.bottom = std::max(box.bottom, (m.bottom + 1 - picture.centreY()) / picture.scale);
+            if (m.pixels > face->pixels) face = &m;
+        }
+        // The ring of the face, its largest mark, is a circle.
+        EXPECT_NEAR(face->width(), face->height(), 2);
+        if (!reference) {
+            reference = box;
+            // The picture is a square of 640 x 640 in the middle of the 1024 x 768 picture.
+            EXPECT_GE(box.left, -320);
+            EXPECT_LE(box.right, 320);
+            EXPECT_GE(box.top, -320);
+            EXPECT_LE(box.bottom, 320);
+        } else {
+            const double tolerance = 2 / picture.scale + 1;
+            EXPECT_NEAR(box.left, reference->left, tolerance);
+            EXPECT_NEAR(box.right, reference->right, tolerance);
+            EXPECT_NEAR(box.top, reference->top, tolerance);
+            EXPECT_NEAR(box.bottom, reference->bottom, tolerance);
+        }
+
+        // Killed in the middle of a card, the program leaves the display at its own size.
+        testsupport::Image after = testsupport::screenshot(display.name());
+        EXPECT_EQ(after.width, width);
+        EXPECT_EQ(after.height, height);
+    }
+}
+
+TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {
+    ProcessOptions o;
+    o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
+    ProcessResult r = runProcess({builtProgram("programa_sin_dios")}, o);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 255);
+    EXPECT_NE(r.err.find("Error de programación"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Tienes que crear una instancia de Dios"), std::string::npos) << r.err;
+}
+
+TEST(Entry, WithoutAWindowSystemTheProgramSaysWhyAndEnds) {
+    // Left to itself SDL would fall back to a driver that shows nothing; asked for X11 by
+    // name, it finds no display.
+    for (const char* driver : {"", "x11"}) {
+        ProcessOptions o;
+        o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        if (*driver) o.env["SDL_VIDEODRIVER"] = driver;
+        ProcessResult r = runProcess({builtProgram("programa_prueba_ventana")}, o);
+        ASSERT_TRUE(r.exited) << driver;
+        EXPECT_EQ(r.status, 1) << driver;
+        EXPECT_NE(r.err.find("cannot open the window"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("linea"), std::string::npos) << "crear ran without a window";
+    }
+}
+
+}  // namespace
