@@ -7,6 +7,7 @@
 //     (reading the settings, expanding the lesson), then its behaviour pass (Guion::vivir) in
 //     every frame of the lesson's first 10 s, kept apart for the frames where a card starts
 //     (which place the card's balls) and the others; reported against the 1/60 s frame.
+#include "bench/mediana.h"
 #include "bench/mundo_programa.h"
 #include "bench/virtual_display.h"
 #include "common/launch_token.h"
@@ -105,12 +106,6 @@ void arranque(benchmark::State& state, const Leccion& leccion) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["first_frame_ms"] = sumaCuadro / n * 1000;
     state.counters["peak_MB"] = sumaMemoria / n;
-}
-
-double mediana(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 void guion(benchmark::State& state, const Leccion& leccion) {
