@@ -33,50 +33,50 @@ public:
         }
         senoCorte[kCortes] = senoCorte[0];
         cosenoCorte[kCortes] = cosenoCorte[0];
-        // Radius 1: the positions' and the normals' stack values differ only at the poles,
-        // where the positions are made to meet in a point.
         float senoPiso[kPisos + 1], cosenoPiso[kPisos + 1];
-        float senoNormal[kPisos + 1], cosenoNormal[kPisos + 1];
         for (int j = 0; j <= kPisos; ++j) {
             const float angulo = static_cast<float>(pi * j / kPisos);
-            senoNormal[j] = static_cast<float>(std::sin(angulo));
-            cosenoNormal[j] = static_cast<float>(std::cos(angulo));
-            senoPiso[j] = static_cast<float>(1.0 * std::sin(angulo));
-            cosenoPiso[j] = static_cast<float>(1.0 * std::cos(angulo));
+            senoPiso[j] = static_cast<float>(std::sin(angulo));
+            cosenoPiso[j] = static_cast<float>(std::cos(angulo));
         }
-        senoPiso[0] = 0;
-        senoPiso[kPisos] = 0;
 
         const auto punto = [&](float nx, float ny, float nz, float x, float y, float z) {
             vertices_.insert(vertices_.end(), {nx, ny, nz, x, y, z});
         };
+        // The normal of slice i on stack j. Radius 1: off the poles it is the position too.
+        const auto normal = [&](int i, int j, float& x, float& y, float& z) {
+            x = senoCorte[i] * senoPiso[j];
+            y = cosenoCorte[i] * senoPiso[j];
+            z = cosenoPiso[j];
+        };
+        const auto enElAnillo = [&](int i, int j) {
+            float x, y, z;
+            normal(i, j, x, y, z);
+            punto(x, y, z, x, y, z);
+        };
+        // A fan's centre: the normal of its pole, the position exactly the pole.
+        const auto polo = [&](int i, int j, float z) {
+            float nx, ny, nz;
+            normal(i, j, nx, ny, nz);
+            punto(nx, ny, nz, 0.0f, 0.0f, z);
+        };
         // The fan around +z, its rim walked from the last slice back to the first.
         abanicos_.primeros[0] = cuenta();
-        punto(senoCorte[0] * senoNormal[0], cosenoCorte[0] * senoNormal[0], cosenoNormal[0], 0.0f, 0.0f,
-              1.0f);
-        for (int i = kCortes; i >= 0; --i)
-            punto(senoCorte[i] * senoNormal[1], cosenoCorte[i] * senoNormal[1], cosenoNormal[1],
-                  senoPiso[1] * senoCorte[i], senoPiso[1] * cosenoCorte[i], cosenoPiso[1]);
+        polo(0, 0, 1.0f);
+        for (int i = kCortes; i >= 0; --i) enElAnillo(i, 1);
         abanicos_.cuentas[0] = cuenta() - abanicos_.primeros[0];
         // The fan around -z.
         abanicos_.primeros[1] = cuenta();
-        punto(senoCorte[kCortes] * senoNormal[kPisos], cosenoCorte[kCortes] * senoNormal[kPisos],
-              cosenoNormal[kPisos], 0.0f, 0.0f, -1.0f);
-        for (int i = 0; i <= kCortes; ++i)
-            punto(senoCorte[i] * senoNormal[kPisos - 1], cosenoCorte[i] * senoNormal[kPisos - 1],
-                  cosenoNormal[kPisos - 1], senoPiso[kPisos - 1] * senoCorte[i],
-                  senoPiso[kPisos - 1] * cosenoCorte[i], cosenoPiso[kPisos - 1]);
+        polo(kCortes, kPisos, -1.0f);
+        for (int i = 0; i <= kCortes; ++i) enElAnillo(i, kPisos - 1);
         abanicos_.cuentas[1] = cuenta() - abanicos_.primeros[1];
         // The stacks between, each a strip from its upper edge (j + 1) to its lower one (j).
         for (int j = 1; j < kPisos - 1; ++j) {
             const int k = j - 1;
             tiras_.primeros[k] = cuenta();
             for (int i = 0; i <= kCortes; ++i) {
-                punto(senoCorte[i] * senoNormal[j + 1], cosenoCorte[i] * senoNormal[j + 1],
-                      cosenoNormal[j + 1], senoPiso[j + 1] * senoCorte[i], senoPiso[j + 1] * cosenoCorte[i],
-                      cosenoPiso[j + 1]);
-                punto(senoCorte[i] * senoNormal[j], cosenoCorte[i] * senoNormal[j], cosenoNormal[j],
-                      senoPiso[j] * senoCorte[i], senoPiso[j] * cosenoCorte[i], cosenoPiso[j]);
+                enElAnillo(i, j + 1);
+                enElAnillo(i, j);
             }
             tiras_.cuentas[k] = cuenta() - tiras_.primeros[k];
         }
