@@ -208,9 +208,7 @@ void Avanzado::OnLbnSelchangeLista() {
             Qt::QueuedConnection);
         return;
     }
-    // The edit line goes back into its row, in place, so that the row keeps its selection.
-    if (m_filaEditada >= 0 && m_filaEditada < m_lista->count())
-        m_lista->item(m_filaEditada)->setText(m_linea);
+    devolverLinea();
     const QList<QListWidgetItem*> elegidas = m_lista->selectedItems();
     if (elegidas.isEmpty()) {
         m_filaEditada = -1;
@@ -233,9 +231,13 @@ void Avanzado::OnBnClickedGuardar() {
     if (leerCampos()) accept();
 }
 
-void Avanzado::editarFila(int fila) {
+void Avanzado::devolverLinea() {
     if (m_filaEditada >= 0 && m_filaEditada < m_lista->count())
         m_lista->item(m_filaEditada)->setText(m_linea);
+}
+
+void Avanzado::editarFila(int fila) {
+    devolverLinea();
     {
         const QSignalBlocker silencio(m_lista);
         m_lista->setCurrentRow(fila);

@@ -52,6 +52,9 @@ public:
 
 private:
     bool intercambiar(tablero::Sentido sentido);
+    // The edit line's text goes back into its row, in place, so that the row keeps its
+    // selection (nothing when it belongs to no row).
+    void devolverLinea();
     // The edit line goes back into its row, then belongs to `fila`, which is selected.
     void editarFila(int fila);
     void actualizarBotonesFilas();

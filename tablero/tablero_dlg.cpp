@@ -151,10 +151,11 @@ void CTableroDlg::escribirLeccionYPase() {
 
 void CTableroDlg::OnBnClickedEmpezar() {
     const char* const ruta = std::getenv("PATH");
-    const auto programa = buscarPrograma("Puntal", carpetaPropia(), ruta);
+    const std::filesystem::path propia = carpetaPropia();
+    const auto programa = buscarPrograma("Puntal", propia, ruta);
     if (!programa) {
         QStringList carpetas;
-        for (const auto& carpeta : carpetasDeBusqueda(carpetaPropia(), ruta))
+        for (const auto& carpeta : carpetasDeBusqueda(propia, ruta))
             carpetas << QString::fromStdString(carpeta.string());
         noSeInicia(tr("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", ")));
         return;
