@@ -118,7 +118,10 @@ Percepcion::~Percepcion() { delete luz; }
 
 void Percepcion::avanzar() {
     Espacio::avanzar();
+    dibujar();
+}
 
+void Percepcion::dibujar() {
     glClearColor(static_cast<float>(colorFondo[0]), static_cast<float>(colorFondo[1]),
                  static_cast<float>(colorFondo[2]), static_cast<float>(colorFondo[3]));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -26,7 +26,10 @@ public:
     Percepcion();  // needs a current GL context: the first Luz switches lighting on
     ~Percepcion() override;
 
+    // The physical step, then the picture.
     void avanzar() override;
+    // The picture of the world as it is, with no step.
+    void dibujar();
 
 private:
     CuadroGuardado cuadroGuardado;

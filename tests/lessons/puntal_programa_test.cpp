@@ -41,8 +41,9 @@ protected:
         if (conTestigo) argv.push_back(common::kLaunchToken);
         return argv;
     }
-    int cuadros() const { return static_cast<int>(testsupport::readFrameLog(dir / "frames.log").size()); }
-    // Waits until the program has shown `n` frames.
+    // The steps the lesson has run, by its frame log: a frame each where every step is drawn.
+    int cuadros() const { return static_cast<int>(testsupport::stepsShown(dir / "frames.log")); }
+    // Waits until the program has run `n` steps.
     bool esperarCuadros(Process& p, int n) {
         auto hasta = std::chrono::steady_clock::now() + 30s;
         while (cuadros() < n) {
@@ -60,7 +61,7 @@ TEST_F(Programa, WithoutSettingsShowsAnEmptyCardThenTheClosingOneAndWritesThePro
     ProcessResult r = testsupport::runProcess(orden(false), opciones());
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
-    // One card of 240 frames, then the closing card until frame 481.
+    // One card of 240 steps, then the closing card until step 481.
     EXPECT_EQ(cuadros(), 482);
     EXPECT_EQ(readFile(dir / "Tablero.ini"), "[General]\nLeccionActual=1\nPaseActual=1\n");
 }
