@@ -116,7 +116,8 @@ void askForFullScreen(Handle window) {
 // ---- The pixel format is a property of the window on SDL: it is set before the window is made.
 
 // Double-buffered RGBA with 24 colour bits, `depthBits` of depth, no alpha, stencil or
-// accumulation, in a compatibility profile (OpenGL 1.1 calls work).
+// accumulation, in a compatibility profile (OpenGL 1.1 calls work; createGLContext asks again
+// without the profile where a driver refuses it).
 void setPixelFormat(int depthBits) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -137,6 +138,12 @@ void setPixelFormat(int depthBits) {
 
 GLContext createGLContext(Handle window) {
     GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        // An old driver (GL 1.4, 2.1) may know no profiles and refuse a context that names one;
+        // asked with no profile at all it gives its only kind, where OpenGL 1.1 calls work too.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+        context = SDL_GL_CreateContext(window);
+    }
     if (!context) {
         std::fprintf(stderr, "Puntal: no GL context: %s\n", SDL_GetError());
         return nullptr;

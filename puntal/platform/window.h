@@ -12,7 +12,8 @@
 //    the process ends;
 //  - windowed: framed and resizable, the size given including the frame;
 //  - one double-buffered GL context: 24 colour bits, 32 depth bits (24 where 32 cannot be
-//    had), no alpha, stencil or accumulation, compatibility profile (OpenGL 1.1 calls work);
+//    had), no alpha, stencil or accumulation, compatibility profile (OpenGL 1.1 calls work), or
+//    no profile named where an old driver refuses one;
 //  - messages in the classic window-system model: taken from a queue one at a time and handed
 //    to the window procedure; SDL's events first, then a posted quit, then a repaint asked for,
 //    so a repaint (one frame) comes only when nothing else waits. SIGINT and SIGTERM arrive as
