@@ -6,12 +6,15 @@
 #include "puntal/frame/observador.h"
 #include "puntal/frame/universo.h"
 #include "puntal/lessons/guion.h"
+#include "puntal/platform/audio.h"
 
 #include <cstring>
 
 Puntal::~Puntal() = default;
 
 void Puntal::crear() {
+    // The sound device opens while the world is made and the first frame drawn.
+    audio::open();
     // A run killed while it wrote the progress may have left its temporary file behind.
     common::removeAbandonedTemporaries(common::kSettingsFile);
     Universo* mundo = crearUniverso();

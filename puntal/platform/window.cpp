@@ -2,6 +2,7 @@
 // display mode, the pixel format and GL context, creation, the message queue, painting.
 #include "puntal/platform/window.h"
 
+#include "puntal/platform/audio.h"
 #include "puntal/platform/frame_pacing.h"
 #include "puntal/platform/key_map.h"
 #include "puntal/platform/letterbox.h"
@@ -389,7 +390,9 @@ void endPaint(Handle window, int32_t stepsRun) {
     // Where the swap waits, no deadline of our own; only a swap that returned at once (a
     // display that shows nothing, such as a hidden window) is kept to 120 frames a second.
     std::this_thread::sleep_until(s.swapWaits ? last + std::chrono::microseconds(8333) : deadline);
+    audio::frameReady();
     SDL_GL_SwapWindow(window);
+    audio::frameShown();
     last = FramePacer::Clock::now();
     s.pacer.presented(last);
     log.presented(last, s.pacer.stepsRun());
