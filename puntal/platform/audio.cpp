@@ -179,14 +179,12 @@ Sound converted(std::span<const uint8_t> image, const char* name) {
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
     if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return {};
-    const size_t frameBytes = std::max<size_t>(1, SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
     Sound sound;
     SDL_AudioCVT cvt;
-    if (spec.freq < kMinRate || spec.freq > kMaxRate) {
-        refuse(name, std::to_string(spec.freq) + " samples a second, outside " + std::to_string(kMinRate) +
-                         " to " + std::to_string(kMaxRate));
-    } else if (length / frameBytes > static_cast<size_t>(kMaxSeconds) * static_cast<size_t>(spec.freq)) {
-        refuse(name, "longer than " + std::to_string(kMaxSeconds) + " s");
+    if (const std::string why = outsideBounds(length, spec.freq, SDL_AUDIO_BITSIZE(spec.format),
+                                              spec.channels);
+        !why.empty()) {
+        refuse(name, why);
     } else if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, 1, kRate) >= 0) {
         try {
             sound.owned.resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
@@ -238,6 +236,18 @@ void playWaveFile(const char* path) {
     replace(read == common::FileRead::ok
                 ? converted({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, path)
                 : Sound{});
+}
+
+std::string outsideBounds(size_t bytes, int rate, int bitsPerSample, int channels) {
+    if (rate < kMinRate || rate > kMaxRate)
+        return std::to_string(rate) + " samples a second, outside " + std::to_string(kMinRate) + " to " +
+               std::to_string(kMaxRate);
+    // One sample of every channel: the seconds are counted in these.
+    const size_t frameBytes = std::max<size_t>(
+        1, size_t(std::max(bitsPerSample, 0)) / 8 * size_t(std::max(channels, 0)));
+    if (bytes / frameBytes > static_cast<size_t>(kMaxSeconds) * static_cast<size_t>(rate))
+        return "longer than " + std::to_string(kMaxSeconds) + " s";
+    return {};
 }
 
 void open() {

@@ -9,8 +9,10 @@
 // device opening after that is not played. At most one sound plays; starting one, or stopping,
 // cuts the sound still playing. Every other call returns at once. Without a usable device (no
 // sound card) the program goes on in silence and the device is not tried again.
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace audio {
 
@@ -18,6 +20,11 @@ namespace audio {
 // 5 s: within that, a sound starts within a few milliseconds. One beyond that silences the
 // output and says why in one line on standard error, as does a conversion that runs out of
 // memory.
+
+// Why a sound of `bytes` bytes of samples, `rate` samples a second of `channels` channels of
+// `bitsPerSample` each, lies outside the rate and length bounds above (the text said on
+// standard error); empty when it lies within them.
+std::string outsideBounds(size_t bytes, int rate, int bitsPerSample, int channels);
 
 // Plays a WAVE file image held in memory. An image already in the device's format is played
 // from its own bytes, which must then stay readable until it ends (built-in resources do);

@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cambio{"proyeccion",
                [](Universo*, Observador* o, Identidad*, Identidad*) { o->ponerProyeccion(30, 30); }},
         Cambio{"vista", [](Universo*, Observador*, Identidad*, Identidad*) { glViewport(0, 0, 800, 600); }},
+        // Letterboxed: the picture with margins, its corner away from the buffer's.
+        Cambio{"vistaConMargen",
+               [](Universo*, Observador*, Identidad*, Identidad*) { glViewport(112, 84, 800, 600); }},
         Cambio{"sombreado", [](Universo*, Observador*, Identidad*, Identidad*) { glShadeModel(GL_FLAT); }},
         Cambio{"nuevo", [](Universo*, Observador*, Identidad* b,
                            Identidad*) { new Identidad(b, Vector(3.0, 3.0, 0.0)); }},

@@ -46,16 +46,17 @@ void llamada(void* datos, Uint8* flujo, int largo) {
 
 }  // namespace
 
-extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int iscapture, const SDL_AudioSpec* desired,
-                                                 SDL_AudioSpec* obtained, int allowed_changes) {
+extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int iscapture,
+                                                 const SDL_AudioSpec* desired, SDL_AudioSpec* obtained,
+                                                 int allowed_changes) {
     if (const char* ms = std::getenv("ABRIR_LENTO_MS"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
     SDL_AudioSpec pedido = *desired;
     llamadaDelPrograma = pedido.callback;
     if (pedido.callback) pedido.callback = llamada;
     using Abrir = SDL_AudioDeviceID (*)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int);
-    SDL_AudioDeviceID id =
-        original<Abrir>("SDL_OpenAudioDevice")(device, iscapture, &pedido, obtained, allowed_changes);
+    SDL_AudioDeviceID id = original<Abrir>("SDL_OpenAudioDevice")(device, iscapture, &pedido, obtained,
+                                                                  allowed_changes);
     anotar("abierto");
     return id;
 }

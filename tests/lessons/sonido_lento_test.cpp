@@ -19,7 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(SonidoLento, TheFirstNumberStartsWithItsCardsFirstFrame) {
-    ASSERT_FALSE(testsupport::xvfbDisplay().empty()) << "the test set-up starts a virtual display for this test";
+    ASSERT_FALSE(testsupport::xvfbDisplay().empty())
+        << "the test set-up starts a virtual display for this test";
     testsupport::TempDir dir;
     // One card of 1 ball for 1 s, started by Tablero (no closing card).
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=10\n[Lecciones]\nLeccion1=1\n");
@@ -33,8 +34,8 @@ TEST(SonidoLento, TheFirstNumberStartsWithItsCardsFirstFrame) {
              {"LD_PRELOAD", ABRIR_LENTO},
              {"ABRIR_LENTO_MS", "300"},
              {"ABRIR_LENTO_LOG", (dir / "momentos").string()}};
-    testsupport::ProcessResult r =
-        testsupport::runProcess({testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
+    testsupport::ProcessResult r = testsupport::runProcess(
+        {testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;
 
     std::map<std::string, long long> momento;
