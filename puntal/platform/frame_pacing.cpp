@@ -22,12 +22,12 @@ int32_t FramePacer::steps(Clock::time_point now, bool swapWaits) {
     const int64_t last = std::max<int64_t>(since + (swapWaits ? 1'500'000'000 : 0), 0) / 1'000'000'000;
     int64_t due = last - done_ + 1;
     if (!swapWaits) due = std::max<int64_t>(due, 1);
-    if (due > kMaxSteps) {
+    if (due > kMaxBehind) {
         // A stall: the steps beyond the bound are lost, and the schedule moves on by as many.
-        start_ += nanoseconds((due - kMaxSteps) * 1'000'000'000 / kStepsPerSecond);
-        due = kMaxSteps;
+        start_ += nanoseconds((due - kMaxBehind) * 1'000'000'000 / kStepsPerSecond);
+        due = kMaxBehind;
     }
-    return static_cast<int32_t>(std::max<int64_t>(due, 0));
+    return static_cast<int32_t>(std::clamp<int64_t>(due, 0, kMaxSteps));
 }
 
 FramePacer::Clock::time_point FramePacer::deadline(int32_t ran) {

@@ -11,10 +11,12 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr int64_t kStepsPerSecond = 60;
-    // The most steps one frame runs. Further behind than this (a stalled machine), the steps
-    // beyond it are given up for lost and the schedule moves on: nothing is fast-forwarded
-    // unseen.
+    // The most steps one frame runs: steps due beyond them are run by the next frames, so a
+    // one-off slow frame (a window's first ones) costs the card no time.
     static constexpr int32_t kMaxSteps = 15;
+    // The most steps the schedule stays behind. Further behind (a stalled machine), the steps
+    // beyond them are given up for lost and the schedule moves on: nothing is fast-forwarded.
+    static constexpr int32_t kMaxBehind = 60;
 
     // A frame begins at `now`: how many steps of the world it is to run, from 1 to kMaxSteps.
     // Step k is due at the schedule's start + k / 60 s. The frame runs the next step, and

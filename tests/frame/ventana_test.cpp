@@ -304,15 +304,21 @@ struct Box {
 TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeftAsItWas) {
     constexpr size_t kBalls = 40;
     std::optional<Box> reference;
-    for (auto [width, height] :
-         {std::pair{1024, 768}, {1024, 600}, {1280, 720}, {800, 600}, {1920, 1080}, {768, 1024}}) {
+    for (auto [width, height] : {std::pair{1024, 768},
+                                 {1024, 600},
+                                 {1280, 720},
+                                 {800, 600},
+                                 {1920, 1080},
+                                 {768, 1024},
+                                 {2560, 1440}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         OwnDisplay display(size);
         ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
         testsupport::TempDir dir;
-        // A card of 40 balls for 2 s, then the closing picture for 2 s.
-        testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=20\n[Lecciones]\nLeccion1=40\n");
+        // A card of 40 balls for 3 s, then the closing picture for 3 s: it lasts its set time by the
+        // clock, so the screenshot of the card must be taken within it.
+        testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=30\n[Lecciones]\nLeccion1=40\n");
         ProcessOptions o = display.options();
         o.cwd = dir.path();
         o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
@@ -320,7 +326,7 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
 
         ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
         testsupport::Image card = testsupport::screenshot(display.name());
-        ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 150));
+        ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 180 + 30));
         testsupport::Image closing = testsupport::screenshot(display.name());
         ASSERT_TRUE(p.running()) << "the closing picture should still be on the screen";
         p.kill(SIGKILL);

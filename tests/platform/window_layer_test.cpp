@@ -103,10 +103,23 @@ TEST(FramePacer, SlowFramesRunTheStepsTheyMissedSoTheScheduleHolds) {
     expectFrames({{0, 1, 0}, {50, 3, kStep, 1}, {51, 2, 3 * kStep}, {67, 1, 4 * kStep}});
 }
 
-TEST(FramePacer, AfterAStallAtMostFifteenStepsAreRunAndTheScheduleMovesOn) {
-    // A second's stall: 15 steps, not 60; the steps beyond them are lost, and the frame after
-    // keeps the schedule from there.
-    expectFrames({{0, 1, 0}, {1, 1, kStep}, {1017, 15, 1000 + kStep}, {1018, 1, 1000 + 2 * kStep}});
+TEST(FramePacer, AfterASlowFrameAtMostFifteenStepsAFrameCatchUp) {
+    // Half a second's frame: 15 steps, the next frame the other 14 (up to step 30, due at 500
+    // ms), then one a frame again.
+    expectFrames(
+        {{0, 1, 0}, {1, 1, kStep}, {501, 15, 16 * kStep}, {502, 14, 30 * kStep}, {503, 1, 31 * kStep}});
+}
+
+TEST(FramePacer, AfterAStallTheScheduleMovesOnAndNothingIsFastForwarded) {
+    // A two seconds' stall: its last second (60 steps) is run, 15 a frame; the rest is lost and
+    // the schedule moves on by as much.
+    expectFrames({{0, 1, 0},
+                  {1, 1, kStep},
+                  {2001, 15, 2000 - 45 * kStep},
+                  {2002, 15, 2000 - 30 * kStep},
+                  {2003, 15, 2000 - 15 * kStep},
+                  {2004, 15, 2000},
+                  {2005, 1, 2000 + kStep}});
 }
 
 TEST(FramePacer, WhereTheSwapWaitsForTheDisplayItPacesTheFrames) {
