@@ -34,5 +34,7 @@ void Puntal::crear() {
     // Started by Tablero: the token alone; anything else ends the lesson with the closing card.
     const bool conFinal = std::strncmp(lineaComandos ? lineaComandos : "", common::kLaunchToken,
                                        sizeof common::kLaunchToken) != 0;
+    // The script draws as any being (nothing: it has no shape): the kept picture may be shown.
+    Percepcion::conocerDibujo(typeid(Guion));
     new Guion(&bigBang, this, conFinal);
 }
