@@ -1,5 +1,5 @@
 // How long a lesson lasts against how long it is set to last: 5 cards at "TiempoBit" 2 (12
-// frames each) without the closing card, which the program shows as 5 x 12 + 2 frames, i.e.
+// steps each) without the closing card, which the program runs as 5 x 12 + 2 steps, i.e.
 // 62/60 s. Measured from the frame log of the real program on a virtual display of its own:
 // from the first present to the last, plus the last frame's own 1/60 s on screen. The limit
 // is 1 % either way.
@@ -48,9 +48,10 @@ void tiempoDeLeccion(benchmark::State& state) {
             return;
         }
         std::vector<double> t = testsupport::readFrameLog(dir / "frames.log");
-        if (t.size() != kCuadros) {
+        const long pasos = testsupport::stepsShown(dir / "frames.log");
+        if (pasos != kCuadros) {
             state.SkipWithError(
-                ("the lesson showed " + std::to_string(t.size()) + " frames, not " + std::to_string(kCuadros))
+                ("the lesson ran " + std::to_string(pasos) + " steps, not " + std::to_string(kCuadros))
                     .c_str());
             return;
         }

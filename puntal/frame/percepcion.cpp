@@ -1,5 +1,7 @@
 #include "puntal/frame/percepcion.h"
 
+#include "puntal/frame/big_bang.h"
+#include "puntal/frame/identidad.h"
 #include "puntal/frame/observador.h"
 #include "puntal/world/apariencia.h"
 #include "puntal/world/aprimitiva.h"
@@ -11,7 +13,9 @@
 
 #include <functional>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -41,6 +45,17 @@ public:
 private:
     CuadroGuardado::Firma& firma_;
 };
+
+std::vector<std::type_index>& dibujosConocidos() {
+    static std::vector<std::type_index> tipos{typeid(Identidad), typeid(BigBang)};
+    return tipos;
+}
+
+bool dibujoConocido(const std::type_info& tipo) {
+    for (const std::type_index& t : dibujosConocidos())
+        if (t == tipo) return true;
+    return false;
+}
 
 bool formaConocida(const APrimitiva* dibujo) {
     if (!dibujo) return true;
@@ -88,7 +103,7 @@ bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste) {
         const Materia* m = mundo.materias.elementos[i];
         if (m == mundo.observador) continue;
         const auto* a = static_cast<const Apariencia*>(m);
-        if (!formaConocida(a->dibujo)) return false;
+        if (!formaConocida(a->dibujo) || !dibujoConocido(typeid(*a))) return false;
         f.poner(typeid(*a).hash_code());
         f.poner(a->dibujo ? typeid(*a->dibujo).hash_code() : 0);
         f.poner(a->color);
@@ -112,13 +127,20 @@ bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste) {
 
 }  // namespace
 
+void Percepcion::conocerDibujo(const std::type_info& tipo) {
+    if (!dibujoConocido(tipo)) dibujosConocidos().emplace_back(tipo);
+}
+
 Percepcion::Percepcion() : colorFondo{0.0, 0.0, 0.0, 0.0}, observador(nullptr), luz(new Luz) {}
 
 Percepcion::~Percepcion() { delete luz; }
 
 void Percepcion::avanzar() {
     Espacio::avanzar();
+    dibujar();
+}
 
+void Percepcion::dibujar() {
     glClearColor(static_cast<float>(colorFondo[0]), static_cast<float>(colorFondo[1]),
                  static_cast<float>(colorFondo[2]), static_cast<float>(colorFondo[3]));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -3,6 +3,8 @@
 #include "puntal/frame/cuadro_guardado.h"
 #include "puntal/world/espacio.h"
 
+#include <typeinfo>
+
 class Luz;
 class Observador;
 
@@ -14,9 +16,11 @@ class Observador;
 // stand still for its whole time), when drawing it would cost more than the copy (25 balls or
 // a textured object). The inputs: the viewport, the background colour, the light
 // and the GL state the pass starts from, the camera, and each object in order, with its kind,
-// drawn shape, colour, placement and texture picture. An object drawn by a dibujar of its own
-// (not Apariencia's) or by a shape of a kind other than APEsfera and APCuadrado may draw from
-// anything, so a world holding one draws every frame in full.
+// drawn shape, colour, placement and texture picture. Only objects of the kinds whose picture
+// is known to be Apariencia::dibujar's alone (Identidad, BigBang, and those a program names with
+// conocerDibujo) drawn by a shape of kind APEsfera or APCuadrado are made from those inputs; any
+// other may draw from anything (an override of dibujar, even one that calls Apariencia's), so a
+// world holding one draws every frame in full.
 class Percepcion : public Espacio {
 public:
     double colorFondo[4];    // R, G, B, A
@@ -26,7 +30,12 @@ public:
     Percepcion();  // needs a current GL context: the first Luz switches lighting on
     ~Percepcion() override;
 
+    // The physical step, then the picture.
     void avanzar() override;
+    // A kind of being whose class overrides no dibujar: its picture is Apariencia::dibujar's.
+    static void conocerDibujo(const std::type_info& tipo);
+    // The picture of the world as it is, with no step.
+    void dibujar();
 
 private:
     CuadroGuardado cuadroGuardado;

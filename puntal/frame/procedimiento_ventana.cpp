@@ -33,11 +33,23 @@ int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, ui
     case Message::Size:
         if (!dios->pantallaCompleta) window::setViewport(0, 0, l & 0xFFFF, (l >> 16) & 0xFFFF);
         return 0;
-    case Message::Paint:
-        window::beginPaint(ventana, dios->contextoGL);
-        if (dios->universo) dios->universo->avanzar();
-        window::endPaint(ventana);
+    case Message::Paint: {
+        const int32_t debidos = window::beginPaint(ventana, dios->contextoGL);
+        int32_t dados = debidos;
+        if (Universo* mundo = dios->universo) {
+            // The steps due, unseen but the last; one that asks to be seen (a card's first) is
+            // drawn at once and the rest wait for the next frame. None after the lesson's end.
+            dados = 0;
+            while (dados < debidos && dios->encendido) {
+                mundo->pasar();
+                ++dados;
+                if (mundo->mostrarPaso) break;
+            }
+            mundo->dibujar();
+        }
+        window::endPaint(ventana, dados);
         return 0;
+    }
     case Message::KeyDown:
         manejarTecla(int32_t(w), true);
         return 0;

@@ -10,10 +10,16 @@ Tiempo::~Tiempo() {
 }
 
 void Tiempo::avanzar() {
+    pasar();
+    dibujar();
+}
+
+void Tiempo::pasar() {
+    mostrarPaso = false;
     // Beings made during the pass are appended and live in the same pass: the bound is read
     // again at every step.
     for (uint32_t i = 0; i < materias.cuenta; ++i) static_cast<Ser*>(materias.elementos[i])->vivir();
-    Percepcion::avanzar();
+    Espacio::avanzar();
 }
 
 void Tiempo::tecla(int32_t codigo, bool pulsada) {

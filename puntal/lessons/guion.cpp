@@ -153,6 +153,7 @@ void Guion::colocarBolas(int32_t n) {
 int32_t Guion::mostrarBit(int32_t paso) {
     if (paso < 0) return -1;
     if (paso == 0) {
+        universo->mostrarPaso = true;
         colocarBolas(numeroActual);
         char nombre[256];
         const int largo = std::snprintf(nombre, sizeof nombre, "%d%s.WAV", numeroActual,
@@ -175,6 +176,7 @@ int32_t Guion::mostrarBit(int32_t paso) {
 int32_t Guion::mostrarFinal(int32_t paso) {
     if (paso < 0) return -1;
     if (paso == 0) {
+        universo->mostrarPaso = true;
         // Lighting goes off for good: the picture is shown unlit.
         Percepcion* mundo = universo;
         delete mundo->luz;

@@ -15,13 +15,13 @@ class Dios;
 // screen at once (at "TiempoBit" 0 every card stays: the later ones then show fewer or none).
 class Guion : public Identidad {
 public:
-    int32_t pasos;         // frames lived: 0 at construction, +1 at the end of every vivir
+    int32_t pasos;         // steps lived: 0 at construction, +1 at the end of every vivir
     int32_t numeroActual;  // the number of the card mostrarBit is handling
     Dios* dios;            // whose encendido goes off at the end of the lesson; not owned
     Identidad** bolas;     // the balls of the card on screen (the world owns the balls)
     int32_t leccionActual;
     int32_t paseActual;
-    int32_t pasosPorBit;      // frames per card: TiempoBit x 6
+    int32_t pasosPorBit;      // steps per card (60 a second): TiempoBit x 6
     TColeccion<int> numeros;  // the numbers of today's lesson, in showing order
     Texto idioma;             // suffix of the sound names
     bool conFinal;            // a closing card follows the last card

@@ -6,12 +6,15 @@
 #include "puntal/frame/observador.h"
 #include "puntal/frame/universo.h"
 #include "puntal/lessons/guion.h"
+#include "puntal/platform/audio.h"
 
 #include <cstring>
 
 Puntal::~Puntal() = default;
 
 void Puntal::crear() {
+    // The sound device opens while the world is made and the first frame drawn.
+    audio::open();
     // A run killed while it wrote the progress may have left its temporary file behind.
     common::removeAbandonedTemporaries(common::kSettingsFile);
     Universo* mundo = crearUniverso();
@@ -31,5 +34,7 @@ void Puntal::crear() {
     // Started by Tablero: the token alone; anything else ends the lesson with the closing card.
     const bool conFinal = std::strncmp(lineaComandos ? lineaComandos : "", common::kLaunchToken,
                                        sizeof common::kLaunchToken) != 0;
+    // The script draws as any being (nothing: it has no shape): the kept picture may be shown.
+    Percepcion::conocerDibujo(typeid(Guion));
     new Guion(&bigBang, this, conFinal);
 }

@@ -6,11 +6,14 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -40,15 +43,23 @@ struct Sound {
     std::vector<uint8_t> owned;  // converted samples, when `data` is not someone else's
 };
 
-// The device is opened on a thread of its own, so that the first frame does not wait for it;
-// a sound started meanwhile waits in `current` and plays from its start once the device is
-// open. `device` is published, and the device started, under `opening`: before that no
-// callback runs and `current` is the caller's alone.
+// The device is opened on a thread of its own (open(), at the program's start), so that the
+// window and the world are made meanwhile. `device` is published, and the device started,
+// under `opening`: before that no callback runs, and `current` is touched only once it is open.
 enum class DeviceState { NotTried, Opening, Open, Failed };
 DeviceState deviceState = DeviceState::NotTried;  // under `opening`
 SDL_AudioDeviceID device = 0;                     // under `opening`; set once
 std::mutex& opening = *new std::mutex;
+std::condition_variable& opened = *new std::condition_variable;  // the opening ended
 std::thread* opener = nullptr;
+// The first sound waits for the device up to kHold from its request, `holdEnd`; a sound asked
+// for while the device is still opening after that is not kept (it would be heard apart from
+// what it goes with).
+constexpr std::chrono::milliseconds kHold{500};
+std::optional<std::chrono::steady_clock::time_point> holdEnd;  // under `opening`
+// With frames (open): the sound asked for while a frame is drawn, started when it is shown.
+bool withFrames = false;       // under `opening`
+std::optional<Sound> pending;  // under `opening`
 // Shared with the callback, touched only under the device lock once the device is open. Never
 // destroyed: the device keeps calling back until the process ends.
 Sound& current = *new Sound;
@@ -61,7 +72,7 @@ void fill(void*, Uint8* stream, int length) {
 }
 
 void openOnThisThread() {
-    SDL_AudioDeviceID opened = 0;
+    SDL_AudioDeviceID result = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{};
         want.freq = kRate;
@@ -72,12 +83,15 @@ void openOnThisThread() {
         // No changes allowed: SDL converts to whatever the hardware wants behind the callback.
         // A failed open leaves the subsystem as it is: quitting it waits for SDL's device
         // watching thread, and the program goes on in silence either way.
-        opened = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        result = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
-    std::lock_guard<std::mutex> lock(opening);
-    device = opened;
-    deviceState = opened ? DeviceState::Open : DeviceState::Failed;
-    if (opened) SDL_PauseAudioDevice(opened, 0);
+    {
+        std::lock_guard<std::mutex> lock(opening);
+        device = result;
+        deviceState = result ? DeviceState::Open : DeviceState::Failed;
+        if (result) SDL_PauseAudioDevice(result, 0);
+    }
+    opened.notify_all();
 }
 
 // Starts opening the device on the first call; false once it is known that there is none.
@@ -92,16 +106,26 @@ bool openDevice() {
     return deviceState != DeviceState::Failed;
 }
 
-// Makes `next` the sound being played; the old one is released after the locks are given up.
-void replace(Sound next) {
-    std::lock_guard<std::mutex> lock(opening);
+// Makes `next` the sound being played. While the device is opening, the first call waits for
+// it, up to kHold.
+void start(std::unique_lock<std::mutex>& lock, Sound next) {
+    if (deviceState == DeviceState::Opening && next.size > 0) {
+        if (!holdEnd) holdEnd = std::chrono::steady_clock::now() + kHold;
+        opened.wait_until(lock, *holdEnd, [] { return deviceState != DeviceState::Opening; });
+    }
     if (deviceState == DeviceState::Open) {
         SDL_LockAudioDevice(device);
         std::swap(current, next);
         SDL_UnlockAudioDevice(device);
-    } else if (deviceState == DeviceState::Opening) {
-        std::swap(current, next);
     }
+}
+
+// A sound asked for: at once, or, for a program that shows frames, when the frame being drawn
+// is shown.
+void replace(Sound next) {
+    std::unique_lock<std::mutex> lock(opening);
+    if (withFrames) pending = std::move(next);
+    else start(lock, std::move(next));
 }
 
 using common::readLe16;
@@ -155,14 +179,12 @@ Sound converted(std::span<const uint8_t> image, const char* name) {
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
     if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return {};
-    const size_t frameBytes = std::max<size_t>(1, SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
     Sound sound;
     SDL_AudioCVT cvt;
-    if (spec.freq < kMinRate || spec.freq > kMaxRate) {
-        refuse(name, std::to_string(spec.freq) + " samples a second, outside " + std::to_string(kMinRate) +
-                         " to " + std::to_string(kMaxRate));
-    } else if (length / frameBytes > static_cast<size_t>(kMaxSeconds) * static_cast<size_t>(spec.freq)) {
-        refuse(name, "longer than " + std::to_string(kMaxSeconds) + " s");
+    if (const std::string why = outsideBounds(length, spec.freq, SDL_AUDIO_BITSIZE(spec.format),
+                                              spec.channels);
+        !why.empty()) {
+        refuse(name, why);
     } else if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, 1, kRate) >= 0) {
         try {
             sound.owned.resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
@@ -216,11 +238,46 @@ void playWaveFile(const char* path) {
                 : Sound{});
 }
 
+std::string outsideBounds(size_t bytes, int rate, int bitsPerSample, int channels) {
+    if (rate < kMinRate || rate > kMaxRate)
+        return std::to_string(rate) + " samples a second, outside " + std::to_string(kMinRate) + " to " +
+               std::to_string(kMaxRate);
+    // One sample of every channel: the seconds are counted in these.
+    const size_t frameBytes = std::max<size_t>(
+        1, size_t(std::max(bitsPerSample, 0)) / 8 * size_t(std::max(channels, 0)));
+    if (bytes / frameBytes > static_cast<size_t>(kMaxSeconds) * static_cast<size_t>(rate))
+        return "longer than " + std::to_string(kMaxSeconds) + " s";
+    return {};
+}
+
+void open() {
+    {
+        std::lock_guard<std::mutex> lock(opening);
+        withFrames = true;
+    }
+    openDevice();
+}
+
+void frameReady() {
+    std::unique_lock<std::mutex> lock(opening);
+    if (pending && pending->size > 0 && deviceState == DeviceState::Opening) {
+        if (!holdEnd) holdEnd = std::chrono::steady_clock::now() + kHold;
+        opened.wait_until(lock, *holdEnd, [] { return deviceState != DeviceState::Opening; });
+    }
+}
+
+void frameShown() {
+    std::unique_lock<std::mutex> lock(opening);
+    if (!pending) return;
+    Sound next = std::move(*pending);
+    pending.reset();
+    start(lock, std::move(next));
+}
+
 void stop() { replace(Sound{}); }
 
 bool playing() {
     std::lock_guard<std::mutex> lock(opening);
-    if (deviceState == DeviceState::Opening) return current.position < current.size;
     if (deviceState != DeviceState::Open) return false;
     SDL_LockAudioDevice(device);
     bool left = current.position < current.size;

@@ -1,6 +1,7 @@
 #pragma once
-// Frames are presented at 60 a second by the clock, whatever the display's refresh rate and
-// whether or not the buffer swap waits for it: the lesson counts its time in frames.
+// The world steps 60 times a second of wall clock, whatever the display's refresh rate and
+// however long a frame takes to draw: a lesson counts its time in steps, so a card lasts its set
+// time on any machine, and only the number of pictures shown drops on a slow one.
 #include <chrono>
 #include <cstdint>
 
@@ -9,24 +10,38 @@ namespace window {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr int64_t kFramesPerSecond = 60;
-    // Further behind than this, the frames given up for lost: the schedule starts again.
-    static constexpr std::chrono::milliseconds kStall{250};
+    static constexpr int64_t kStepsPerSecond = 60;
+    // The most steps one frame runs: steps due beyond them are run by the next frames, so a
+    // one-off slow frame (a window's first ones) costs the card no time.
+    static constexpr int32_t kMaxSteps = 15;
+    // The most steps the schedule stays behind. Further behind (a stalled machine), the steps
+    // beyond them are given up for lost and the schedule moves on: nothing is fast-forwarded.
+    static constexpr int32_t kMaxBehind = 60;
 
-    // When the frame that is ready at `ready` is to be shown. The first frame is shown at
-    // once; each following one 1/60 s after the one before, counted from the schedule's start
-    // so that no rounding builds up. A late frame is shown at once and the next ones catch up
-    // with the schedule, unless it is late by more than kStall.
-    Clock::time_point deadline(Clock::time_point ready);
+    // A frame begins at `now`: how many steps of the world it is to run, from 1 to kMaxSteps.
+    // Step k is due at the schedule's start + k / 60 s. The frame runs the next step, and
+    // before it every step whose time has already passed. With `swapWaits` (the buffer swap
+    // waits for the display) the frame is shown about a step from now: it may then run no step
+    // at all (a display faster than 60 Hz), and half a step's jitter counts as on time.
+    int32_t steps(Clock::time_point now, bool swapWaits = false);
+
+    // The frame ran `ran` steps (at most what steps gave; fewer leaves the rest due): when it is
+    // to be shown, at its last step's time (past when the frame is late: then at once).
+    Clock::time_point deadline(int32_t ran);
 
     // When the frame was actually shown. The schedule counts from the moment its first frame
     // appeared (the very first present of a window can take long).
     void presented(Clock::time_point at);
 
+    // The steps run so far.
+    int64_t stepsRun() const { return done_; }
+
 private:
-    bool started_ = false;
+    Clock::time_point at(int64_t step) const;
+
+    bool started_ = false;  // a frame has been shown
     Clock::time_point start_;
-    int64_t frames_ = 0;  // frames since start_
+    int64_t done_ = 0;  // steps run since start_
 };
 
 }  // namespace window

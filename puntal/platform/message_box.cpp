@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <SDL2/SDL.h>
+#include <X11/Xlib.h>
 
 namespace messagebox {
 
@@ -23,8 +24,22 @@ bool set(const char* name) {
     return value && *value;
 }
 
+// An X display named but not reachable shows no box; SDL would then fall back on a helper
+// program (zenity, where installed), which fails the same way and says so in its own words, while
+// SDL reports the box as shown: the message would be lost.
+bool xDisplayReachable() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 // Only a display can show a box; with none, or when told not to, nothing may wait for a click.
-bool boxWanted() { return !set("PUNTAL_NO_MESSAGE_BOX") && (set("DISPLAY") || set("WAYLAND_DISPLAY")); }
+bool boxWanted() {
+    if (set("PUNTAL_NO_MESSAGE_BOX")) return false;
+    if (set("DISPLAY")) return xDisplayReachable() || set("WAYLAND_DISPLAY");
+    return set("WAYLAND_DISPLAY");
+}
 
 void toStandardError(const char* caption, const char* text) {
     size_t length = std::strlen(text);

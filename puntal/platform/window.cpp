@@ -2,6 +2,7 @@
 // display mode, the pixel format and GL context, creation, the message queue, painting.
 #include "puntal/platform/window.h"
 
+#include "puntal/platform/audio.h"
 #include "puntal/platform/frame_pacing.h"
 #include "puntal/platform/key_map.h"
 #include "puntal/platform/letterbox.h"
@@ -32,6 +33,8 @@ struct State {
     bool quitPosted = false;
     int32_t quitCode = 0;
     bool destroyed = false;
+    bool swapWaits = false;  // the buffer swap waits for the display: it paces the frames
+    FramePacer pacer;
 };
 
 State& state() {
@@ -114,7 +117,8 @@ void askForFullScreen(Handle window) {
 // ---- The pixel format is a property of the window on SDL: it is set before the window is made.
 
 // Double-buffered RGBA with 24 colour bits, `depthBits` of depth, no alpha, stencil or
-// accumulation, in a compatibility profile (OpenGL 1.1 calls work).
+// accumulation, in a compatibility profile (OpenGL 1.1 calls work; createGLContext asks again
+// without the profile where a driver refuses it).
 void setPixelFormat(int depthBits) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -136,11 +140,20 @@ void setPixelFormat(int depthBits) {
 GLContext createGLContext(Handle window) {
     GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
+        // An old driver (GL 1.4, 2.1) may know no profiles and refuse a context that names one;
+        // asked with no profile at all it gives its only kind, where OpenGL 1.1 calls work too.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+        context = SDL_GL_CreateContext(window);
+    }
+    if (!context) {
         std::fprintf(stderr, "Puntal: no GL context: %s\n", SDL_GetError());
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, context);
     state().context = context;
+    // Where the swap waits for the display (vertical sync, a compositor's frame callback), that
+    // wait is the one pacing source: the program does not sleep to a deadline of its own too.
+    state().swapWaits = SDL_GL_SetSwapInterval(1) == 0;
     return context;
 }
 
@@ -335,7 +348,7 @@ void prepareLetterbox(Handle window, const State& s) {
 }
 
 // With PUNTAL_FRAME_LOG=path each present is logged as "<frame> <seconds since the first
-// present>".
+// present> <the step it shows, from 0>".
 class FrameLog {
 public:
     FrameLog() {
@@ -344,11 +357,12 @@ public:
         // Line by line, so the log is whole whenever and however the program ends.
         if (file_) std::setvbuf(file_, nullptr, _IOLBF, 0);
     }
-    void presented(FramePacer::Clock::time_point at) {
+    void presented(FramePacer::Clock::time_point at, int64_t steps) {
         if (!file_) return;
         if (frames_ == 0) first_ = at;
         std::chrono::duration<double> since = at - first_;
-        std::fprintf(file_, "%lld %.6f\n", static_cast<long long>(frames_++), since.count());
+        std::fprintf(file_, "%lld %.6f %lld\n", static_cast<long long>(frames_++), since.count(),
+                     static_cast<long long>(steps - 1));
     }
 
 private:
@@ -359,22 +373,29 @@ private:
 
 }  // namespace
 
-void beginPaint(Handle window, GLContext context) {
+int32_t beginPaint(Handle window, GLContext context) {
     State& s = state();
     s.repaintPending = false;
     SDL_GL_MakeCurrent(window, context);
     if (s.letterbox) prepareLetterbox(window, s);
+    return s.pacer.steps(FramePacer::Clock::now(), s.swapWaits);
 }
 
-void endPaint(Handle window) {
-    static FramePacer pacer;
+void endPaint(Handle window, int32_t stepsRun) {
     static FrameLog log;
+    static FramePacer::Clock::time_point last;
+    State& s = state();
     glFlush();
-    std::this_thread::sleep_until(pacer.deadline(FramePacer::Clock::now()));
+    const FramePacer::Clock::time_point deadline = s.pacer.deadline(stepsRun);
+    // Where the swap waits, no deadline of our own; only a swap that returned at once (a
+    // display that shows nothing, such as a hidden window) is kept to 120 frames a second.
+    std::this_thread::sleep_until(s.swapWaits ? last + std::chrono::microseconds(8333) : deadline);
+    audio::frameReady();
     SDL_GL_SwapWindow(window);
-    auto presented = FramePacer::Clock::now();
-    pacer.presented(presented);
-    log.presented(presented);
+    audio::frameShown();
+    last = FramePacer::Clock::now();
+    s.pacer.presented(last);
+    log.presented(last, s.pacer.stepsRun());
 }
 
 void setViewport(int32_t x, int32_t y, int32_t width, int32_t height) { glViewport(x, y, width, height); }

@@ -12,15 +12,18 @@
 //    the process ends;
 //  - windowed: framed and resizable, the size given including the frame;
 //  - one double-buffered GL context: 24 colour bits, 32 depth bits (24 where 32 cannot be
-//    had), no alpha, stencil or accumulation, compatibility profile (OpenGL 1.1 calls work);
+//    had), no alpha, stencil or accumulation, compatibility profile (OpenGL 1.1 calls work), or
+//    no profile named where an old driver refuses one;
 //  - messages in the classic window-system model: taken from a queue one at a time and handed
 //    to the window procedure; SDL's events first, then a posted quit, then a repaint asked for,
 //    so a repaint (one frame) comes only when nothing else waits. SIGINT and SIGTERM arrive as
 //    Close; Close and Alt+F4 destroy the window under the default handling;
 //  - keys as virtual-key codes (key_map.h), with Alt held or F10 as system keys;
-//  - frames presented at a steady 60 a second by the clock (frame_pacing.h), whatever the
-//    display's refresh; with PUNTAL_FRAME_LOG=path each present is logged as
-//    "<frame> <seconds since the first present>";
+//  - the world's steps at a steady 60 a second by the clock (frame_pacing.h), whatever the
+//    display's refresh and the cost of a frame: a frame runs the steps due and is presented at
+//    its last step's time (by the program's own clock, or by the swap where that waits for the
+//    display); with PUNTAL_FRAME_LOG=path each present is logged as
+//    "<frame> <seconds since the first present> <the step it shows, from 0>";
 //  - no mouse pointer over the window, when asked.
 // What it does not: a second window, a mode switch, text input (keys only), mouse positions.
 //
@@ -97,10 +100,12 @@ void postQuit(int32_t code);
 void requestRepaint(Handle window);
 int64_t defaultHandling(Handle window, Message message, uint64_t w, int64_t l);
 
-// One frame's painting: make the context current before drawing; after it, flush and
-// present the back buffer at the next tick of a steady 60 frames a second.
-void beginPaint(Handle window, GLContext context);
-void endPaint(Handle window);
+// One frame's painting: make the context current before drawing, and learn how many steps of
+// the world the frame is to run (the world steps 60 times a second of wall clock, see
+// frame_pacing.h); after it, flush and present the back buffer at the time of the last step it
+// ran (`stepsRun`, at most what beginPaint gave; the rest stay due).
+int32_t beginPaint(Handle window, GLContext context);
+void endPaint(Handle window, int32_t stepsRun);
 
 void setViewport(int32_t x, int32_t y, int32_t width, int32_t height);
 

@@ -108,6 +108,16 @@ public:
     int largo = 0;
 };
 
+// A being that draws as any other, and then something more that the world cannot see.
+class Reforzada : public Creciente {
+public:
+    using Creciente::Creciente;
+    void dibujar() override {
+        Identidad::dibujar();
+        Creciente::dibujar();
+    }
+};
+
 struct Cambio {
     const char* nombre;
     std::function<void(Universo*, Observador*, Identidad* bola, Identidad* cuadrado)> hacer;
@@ -174,12 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
         Cambio{"proyeccion",
                [](Universo*, Observador* o, Identidad*, Identidad*) { o->ponerProyeccion(30, 30); }},
         Cambio{"vista", [](Universo*, Observador*, Identidad*, Identidad*) { glViewport(0, 0, 800, 600); }},
+        // Letterboxed: the picture with margins, its corner away from the buffer's.
+        Cambio{"vistaConMargen",
+               [](Universo*, Observador*, Identidad*, Identidad*) { glViewport(112, 84, 800, 600); }},
         Cambio{"sombreado", [](Universo*, Observador*, Identidad*, Identidad*) { glShadeModel(GL_FLAT); }},
         Cambio{"nuevo", [](Universo*, Observador*, Identidad* b,
                            Identidad*) { new Identidad(b, Vector(3.0, 3.0, 0.0)); }},
         Cambio{"quitado", [](Universo*, Observador*, Identidad* b, Identidad*) { delete b; }},
         Cambio{"dibujoPropio", [](Universo*, Observador*, Identidad* b,
-                                  Identidad*) { new Creciente(b, Vector(0.0, 0.0, 0.0)); }}),
+                                  Identidad*) { new Creciente(b, Vector(0.0, 0.0, 0.0)); }},
+        Cambio{"dibujoSobreElDeApariencia", [](Universo*, Observador*, Identidad* b,
+                                               Identidad*) { new Reforzada(b, Vector(0.0, 0.0, 0.0)); }}),
     [](const testing::TestParamInfo<Cambio>& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -167,16 +167,17 @@ TEST_P(WindowTest, TheProgramEndsByItselfAfterTheFrameThatClearsEncendido) {
         ASSERT_TRUE(r.exited) << r.err;
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(has(r.out, "cuadros " + std::to_string(frames))) << r.out;
-        // Every frame, the last included, was presented: one log line each, in time order.
-        std::istringstream log(testsupport::readFile(dir / "frames.log"));
-        long frame = 0, expected = 0;
-        double seconds = 0, previous = 0;
-        while (log >> frame >> seconds) {
-            EXPECT_EQ(frame, expected++);
-            EXPECT_GE(seconds, previous);
-            previous = seconds;
+        // Every step, the last included, was presented: the log's frames in order, in time
+        // order, each showing a later step than the one before, the last one the last step.
+        std::vector<testsupport::LoggedFrame> log = testsupport::readFrameLines(dir / "frames.log");
+        ASSERT_FALSE(log.empty());
+        for (size_t i = 0; i < log.size(); ++i) {
+            EXPECT_EQ(log[i].frame, long(i));
+            if (i == 0) continue;
+            EXPECT_GE(log[i].seconds, log[i - 1].seconds);
+            EXPECT_GT(log[i].step, log[i - 1].step);
         }
-        EXPECT_EQ(expected, frames);
+        EXPECT_EQ(log.back().step + 1, frames);
     }
 }
 
@@ -272,12 +273,10 @@ TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMar
 bool red(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
 bool dark(const uint8_t* c) { return c[0] < 100 && c[1] < 100 && c[2] < 100; }
 
-// The frames a program has presented, from its frame log.
-size_t framesIn(const std::filesystem::path& log) { return testsupport::readFrameLog(log).size(); }
-
-bool waitForFrames(Process& p, const std::filesystem::path& log, size_t n) {
+// Waits until the program's world has run `n` steps, by its frame log.
+bool waitForSteps(Process& p, const std::filesystem::path& log, long n) {
     auto until = std::chrono::steady_clock::now() + 30s;
-    while (framesIn(log) < n) {
+    while (testsupport::stepsShown(log) < n) {
         if (!p.running() || std::chrono::steady_clock::now() > until) return false;
         std::this_thread::sleep_for(20ms);
     }
@@ -305,23 +304,29 @@ struct Box {
 TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeftAsItWas) {
     constexpr size_t kBalls = 40;
     std::optional<Box> reference;
-    for (auto [width, height] :
-         {std::pair{1024, 768}, {1024, 600}, {1280, 720}, {800, 600}, {1920, 1080}, {768, 1024}}) {
+    for (auto [width, height] : {std::pair{1024, 768},
+                                 {1024, 600},
+                                 {1280, 720},
+                                 {800, 600},
+                                 {1920, 1080},
+                                 {768, 1024},
+                                 {2560, 1440}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         OwnDisplay display(size);
         ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
         testsupport::TempDir dir;
-        // A card of 40 balls for 2 s, then the closing picture for 2 s.
-        testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=20\n[Lecciones]\nLeccion1=40\n");
+        // A card of 40 balls for 3 s, then the closing picture for 3 s: it lasts its set time by the
+        // clock, so the screenshot of the card must be taken within it.
+        testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=30\n[Lecciones]\nLeccion1=40\n");
         ProcessOptions o = display.options();
         o.cwd = dir.path();
         o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
         Process p({builtProgram("Puntal")}, o);
 
-        ASSERT_TRUE(waitForFrames(p, dir / "frames.log", 30));
+        ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
         testsupport::Image card = testsupport::screenshot(display.name());
-        ASSERT_TRUE(waitForFrames(p, dir / "frames.log", 150));
+        ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 180 + 30));
         testsupport::Image closing = testsupport::screenshot(display.name());
         ASSERT_TRUE(p.running()) << "the closing picture should still be on the screen";
         p.kill(SIGKILL);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <thread>
 
 namespace {
@@ -41,8 +42,9 @@ protected:
         if (conTestigo) argv.push_back(common::kLaunchToken);
         return argv;
     }
-    int cuadros() const { return static_cast<int>(testsupport::readFrameLog(dir / "frames.log").size()); }
-    // Waits until the program has shown `n` frames.
+    // The steps the lesson has run, by its frame log: a frame each where every step is drawn.
+    int cuadros() const { return static_cast<int>(testsupport::stepsShown(dir / "frames.log")); }
+    // Waits until the program has run `n` steps.
     bool esperarCuadros(Process& p, int n) {
         auto hasta = std::chrono::steady_clock::now() + 30s;
         while (cuadros() < n) {
@@ -60,7 +62,7 @@ TEST_F(Programa, WithoutSettingsShowsAnEmptyCardThenTheClosingOneAndWritesThePro
     ProcessResult r = testsupport::runProcess(orden(false), opciones());
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
-    // One card of 240 frames, then the closing card until frame 481.
+    // One card of 240 steps, then the closing card until step 481.
     EXPECT_EQ(cuadros(), 482);
     EXPECT_EQ(readFile(dir / "Tablero.ini"), "[General]\nLeccionActual=1\nPaseActual=1\n");
 }
@@ -98,28 +100,43 @@ TEST_F(Programa, EscapeEndsWithoutTouchingTheProgress) {
 
 bool rojo(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
 
-TEST_F(Programa, TheBallsOfACardAreSeenApart) {
-    writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=12\n");
-    Process p(orden(true), opciones());
-    ASSERT_TRUE(esperarCuadros(p, 30));
-    testsupport::Image pantalla = testsupport::screenshot(display);
-    p.kill(SIGTERM);
-    ASSERT_EQ(pantalla.width, 1024);
-    ASSERT_EQ(pantalla.height, 768);
-    if (const char* guardar = std::getenv("PUNTAL_SAVE_SCREENSHOTS")) testsupport::savePng(pantalla, guardar);
+// On today's GL and on old drivers' (GL 1.4, which refuses a context that names a profile; GL
+// 2.1 without framebuffer objects), the program starts and shows the card.
+TEST_F(Programa, TheBallsOfACardAreSeenApartOnNewAndOldDrivers) {
+    const std::map<std::string, std::string> drivers[] = {
+        {},
+        {{"MESA_GL_VERSION_OVERRIDE", "1.4"}},
+        {{"MESA_GL_VERSION_OVERRIDE", "2.1"}, {"MESA_EXTENSION_OVERRIDE", "-GL_ARB_framebuffer_object"}},
+    };
+    for (const auto& driver : drivers) {
+        SCOPED_TRACE(driver.empty() ? "today's GL" : driver.begin()->second);
+        writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=12\n");
+        std::filesystem::remove(dir / "frames.log");
+        testsupport::ProcessOptions o = opciones();
+        o.env.insert(driver.begin(), driver.end());
+        Process p(orden(true), o);
+        ASSERT_TRUE(esperarCuadros(p, 30)) << p.wait(1s).err;
+        testsupport::Image pantalla = testsupport::screenshot(display);
+        p.kill(SIGTERM);
+        p.wait(10s);
+        ASSERT_EQ(pantalla.width, 1024);
+        ASSERT_EQ(pantalla.height, 768);
+        if (const char* guardar = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
+            testsupport::savePng(pantalla, guardar);
 
-    std::vector<testsupport::Blob> discos = testsupport::blobs(pantalla, rojo);
-    ASSERT_EQ(discos.size(), 12u);
-    // A ball has radius 1 unit = 25.6 pixels; its lit face is most of that disc.
-    for (const auto& d : discos) {
-        EXPECT_GT(d.pixels, 1000);
-        EXPECT_LT(d.pixels, 2100);
+        std::vector<testsupport::Blob> discos = testsupport::blobs(pantalla, rojo);
+        ASSERT_EQ(discos.size(), 12u);
+        // A ball has radius 1 unit = 25.6 pixels; its lit face is most of that disc.
+        for (const auto& d : discos) {
+            EXPECT_GT(d.pixels, 1000);
+            EXPECT_LT(d.pixels, 2100);
+        }
+        for (size_t i = 0; i < discos.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GE(std::hypot(discos[i].x - discos[j].x, discos[i].y - discos[j].y), 51.2 - 3.0);
+        // Nothing but the balls on white.
+        EXPECT_EQ(pantalla.at(0, 0)[0], 255);
     }
-    for (size_t i = 0; i < discos.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_GE(std::hypot(discos[i].x - discos[j].x, discos[i].y - discos[j].y), 51.2 - 3.0);
-    // Nothing but the balls on white.
-    EXPECT_EQ(pantalla.at(0, 0)[0], 255);
 }
 
 }  // namespace

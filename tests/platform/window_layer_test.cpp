@@ -23,71 +23,118 @@ TEST(Letterbox, FitsThePictureCentredAtItsOwnAspect) {
         {1024, 768, {0, 0, 1024, 768}},      // the mode itself: no margins
         {1280, 1024, {0, 32, 1280, 960}},    // taller: bands above and below
         {1920, 1080, {240, 0, 1440, 1080}},  // wider: bands left and right
-        {1366, 768, {171, 0, 1024, 768}},    // odd margin: the extra pixel on the right
+        {1366, 768, {171, 0, 1024, 768}},    // even margins of 171
+        {1365, 768, {170, 0, 1024, 768}},    // odd margin: the extra pixel on the right
         {800, 600, {0, 0, 800, 600}},        // smaller, same aspect
     };
     for (const Case& c : cases)
         EXPECT_EQ(window::fitPicture(c.width, c.height, 1024, 768), c.expected) << c.width << "x" << c.height;
 }
 
-// The deadlines the pacer gives for frames that become ready at the given offsets (ms).
-std::vector<double> deadlines(std::initializer_list<double> readyMs) {
-    window::FramePacer pacer;
-    Clock::time_point t0{};
-    std::vector<double> out;
-    for (double r : readyMs) {
-        auto ready = t0 + std::chrono::duration_cast<Clock::duration>(
-                              std::chrono::duration<double, std::milli>(r));
-        std::chrono::duration<double, std::milli> d = pacer.deadline(ready) - t0;
-        out.push_back(d.count());
-    }
-    return out;
+// One frame as the window layer makes it: begun at `begin` (ms from the first frame), it runs
+// the steps the pacer gives (or `run` of them, when not negative: a step that asks to be seen
+// ends a catch-up early), is presented at its deadline or, when that has passed, at once.
+struct Frame {
+    double begin;
+    int32_t steps;    // expected from the pacer
+    double deadline;  // expected, ms
+    int32_t run = -1;
+};
+
+Clock::time_point at(double ms) {
+    return Clock::time_point{} +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+}
+double ms(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(t - Clock::time_point{}).count();
 }
 
-TEST(FramePacer, PresentsOnASixtyHertzScheduleFromTheFirstFrame) {
-    auto d = deadlines({0, 1, 2, 3});
-    ASSERT_EQ(d.size(), 4u);
-    EXPECT_DOUBLE_EQ(d[0], 0.0);
-    EXPECT_NEAR(d[1], 1000.0 / 60, 1e-6);
-    EXPECT_NEAR(d[2], 2000.0 / 60, 1e-6);
-    EXPECT_NEAR(d[3], 3000.0 / 60, 1e-6);
+void expectFrames(std::initializer_list<Frame> frames, bool swapWaits = false) {
+    window::FramePacer pacer;
+    int n = 0;
+    for (const Frame& f : frames) {
+        SCOPED_TRACE("frame " + std::to_string(n++) + " begun at " + std::to_string(f.begin) + " ms");
+        const int32_t steps = pacer.steps(at(f.begin), swapWaits);
+        EXPECT_EQ(steps, f.steps);
+        const Clock::time_point deadline = pacer.deadline(f.run >= 0 ? f.run : steps);
+        EXPECT_NEAR(ms(deadline), f.deadline, 1e-3);
+        pacer.presented(std::max(deadline, at(f.begin)));
+    }
+}
+
+constexpr double kStep = 1000.0 / 60;
+
+TEST(FramePacer, AMachineThatKeepsUpRunsOneStepAFrameOnASixtyHertzSchedule) {
+    expectFrames({{0, 1, 0}, {1, 1, kStep}, {kStep + 1, 1, 2 * kStep}, {2 * kStep + 2, 1, 3 * kStep}});
+    // A frame late by less than a step is shown at once, and the next ones keep the schedule.
+    expectFrames({{0, 1, 0}, {1, 1, kStep}, {kStep + 15, 1, 2 * kStep}, {2 * kStep + 1, 1, 3 * kStep}});
 }
 
 TEST(FramePacer, CountsFromWhenTheFirstFrameAppeared) {
     // The first present of a window is slow: the schedule starts when it is on the screen.
     window::FramePacer pacer;
-    Clock::time_point t0{};
-    EXPECT_EQ(pacer.deadline(t0), t0);
-    pacer.presented(t0 + 65ms);
-    Clock::time_point second = pacer.deadline(t0 + 66ms);
-    EXPECT_EQ(second - t0, 65ms + std::chrono::nanoseconds(16'666'666));
-    pacer.presented(second + 5ms);  // later presents do not move the schedule
-    EXPECT_EQ(pacer.deadline(second + 6ms) - t0, 65ms + std::chrono::nanoseconds(33'333'333));
+    EXPECT_EQ(pacer.steps(at(0)), 1);
+    pacer.deadline(1);
+    pacer.presented(at(65));
+    EXPECT_EQ(pacer.steps(at(66)), 1);
+    EXPECT_NEAR(ms(pacer.deadline(1)), 65 + kStep, 1e-3);
+    pacer.presented(at(90));  // later presents do not move the schedule
+    EXPECT_EQ(pacer.steps(at(91)), 1);
+    EXPECT_NEAR(ms(pacer.deadline(1)), 65 + 2 * kStep, 1e-3);
 }
 
 TEST(FramePacer, HasNoDriftOverALongLesson) {
     window::FramePacer pacer;
-    Clock::time_point t0{};
     Clock::time_point last;
-    for (int i = 0; i <= 60 * 600; ++i) last = pacer.deadline(t0 + i * 1ms);  // ten minutes
-    EXPECT_EQ(last - t0, std::chrono::seconds(600));
+    for (int i = 0; i <= 60 * 600; ++i) {  // ten minutes
+        int32_t steps = pacer.steps(at(i * kStep));
+        ASSERT_EQ(steps, 1) << i;
+        last = pacer.deadline(steps);
+        pacer.presented(last);
+    }
+    EXPECT_EQ(last - Clock::time_point{}, std::chrono::seconds(600));
 }
 
-TEST(FramePacer, LateFramesKeepTheScheduleAndCatchUp) {
-    // Frame 1 is ready 40 ms late: shown at its deadline's place in the schedule (past, so at
-    // once by the caller's clock); frames 2 and 3 keep their own deadlines.
-    auto d = deadlines({0, 56, 57, 58});
-    EXPECT_NEAR(d[1], 1000.0 / 60, 1e-6);
-    EXPECT_NEAR(d[2], 2000.0 / 60, 1e-6);
-    EXPECT_NEAR(d[3], 3000.0 / 60, 1e-6);
+TEST(FramePacer, SlowFramesRunTheStepsTheyMissedSoTheScheduleHolds) {
+    // Each frame takes 50 ms (three steps): it runs the steps whose time has passed, and is
+    // shown at once, at the time of its last step or just after.
+    expectFrames({{0, 1, 0}, {50, 3, 3 * kStep}, {100, 3, 6 * kStep}, {150, 3, 9 * kStep}});
+    // A step that asks to be seen ends a catch-up: the steps it left are run by the next frame.
+    expectFrames({{0, 1, 0}, {50, 3, kStep, 1}, {51, 2, 3 * kStep}, {67, 1, 4 * kStep}});
 }
 
-TEST(FramePacer, StartsAgainAfterALongStall) {
-    // A second's stall: the lost frames are not made up, the schedule restarts at the frame.
-    auto d = deadlines({0, 1, 1017, 1018});
-    EXPECT_NEAR(d[1], 1000.0 / 60, 1e-6);
-    EXPECT_DOUBLE_EQ(d[2], 1017.0);
-    EXPECT_NEAR(d[3], 1017.0 + 1000.0 / 60, 1e-6);
+TEST(FramePacer, AfterASlowFrameAtMostFifteenStepsAFrameCatchUp) {
+    // Half a second's frame: 15 steps, the next frame the other 14 (up to step 30, due at 500
+    // ms), then one a frame again.
+    expectFrames(
+        {{0, 1, 0}, {1, 1, kStep}, {501, 15, 16 * kStep}, {502, 14, 30 * kStep}, {503, 1, 31 * kStep}});
+}
+
+TEST(FramePacer, AfterAStallTheScheduleMovesOnAndNothingIsFastForwarded) {
+    // A two seconds' stall: its last second (60 steps) is run, 15 a frame; the rest is lost and
+    // the schedule moves on by as much.
+    expectFrames({{0, 1, 0},
+                  {1, 1, kStep},
+                  {2001, 15, 2000 - 45 * kStep},
+                  {2002, 15, 2000 - 30 * kStep},
+                  {2003, 15, 2000 - 15 * kStep},
+                  {2004, 15, 2000},
+                  {2005, 1, 2000 + kStep}});
+}
+
+TEST(FramePacer, WhereTheSwapWaitsForTheDisplayItPacesTheFrames) {
+    // A frame begins as the swap before it returns, and is shown at the next refresh. A 60 Hz
+    // display, with a few ms of jitter: one step a frame.
+    expectFrames({{0, 1, 0}, {1, 1, kStep}, {kStep - 2, 1, 2 * kStep}, {2 * kStep + 3, 1, 3 * kStep}}, true);
+    // A 120 Hz display: a step every other frame; a 30 Hz one: two steps a frame.
+    expectFrames({{0, 1, 0},
+                  {0.5, 1, kStep},
+                  {8.83, 1, 2 * kStep},
+                  {17.17, 0, 2 * kStep},
+                  {25.5, 1, 3 * kStep},
+                  {33.83, 0, 3 * kStep}},
+                 true);
+    expectFrames({{0, 1, 0}, {0.5, 1, kStep}, {33.8, 2, 3 * kStep}, {67.2, 2, 5 * kStep}}, true);
 }
 
 class Keys : public ::testing::Test {

@@ -1,0 +1,59 @@
+// The number is heard with its card even when the sound device is slow to open: the display
+// program on the virtual display, with the device's opening made 300 ms slow by an interposed
+// library (abrir_lento), which also notes when the program first hands the device a sound.
+#include "common/launch_token.h"
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SonidoLento, TheFirstNumberStartsWithItsCardsFirstFrame) {
+    ASSERT_FALSE(testsupport::xvfbDisplay().empty())
+        << "the test set-up starts a virtual display for this test";
+    testsupport::TempDir dir;
+    // One card of 1 ball for 1 s, started by Tablero (no closing card).
+    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=10\n[Lecciones]\nLeccion1=1\n");
+    testsupport::ProcessOptions o;
+    o.cwd = dir.path();
+    o.timeout = 60s;
+    o.env = {{"DISPLAY", testsupport::xvfbDisplay()},
+             {"SDL_AUDIODRIVER", "disk"},
+             {"SDL_DISKAUDIOFILE", (dir / "sonido.raw").string()},
+             {"PUNTAL_FRAME_LOG", (dir / "frames.log").string()},
+             {"LD_PRELOAD", ABRIR_LENTO},
+             {"ABRIR_LENTO_MS", "300"},
+             {"ABRIR_LENTO_LOG", (dir / "momentos").string()}};
+    testsupport::ProcessResult r = testsupport::runProcess(
+        {testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
+    ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+
+    std::map<std::string, long long> momento;
+    std::ifstream momentos(dir / "momentos");
+    std::string que;
+    long long ns = 0;
+    while (momentos >> que >> ns) momento.emplace(que, ns);
+    ASSERT_TRUE(momento.count("suena") && momento.count("cuadro")) << testsupport::readFile(dir / "momentos");
+    // The number goes to the device with its card's first frame: not the device's opening later.
+    const double despues = double(momento["suena"] - momento["cuadro"]) / 1e6;
+    EXPECT_NEAR(despues, 0, 30) << "the number starts " << despues << " ms after its card";
+
+    // The wait for the device does not shorten the card: 60 steps from its first frame, and the
+    // two of the lesson's end.
+    std::vector<double> tiempos = testsupport::readFrameLog(dir / "frames.log");
+    EXPECT_EQ(testsupport::stepsShown(dir / "frames.log"), 60 + 2);
+    ASSERT_FALSE(tiempos.empty());
+    EXPECT_GE(tiempos.back() - tiempos.front() + 1 / 60.0, 0.99);
+}
+
+}  // namespace
