@@ -71,6 +71,22 @@ Puntal mostrará solo los %1 primeros de cada una.</source>
         <translation>Lessons with more than %1 numbers: %2.
 Puntal will show only the first %1 of each.</translation>
     </message>
+    <message>
+        <source>Probar</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>El número que se prueba; vacío: la primera tarjeta de la lección elegida.</source>
+        <translation>The number to try; empty: the first card of the selected lesson.</translation>
+    </message>
+    <message>
+        <source>Escribe un número para probar, o elige una lección que tenga tarjetas.</source>
+        <translation>Type a number to try, or select a lesson that has cards.</translation>
+    </message>
+    <message>
+        <source>No se puede iniciar el programa Puntal.</source>
+        <translation>The Puntal program cannot be started.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

@@ -102,7 +102,7 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     EXPECT_EQ(textos(&avanzado),
               ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel",
                          "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
-                         "Passes per lesson:", "List of lessons", "General"}));
+                         "Passes per lesson:", "List of lessons", "General", "Try"}));
     DiarioDlg diario;
     QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
     EXPECT_EQ(textos(&diario), ordenados({"Diary", "Lessons per day, the last 30 days (today at the right):",
