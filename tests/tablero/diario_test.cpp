@@ -3,6 +3,7 @@
 #include "tablero/diario.h"
 #include "tablero/diario_dlg.h"
 #include "tablero/tablero_dlg.h"
+#include "tablero/traducciones.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -121,6 +123,40 @@ TEST_F(DiarioTablero, TheDialogDrawsEachDayAndListsTheLatestLessonsFirst) {
         EXPECT_EQ(interrumpidas > 0, interrumpidasEl(atras) > 0);
         // Bars of one lesson are as tall as each other.
         if (completasEl(atras) && interrumpidasEl(atras)) EXPECT_NEAR(completas, interrumpidas, 1);
+    }
+}
+
+// Both dialogs in Spanish and in English; with PUNTAL_SAVE_SCREENSHOTS=<folder> their pictures
+// are saved there (docs/ has them).
+TEST_F(DiarioTablero, TodaysLineAndTheDiaryInBothLanguages) {
+    testsupport::writeFile(dir / "Tablero.ini",
+                           "[General]\nLecciones=3\nPasesPorLeccion=2\nLeccionActual=2\n"
+                           "PaseActual=1\n[Lecciones]\nLeccion2=1-5\n");
+    // Without the line from tomorrow and the torn one.
+    const std::string todo = diarioDe40Dias(hoy);
+    testsupport::writeFile(
+        dir / "Diario.csv",
+        todo.substr(0,
+                    todo.find(common::formatDiaryLine(leccion(hoy.addDays(1), 8, 0, DiaryEnd::complete)))));
+    const char* carpeta = std::getenv("PUNTAL_SAVE_SCREENSHOTS");
+    for (const auto& [idioma, hoyTexto] : {std::pair{"es-ES", "Hoy: 2 lecciones (9:10, 13:25)"},
+                                           std::pair{"en-GB", "Today: 2 lessons (9:10, 13:25)"}}) {
+        const tablero::Traducciones traducciones({QString::fromLatin1(idioma)});
+        const std::string sufijo = traducciones.idioma() == "en" ? "-en" : "";
+        CTableroDlg principal;
+        mostrarActiva(&principal);
+        EXPECT_EQ(principal.findChild<QLabel*>("hoy")->text(), hoyTexto);
+        DiarioDlg diario(nullptr, hoy);
+        diario.show();
+        EXPECT_EQ(diario.recientes->item(1)->text().endsWith(traducciones.idioma() == "en" ? "complete"
+                                                                                           : "completa"),
+                  true);
+        if (carpeta) {
+            principal.grab().save(
+                QString::fromStdString(std::string(carpeta) + "/tablero-hoy" + sufijo + ".png"));
+            diario.grab().save(
+                QString::fromStdString(std::string(carpeta) + "/tablero-diario" + sufijo + ".png"));
+        }
     }
 }
 
