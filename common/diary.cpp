@@ -146,6 +146,25 @@ std::vector<DiaryEntry> readDiary(const char* file) {
     return parseDiary(bytes);
 }
 
+std::vector<DiaryEntry> readDiaryTail(const char* file, size_t bytes, bool& whole) {
+    whole = true;
+    int fd = ::open(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {};
+    struct stat st {};
+    std::string tail;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const size_t size = static_cast<size_t>(st.st_size), n = std::min(size, bytes);
+        tail.resize(n);
+        const ssize_t got = ::pread(fd, tail.data(), n, static_cast<off_t>(size - n));
+        tail.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        whole = n == size;
+    }
+    ::close(fd);
+    // Within the file, the first line read may be the end of a longer one.
+    if (!whole) tail.erase(0, std::min(tail.size(), tail.find('\n') + 1));
+    return parseDiary(tail);
+}
+
 bool appendDiary(const DiaryEntry& entry, const char* file, std::string& error, size_t maxLines) {
     error.clear();
     // Permission bits are looked at first: root may write anywhere, but a folder or a file

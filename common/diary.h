@@ -54,6 +54,11 @@ std::vector<DiaryEntry> parseDiary(std::string_view bytes);
 // The entries of the diary `file`: none when it is missing, not a regular file or unreadable.
 std::vector<DiaryEntry> readDiary(const char* file);
 
+// The entries of the last `bytes` bytes of the diary `file` (from the first line that starts
+// within them); `whole` tells whether that was the whole file. Readers that want only the
+// latest lessons read no more of a long diary than they need.
+std::vector<DiaryEntry> readDiaryTail(const char* file, size_t bytes, bool& whole);
+
 // Appends the line of `entry` to `file` in one write, flushed to disk, creating the file with
 // its header when it is missing or empty; a kill can then lose only this line. A last line
 // left without its line break by an earlier write that was cut short is closed first (in the

@@ -15,7 +15,14 @@ QString hora(const common::DiaryEntry& e) {
 
 }  // namespace
 
-std::vector<common::DiaryEntry> leerDiario() { return common::readDiary(common::kDiaryFile); }
+std::vector<common::DiaryEntry> leerDiario(QDate desde, size_t cuantas) {
+    for (size_t bytes = 64 << 10;; bytes *= 4) {
+        bool entero = false;
+        std::vector<common::DiaryEntry> diario = common::readDiaryTail(common::kDiaryFile, bytes, entero);
+        if (entero || (!diario.empty() && diario.size() >= cuantas && diaDe(diario.front()) < desde))
+            return diario;
+    }
+}
 
 QDate diaDe(const common::DiaryEntry& e) { return QDate(e.year, e.month, e.day); }
 

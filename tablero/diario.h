@@ -21,8 +21,9 @@ struct LeccionesDelDia {
     bool operator==(const LeccionesDelDia&) const = default;
 };
 
-// The diary in the current folder, oldest first.
-std::vector<common::DiaryEntry> leerDiario();
+// The diary in the current folder, oldest first: at least its lessons from `desde` on and
+// its last `cuantas` lessons (read from its end, so a long diary costs no more than that).
+std::vector<common::DiaryEntry> leerDiario(QDate desde, size_t cuantas);
 
 // The day of an entry, or an invalid date for a day that does not exist.
 QDate diaDe(const common::DiaryEntry& e);

@@ -70,7 +70,7 @@ void GraficoDiario::paintEvent(QPaintEvent*) {
 
 DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
     setWindowTitle(tr("Diario"));
-    const std::vector<common::DiaryEntry> diario = tablero::leerDiario();
+    const std::vector<common::DiaryEntry> diario = tablero::leerDiario(hoy.addDays(-29), kRecientes);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(new QLabel(tr("Lecciones por día, los últimos 30 días (hoy a la derecha):"), this));
     // The legend: a square of each colour before its name.

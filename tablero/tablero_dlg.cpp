@@ -113,7 +113,8 @@ void CTableroDlg::refrescar() {
     leerConfiguracion();
     mostrarCampos();
     mostrarPlan();
-    hoy_->setText(lineaDeHoy(leerDiario(), QDate::currentDate()));
+    const QDate hoy = QDate::currentDate();
+    hoy_->setText(lineaDeHoy(leerDiario(hoy, 0), hoy));
 }
 
 void CTableroDlg::mostrarPlan() {

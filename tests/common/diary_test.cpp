@@ -114,6 +114,30 @@ TEST(Diary, KeepsItsHeaderAndTheLastLinesOnceOverItsBound) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+TEST(Diary, TheTailOfALongDiaryHoldsItsLastWholeLines) {
+    TempDir dir;
+    const fs::path file = dir / "Diario.csv";
+    std::string bytes = kHeader;
+    for (int i = 0; i < 1000; ++i) bytes += common::formatDiaryLine(entrada(1 + i % 28, 9, i));
+    writeFile(file, bytes);
+    const std::vector<DiaryEntry> all = common::readDiary(file.c_str());
+    ASSERT_EQ(all.size(), 1000u);
+    const size_t line = common::formatDiaryLine(entrada(1, 9, 999)).size();
+    struct Case {
+        size_t bytes;
+        size_t entries;
+        bool whole;
+    };
+    // Cut within a line, at a line's start, and beyond the file.
+    for (Case c :
+         {Case{10 * line + 5, 10, false}, Case{10 * line, 9, false}, Case{bytes.size() + 1, 1000, true}}) {
+        bool whole = !c.whole;
+        std::vector<DiaryEntry> tail = common::readDiaryTail(file.c_str(), c.bytes, whole);
+        EXPECT_EQ(whole, c.whole) << c.bytes;
+        EXPECT_EQ(tail, std::vector<DiaryEntry>(all.end() - c.entries, all.end())) << c.bytes;
+    }
+}
+
 TEST(Diary, APlaceThatCannotBeWrittenIsReportedAndLeftAlone) {
     TempDir dir;
     std::string error;

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(DiarioTablero, TodaysLineCountsTodaysLessonsWithTheirTimes) {
-    const std::vector<common::DiaryEntry> diario = tablero::leerDiario();
+    const std::vector<common::DiaryEntry> diario = tablero::leerDiario(hoy.addDays(-39), 0);
     EXPECT_EQ(tablero::lineaDeHoy(diario, hoy), "Hoy: 2 lecciones (9:10, 13:25)");
     EXPECT_EQ(tablero::lineaDeHoy(diario, hoy.addDays(-1)), QString::fromUtf8("Hoy: 1 lección (9:10)"));
     EXPECT_EQ(tablero::lineaDeHoy(diario, hoy.addDays(-3)),
@@ -81,7 +81,8 @@ TEST_F(DiarioTablero, TodaysLineCountsTodaysLessonsWithTheirTimes) {
 }
 
 TEST_F(DiarioTablero, TheChartHasTheLast30DaysWithTodayLast) {
-    std::vector<tablero::LeccionesDelDia> dias = tablero::leccionesPorDia(tablero::leerDiario(), hoy);
+    std::vector<tablero::LeccionesDelDia> dias = tablero::leccionesPorDia(
+        tablero::leerDiario(hoy.addDays(-39), 0), hoy);
     ASSERT_EQ(dias.size(), 30u);
     for (int i = 0; i < 30; ++i) {
         const int atras = 29 - i;
@@ -91,12 +92,27 @@ TEST_F(DiarioTablero, TheChartHasTheLast30DaysWithTodayLast) {
     }
 }
 
+// A diary far longer than its last 30 days is read from its end, as far as they go.
+TEST_F(DiarioTablero, ALongDiaryIsReadAsFarAsTheDaysAsked) {
+    std::string largo = std::string(common::kDiaryHeader) + "\n";
+    for (int i = 0; i < 20000; ++i)  // ten a day, 2,000 days up to today
+        largo += common::formatDiaryLine(
+            leccion(hoy.addDays(-(19999 - i) / 10), 9, i % 10, DiaryEnd::complete));
+    testsupport::writeFile(dir / "Diario.csv", largo);
+    const std::vector<common::DiaryEntry> todo = common::readDiary(common::kDiaryFile);
+    for (int dias : {1, 30, 400}) {
+        const std::vector<common::DiaryEntry> leido = tablero::leerDiario(hoy.addDays(1 - dias), 100);
+        ASSERT_GE(leido.size(), dias * 10u + 1) << dias;
+        EXPECT_EQ(leido, std::vector<common::DiaryEntry>(todo.end() - leido.size(), todo.end())) << dias;
+    }
+}
+
 TEST_F(DiarioTablero, TheDialogDrawsEachDayAndListsTheLatestLessonsFirst) {
     DiarioDlg dlg(nullptr, hoy);
     dlg.show();
-    ASSERT_EQ(dlg.grafico->dias(), tablero::leccionesPorDia(tablero::leerDiario(), hoy));
+    ASSERT_EQ(dlg.grafico->dias(), tablero::leccionesPorDia(tablero::leerDiario(hoy.addDays(-39), 0), hoy));
     // Every whole line, the last in the file first (tomorrow's line too: it is in the diary).
-    ASSERT_EQ(dlg.recientes->count(), static_cast<int>(tablero::leerDiario().size()));
+    ASSERT_EQ(dlg.recientes->count(), static_cast<int>(tablero::leerDiario(hoy.addDays(-39), 0).size()));
     EXPECT_EQ(dlg.recientes->count(), 32 + 16 + 1);
     EXPECT_EQ(dlg.recientes->item(0)->text(),
               tablero::textoDeLeccion(leccion(hoy.addDays(1), 8, 0, DiaryEnd::complete)));
