@@ -256,6 +256,14 @@ bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* f
     return replaceAtomically(*target, applyEntries(old, entries), mode);
 }
 
+bool replaceFileAtomically(const char* file, const std::string& bytes) {
+    std::optional<fs::path> target = file ? writeTarget(file) : std::nullopt;
+    struct stat st {};
+    if (!target || ::stat(target->c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & kAnyWrite) == 0)
+        return false;
+    return replaceAtomically(*target, bytes, st.st_mode & 07777);
+}
+
 size_t removeAbandonedTemporaries(const char* file) {
     std::optional<fs::path> target = file ? writeTarget(file) : std::nullopt;
     if (!target) return 0;

@@ -5,6 +5,8 @@
 #include "tablero/icono.h"
 #include "tablero/intercambio.h"
 #include "tablero/marco_foco.h"
+#include "tablero/programa.h"
+#include "tablero/prueba.h"
 #include "tablero/unidades.h"
 
 #include "common/lesson_content.h"
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <cstdlib>
 #include <cstring>
 
 using namespace tablero;
@@ -104,7 +107,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(iconoTablero());
     const Unidades u(font());
-    setFixedSize(u.size(183, 237));
+    setFixedSize(u.size(183, 255));
 
     // In tab order; the group boxes go behind what they surround. A group's title takes a line
     // above its frame: what it surrounds starts 13 units below its top, and a label has room
@@ -120,10 +123,15 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     m_lista->setGeometry(u.rect(14, 131, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setItemDelegate(new NumeroDeLeccion(m_lista, u.x(2)));
-    guardar_ = crearBoton(this, u, tr("Guardar"), "guardar", 29, 216, 50, 14, true);
-    cancelar_ = crearBoton(this, u, tr("Cancelar"), "cancelar", 105, 216, 50, 14);
+    guardar_ = crearBoton(this, u, tr("Guardar"), "guardar", 29, 234, 50, 14, true);
+    cancelar_ = crearBoton(this, u, tr("Cancelar"), "cancelar", 105, 234, 50, 14);
     anadir_ = crearBoton(this, u, tr("Añadir lección"), "anadir", 14, 191, 60, 14);
     quitar_ = crearBoton(this, u, tr("Quitar la última lección"), "quitar", 78, 191, 91, 14);
+    // The try-out: the typed number, or the selected lesson's first card.
+    auto* probar = crearBoton(this, u, tr("Probar"), "probar", 14, 213, 50, 14);
+    numeroPrueba_ = crearEdicion(this, u, "numeroPrueba", 68, 214, 30, 12);
+    numeroPrueba_->setToolTip(
+        tr("El número que se prueba; vacío: la primera tarjeta de la lección elegida."));
     crearEtiqueta(this, u, tr("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16);
     crearEtiqueta(this, u, tr("Pases por lección:"), 14, 41, 115, 10);
     crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 169, 107);
@@ -135,6 +143,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(anadir_, &QPushButton::clicked, this, &Avanzado::OnBnClickedAnadir);
     connect(quitar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedQuitar);
+    connect(probar, &QPushButton::clicked, this, &Avanzado::OnBnClickedProbar);
 
     OnInitDialog();
 }
@@ -281,4 +290,25 @@ void Avanzado::OnBnClickedQuitar() {
     m_filasCambiadas = true;
     if (m_filaEditada < 0) editarFila(ultima - 1);
     actualizarBotonesFilas();
+}
+
+void Avanzado::OnBnClickedProbar() {
+    devolverLinea();
+    const QListWidgetItem* fila = m_lista->currentItem();
+    const std::optional<int32_t> numero = numeroAProbar(numeroPrueba_->text(),
+                                                        fila ? fila->text() : QString());
+    if (!numero) {
+        QMessageBox::warning(this, QStringLiteral("Tablero"),
+                             tr("Escribe un número para probar, o elige una lección que tenga tarjetas."));
+        return;
+    }
+    const std::optional<std::filesystem::path> puntal = buscarPrograma("Puntal", carpetaPropia(),
+                                                                       std::getenv("PATH"));
+    const pid_t pid = puntal ? iniciarPrograma(*puntal, argumentosDePrueba(*numero)) : -1;
+    if (pid < 0) {
+        QMessageBox::warning(this, QStringLiteral("Tablero"), tr("No se puede iniciar el programa Puntal."));
+        return;
+    }
+    // Until its card has gone the dialog takes no input, so one try-out runs at a time.
+    esperaPrueba_.esperar(pid);
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "tablero/espera_programa.h"
 #include "tablero/intercambio.h"
 
 class QLineEdit;
@@ -37,6 +38,9 @@ public:
     // was the edited row, the edit line moves to the new last row. Lesson numbers and today's
     // lesson and pass are not touched.
     void OnBnClickedQuitar();
+    // "Probar": Puntal shows the typed number, or the selected lesson's first card, in a window
+    // of its own and speaks it, as a try-out that writes nothing (tablero/prueba.h).
+    void OnBnClickedProbar();
 
     uint32_t m_tiempoBit = 0;
     uint32_t m_pasesPorLeccion = 0;
@@ -68,4 +72,6 @@ private:
     QPushButton* cancelar_ = nullptr;
     QPushButton* anadir_ = nullptr;
     QPushButton* quitar_ = nullptr;
+    QLineEdit* numeroPrueba_ = nullptr;
+    tablero::EsperaPrograma esperaPrueba_{this};
 };

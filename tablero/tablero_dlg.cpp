@@ -6,6 +6,8 @@
 #include "tablero/avanzado.h"
 #include "tablero/campo_contenido.h"
 #include "tablero/controles.h"
+#include "tablero/diario.h"
+#include "tablero/diario_dlg.h"
 #include "tablero/icono.h"
 #include "tablero/marco_foco.h"
 #include "tablero/programa.h"
@@ -36,7 +38,7 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     setWindowTitle(QStringLiteral("Tablero"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const Unidades u(font());
-    setFixedSize(u.size(271, 97));
+    setFixedSize(u.size(271, 113));
 
     // In tab order.
     leccion_ = crearEdicion(this, u, "leccion", 71, 23, 30, 12);
@@ -45,9 +47,13 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     contenido_->setGeometry(u.rect(71, 42, 193, 16));
     // Two whole lines, however tall the font's lines are against its height.
     contenido_->resize(contenido_->width(), std::max(contenido_->height(), contenido_->altoPara(2)));
-    auto* empezar = crearBoton(this, u, tr("Empezar"), "empezar", 45, 74, 50, 16, true);
-    auto* avanzado = crearBoton(this, u, tr("Avanzado..."), "avanzado", 111, 74, 50, 16);
-    auto* salir = crearBoton(this, u, tr("Salir"), "salir", 177, 74, 50, 16);
+    auto* empezar = crearBoton(this, u, tr("Empezar"), "empezar", 45, 90, 50, 16, true);
+    auto* avanzado = crearBoton(this, u, tr("Avanzado..."), "avanzado", 111, 90, 50, 16);
+    auto* salir = crearBoton(this, u, tr("Salir"), "salir", 177, 90, 50, 16);
+    // Today's lessons from the diary, and the diary itself.
+    hoy_ = crearEtiqueta(this, u, QString(), 7, 74, 200, 8);
+    hoy_->setObjectName(QStringLiteral("hoy"));
+    auto* diario = crearBoton(this, u, tr("Diario…"), "diario", 214, 71, 50, 14);
     crearEtiqueta(this, u, tr("Lección de hoy:"), 7, 25, 63, 8);
     crearEtiqueta(this, u, tr("Contenido:"), 7, 44, 63, 13);
     crearEtiqueta(this, u, tr("Pase Actual: "), 144, 25, 43, 8);
@@ -63,6 +69,7 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     connect(empezar, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedEmpezar);
     connect(avanzado, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedAvanzado);
     connect(salir, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedSalir);
+    connect(diario, &QPushButton::clicked, this, [this] { DiarioDlg(this).exec(); });
     // The lesson's full-screen window is gone: show where the plan stands now, and take the
     // keyboard back, so the adult carries on here without reaching for the mouse.
     connect(&espera_, &EsperaPrograma::terminado, this, [this] {
@@ -106,6 +113,8 @@ void CTableroDlg::refrescar() {
     leerConfiguracion();
     mostrarCampos();
     mostrarPlan();
+    const QDate hoy = QDate::currentDate();
+    hoy_->setText(lineaDeHoy(leerDiario(hoy, 0), hoy));
 }
 
 void CTableroDlg::mostrarPlan() {

@@ -73,6 +73,7 @@ private:
     QLineEdit* pase_ = nullptr;
     QLabel* deLecciones_ = nullptr;
     QLabel* dePases_ = nullptr;
+    QLabel* hoy_ = nullptr;  // "Hoy: ..." from the diary
     // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
     tablero::EsperaPrograma espera_{this};
 };

@@ -18,6 +18,8 @@ public:
     virtual void crear() = 0;
     // Asked each time Escape goes down or up: true lets the program quit.
     virtual bool puedeTerminar();
+    // Called once when the message loop has ended, before the run routine returns.
+    virtual void terminar() {}
 
     const char* lineaComandos = nullptr;  // the command line after the program name; not owned
     bool encendido = true;                // the message loop runs while it is true

@@ -13,5 +13,6 @@ int ejecutar(window::Instance instancia, window::Instance, const char* lineaComa
     if (!window::create(instanciaPrograma, dios->ancho, dios->alto, dios->pantallaCompleta, comandoMostrar))
         return 1;
     bucleMensajes();
+    dios->terminar();
     return 0;
 }

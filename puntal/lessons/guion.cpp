@@ -46,7 +46,8 @@ int32_t acotar(int64_t v) {
 
 Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
     : Identidad(prototipo, Vector(0.0, 0.0, 0.0)), conFinal(conFinal_) {
-    lecciones::sembrarAzar(static_cast<uint32_t>(std::time(nullptr)));
+    inicio = std::time(nullptr);
+    lecciones::sembrarAzar(static_cast<uint32_t>(inicio));
     pasos = 0;
     numeroActual = 0;
     dios = dios_;
@@ -63,6 +64,8 @@ Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
                   << common::kMaxLessonCards << " are shown\n";
     paseActual = lecciones::leerAjusteEntero("General", "PaseActual", "1", 1024);
     idioma = lecciones::leerAjuste("General", "Idioma", "", 1024).c_str();
+    leccionMostrada = leccionActual;
+    paseMostrado = paseActual;
 }
 
 Guion::~Guion() {
@@ -154,6 +157,7 @@ int32_t Guion::mostrarBit(int32_t paso) {
     if (paso < 0) return -1;
     if (paso == 0) {
         universo->mostrarPaso = true;
+        ++tarjetasMostradas;
         colocarBolas(numeroActual);
         char nombre[256];
         const int largo = std::snprintf(nombre, sizeof nombre, "%d%s.WAV", numeroActual,
@@ -194,6 +198,9 @@ int32_t Guion::mostrarFinal(int32_t paso) {
 }
 
 void Guion::cerrarLeccion() {
+    completa = true;
+    dios->encendido = false;
+    if (prueba) return;
     const int32_t pases = lecciones::leerAjusteEntero("General", "PasesPorLeccion", "1", 16);
     int64_t pase = int64_t{paseActual} + 1;
     // Written together: a lesson advanced with its pass not reset would lose a pass.
@@ -209,5 +216,20 @@ void Guion::cerrarLeccion() {
     paseActual = static_cast<int32_t>(pase);
     progreso.emplace_back("PaseActual", paseActual);
     lecciones::escribirAjustesEnteros("General", progreso);
-    dios->encendido = false;
+}
+
+void Guion::probar(int32_t numero) {
+    prueba = true;
+    numeros.vaciar();
+    numeros.agregar(numero);
+}
+
+common::DiaryEntry Guion::entradaDiario(common::DiaryEnd fin) const {
+    common::DiaryEntry e = common::diaryEntryStartedAt(inicio);
+    e.lesson = leccionMostrada;
+    e.pass = paseMostrado;
+    e.cardsShown = tarjetasMostradas;
+    e.cards = static_cast<int32_t>(numeros.cuenta);
+    e.end = fin;
+    return e;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/diary.h"
 #include "puntal/frame/identidad.h"
 #include "puntal/objects/coleccion.h"
 #include "puntal/objects/texto.h"
@@ -10,7 +11,8 @@ class Dios;
 
 // The lesson script: the being that runs today's lesson. It reads the settings file when it is
 // made, shows one card per number of the lesson, frame by frame, then advances the progress,
-// writes it back and switches the program off. A lesson keeps at most common::kMaxLessonCards
+// writes it back and switches the program off (the program then adds the run to the diary,
+// from entradaDiario). A lesson keeps at most common::kMaxLessonCards
 // cards (the first ones; one line on standard error says so), and at most 500 balls are on
 // screen at once (at "TiempoBit" 0 every card stays: the later ones then show fewer or none).
 class Guion : public Identidad {
@@ -21,10 +23,13 @@ public:
     Identidad** bolas;     // the balls of the card on screen (the world owns the balls)
     int32_t leccionActual;
     int32_t paseActual;
-    int32_t pasosPorBit;      // steps per card (60 a second): TiempoBit x 6
-    TColeccion<int> numeros;  // the numbers of today's lesson, in showing order
-    Texto idioma;             // suffix of the sound names
-    bool conFinal;            // a closing card follows the last card
+    int32_t pasosPorBit;            // steps per card (60 a second): TiempoBit x 6
+    TColeccion<int> numeros;        // the numbers of today's lesson, in showing order
+    Texto idioma;                   // suffix of the sound names
+    bool conFinal;                  // a closing card follows the last card
+    bool prueba = false;            // a try-out: one card, and nothing is written
+    bool completa = false;          // the last card was shown (cerrarLeccion ran)
+    int32_t tarjetasMostradas = 0;  // cards that have appeared so far
 
     // A copy of `prototipo` at its position, in its world; reads the settings file, expands
     // today's lesson and seeds the random generator with the time.
@@ -35,6 +40,11 @@ public:
     int32_t mostrarBit(int32_t paso);
     int32_t mostrarFinal(int32_t paso);
     void cerrarLeccion();
+    // Makes the lesson the one card `numero`, shown as a try-out: the end of it writes no
+    // progress.
+    void probar(int32_t numero);
+    // The diary's line for this run, ended now in the way `fin` says.
+    common::DiaryEntry entradaDiario(common::DiaryEnd fin) const;
 
 private:
     void expandir(const char* contenido);
@@ -44,4 +54,7 @@ private:
     int32_t cuentaBolas = 0;      // the balls of the card on screen: N, or fewer when N did not fit
     int32_t bolasEnPantalla = 0;  // of every card on screen (several at "TiempoBit" 0)
     bool avisadoSitio = false;    // the bound on balls on screen was reported
+    int64_t inicio = 0;           // when the lesson started (seconds since the epoch)
+    int32_t leccionMostrada = 0;  // the lesson and pass read at the start
+    int32_t paseMostrado = 0;
 };

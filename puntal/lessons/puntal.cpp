@@ -1,5 +1,7 @@
 #include "puntal/lessons/puntal.h"
 
+#include "common/decimal.h"
+#include "common/diary.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
 #include "puntal/frame/big_bang.h"
@@ -9,14 +11,32 @@
 #include "puntal/platform/audio.h"
 
 #include <cstring>
+#include <iostream>
+#include <string_view>
 
 Puntal::~Puntal() = default;
+
+std::optional<int32_t> numeroDePrueba(const char* lineaComandos) {
+    constexpr std::string_view kOpcion = "--probar ";
+    const std::string_view linea = lineaComandos ? lineaComandos : "";
+    if (linea.substr(0, kOpcion.size()) != kOpcion) return std::nullopt;
+    const std::string numero(linea.substr(kOpcion.size()));
+    // The whole rest of the line, as "%d" writes it.
+    std::optional<int32_t> n = common::parseDecimal(numero.c_str());
+    if (!n || common::formatDecimal(*n) != numero) return std::nullopt;
+    return n;
+}
 
 void Puntal::crear() {
     // The sound device opens while the world is made and the first frame drawn.
     audio::open();
-    // A run killed while it wrote the progress may have left its temporary file behind.
-    common::removeAbandonedTemporaries(common::kSettingsFile);
+    const std::optional<int32_t> prueba = numeroDePrueba(lineaComandos);
+    // A run killed while it wrote the progress or trimmed the diary may have left its
+    // temporary file behind (a try-out touches no file).
+    if (!prueba) {
+        common::removeAbandonedTemporaries(common::kSettingsFile);
+        common::removeAbandonedTemporaries(common::kDiaryFile);
+    }
     Universo* mundo = crearUniverso();
     // Every being copied from it starts with its colour: the lesson script, and the balls.
     BigBang bigBang(mundo);
@@ -32,9 +52,26 @@ void Puntal::crear() {
     window::hidePointer();
 
     // Started by Tablero: the token alone; anything else ends the lesson with the closing card.
-    const bool conFinal = std::strncmp(lineaComandos ? lineaComandos : "", common::kLaunchToken,
-                                       sizeof common::kLaunchToken) != 0;
+    const bool conFinal = !prueba && std::strncmp(lineaComandos ? lineaComandos : "", common::kLaunchToken,
+                                                  sizeof common::kLaunchToken) != 0;
     // The script draws as any being (nothing: it has no shape): the kept picture may be shown.
     Percepcion::conocerDibujo(typeid(Guion));
-    new Guion(&bigBang, this, conFinal);
+    guion = new Guion(&bigBang, this, conFinal);
+    if (prueba) guion->probar(*prueba);
+}
+
+bool Puntal::puedeTerminar() {
+    conEscape = true;
+    return true;
+}
+
+void Puntal::terminar() {
+    if (!guion || guion->prueba) return;
+    const common::DiaryEnd fin = guion->completa ? common::DiaryEnd::complete
+                                 : conEscape     ? common::DiaryEnd::escape
+                                                 : common::DiaryEnd::closed;
+    // The lesson and its progress are done: a diary that cannot be written only says so.
+    std::string error;
+    common::appendDiary(guion->entradaDiario(fin), common::kDiaryFile, error);
+    if (!error.empty()) std::cerr << "Puntal: the diary " << common::kDiaryFile << ": " << error << "\n";
 }

@@ -2,14 +2,35 @@
 
 #include "puntal/frame/dios.h"
 
+#include <cstdint>
+#include <optional>
+
+class Guion;
 class Observador;
 
 // The display program: builds a white world seen through a 40 x 30 camera, with the lesson
-// script that shows today's lesson and ends the program.
+// script that shows today's lesson and ends the program. At its end the run is added to the
+// practice diary (common::kDiaryFile).
+//
+// Its command line says how it was started:
+//   (the launch token)   started by Tablero: the lesson without the closing card;
+//   --probar <n>         a try-out: the one card <n> (a "%d" number), spoken in the lesson's
+//                        language, then the program ends; nothing is written, neither the
+//                        progress nor the diary;
+//   anything else        started by hand: the lesson, then the closing card.
 class Puntal : public Dios {
 public:
     Observador* observador = nullptr;  // the camera; the world owns it
+    Guion* guion = nullptr;            // the lesson script; the world owns it
 
     void crear() override;
+    bool puedeTerminar() override;
+    void terminar() override;
     virtual ~Puntal();
+
+private:
+    bool conEscape = false;  // Escape ended the lesson
 };
+
+// The number of a try-out's command line ("--probar <n>"), or none for any other line.
+std::optional<int32_t> numeroDePrueba(const char* lineaComandos);

@@ -71,6 +71,22 @@ Puntal mostrará solo los %1 primeros de cada una.</source>
         <translation>Lessons with more than %1 numbers: %2.
 Puntal will show only the first %1 of each.</translation>
     </message>
+    <message>
+        <source>Probar</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>El número que se prueba; vacío: la primera tarjeta de la lección elegida.</source>
+        <translation>The number to try; empty: the first card of the selected lesson.</translation>
+    </message>
+    <message>
+        <source>Escribe un número para probar, o elige una lección que tenga tarjetas.</source>
+        <translation>Type a number to try, or select a lesson that has cards.</translation>
+    </message>
+    <message>
+        <source>No se puede iniciar el programa Puntal.</source>
+        <translation>The Puntal program cannot be started.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -138,6 +154,10 @@ Puntal will show only the first %1 of each.</translation>
         <translation>Quit</translation>
     </message>
     <message>
+        <source>Diario…</source>
+        <translation>Diary…</translation>
+    </message>
+    <message>
         <source>Lección de hoy:</source>
         <translation>Today&apos;s lesson:</translation>
     </message>
@@ -167,6 +187,64 @@ Puntal will show only the first %1 of each.</translation>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Please enter an integer between %1 and %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diario</name>
+    <message>
+        <source>Hoy: ninguna lección todavía</source>
+        <translation>Today: no lesson yet</translation>
+    </message>
+    <message>
+        <source>Hoy: 1 lección (%1)</source>
+        <translation>Today: 1 lesson (%1)</translation>
+    </message>
+    <message>
+        <source>Hoy: %1 lecciones (%2)</source>
+        <translation>Today: %1 lessons (%2)</translation>
+    </message>
+    <message>
+        <source>completa</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>parada con Escape</source>
+        <translation>stopped with Escape</translation>
+    </message>
+    <message>
+        <source>ventana cerrada</source>
+        <translation>window closed</translation>
+    </message>
+    <message>
+        <source>%1 %2  Lección %3, pase %4: %5 de %6 tarjetas, %7 s, %8</source>
+        <translation>%1 %2  Lesson %3, pass %4: %5 of %6 cards, %7 s, %8</translation>
+    </message>
+</context>
+<context>
+    <name>DiarioDlg</name>
+    <message>
+        <source>Diario</source>
+        <translation>Diary</translation>
+    </message>
+    <message>
+        <source>Lecciones por día, los últimos 30 días (hoy a la derecha):</source>
+        <translation>Lessons per day, the last 30 days (today at the right):</translation>
+    </message>
+    <message>
+        <source>Últimas lecciones:</source>
+        <translation>Latest lessons:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>completas</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>interrumpidas</source>
+        <translation>stopped</translation>
     </message>
 </context>
 </TS>

@@ -258,6 +258,7 @@ TEST_F(ConGuion, ClosingTheLessonAdvancesTheProgress) {
         {"PasesPorLeccion=2\nPaseActual=1\nLeccionActual=4\nLecciones=4\n", nullptr, "2"},
         {"PasesPorLeccion=2\nPaseActual=2\nLeccionActual=4\nLecciones=4\n", "1", "1"},
         {"PasesPorLeccion=2\nPaseActual=2\nLeccionActual=2\nLecciones=4\n", "3", "1"},
+        {"PasesPorLeccion=2\nPaseActual=2\nLeccionActual=2\nLecciones=3\n", "3", "1"},  // reaches the last
         {"PasesPorLeccion=0\nPaseActual=0\nLeccionActual=1\nLecciones=3\n", "2", "1"},
         {"PasesPorLeccion=-1\nPaseActual=5\nLeccionActual=3\nLecciones=3\n", "1", "1"},
         {"PasesPorLeccion=3\nPaseActual=7\nLeccionActual=9\nLecciones=3\n", "1", "1"},

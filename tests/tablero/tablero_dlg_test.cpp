@@ -380,29 +380,32 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     abrir(plan("2", "1"));
     const tablero::Unidades u(dlg->font());
     EXPECT_EQ(dlg->windowTitle(), "Tablero");
-    EXPECT_EQ(dlg->size(), u.size(271, 97));
+    EXPECT_EQ(dlg->size(), u.size(271, 113));
     EXPECT_EQ(leccion()->geometry(), u.rect(71, 23, 30, 12));
     EXPECT_EQ(pase()->geometry(), u.rect(195, 23, 30, 12));
-    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 74, 50, 16));
-    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 74, 50, 16));
+    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 90, 50, 16));
+    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 90, 50, 16));
+    EXPECT_EQ(boton("diario")->geometry(), u.rect(214, 71, 50, 14));
+    EXPECT_EQ(boton("diario")->text(), QString::fromUtf8("Diario…"));
     EXPECT_TRUE(boton("empezar")->isDefault());
     EXPECT_EQ(boton("empezar")->text(), "Empezar");
     EXPECT_EQ(boton("avanzado")->text(), "Avanzado...");
     EXPECT_EQ(boton("salir")->text(), "Salir");
     QStringList etiquetas;
     for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
-    EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Lección de hoy:"),
+    EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Hoy: ninguna lección todavía"),
+                                      QString::fromUtf8("Lección de hoy:"),
                                       "Contenido:", "Pase Actual: ", "de 3", "de 2"}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
     EXPECT_TRUE(campo->isEnabled());
     EXPECT_TRUE(campo->isReadOnly());
 
     QStringList orden;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"empezar", "avanzado", "salir", "pase", "leccion"}));
+    EXPECT_EQ(orden, QStringList({"empezar", "avanzado", "salir", "diario", "pase", "leccion"}));
 }
 
 // True when some of the label's drawn text is red.

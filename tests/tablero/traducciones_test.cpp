@@ -4,6 +4,7 @@
 
 #include "tablero/about_dlg.h"
 #include "tablero/avanzado.h"
+#include "tablero/diario_dlg.h"
 #include "tablero/tablero_dlg.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
@@ -95,12 +96,19 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     EXPECT_EQ(traducciones.idioma(), "en");
     CTableroDlg principal;
     EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit",
-                                             "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2"}));
+                                             "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2",
+                                             "Today: no lesson yet", QString::fromUtf8("Diary…")}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado),
               ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel",
                          "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
-                         "Passes per lesson:", "List of lessons", "General"}));
+                         "Passes per lesson:", "List of lessons", "General", "Try"}));
+    DiarioDlg diario;
+    QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
+    EXPECT_EQ(textos(&diario), ordenados({"Diary", "Lessons per day, the last 30 days (today at the right):",
+                                          "Latest lessons:", "Close", leyenda->text()}));
+    EXPECT_TRUE(leyenda->text().contains("</span> complete&nbsp;")) << leyenda->text().toStdString();
+    EXPECT_TRUE(leyenda->text().endsWith("</span> stopped")) << leyenda->text().toStdString();
     EXPECT_EQ(textosDeQt().first(), "OK");
     EXPECT_TRUE(textosDeQt().contains("Select All"));
     CAboutDlg acerca;
@@ -118,9 +126,11 @@ TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) 
         const Traducciones traducciones({QString::fromLatin1(idioma)});
         EXPECT_EQ(traducciones.idioma(), "es");
         CTableroDlg principal;
-        EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Empezar", "Avanzado...", "Salir",
-                                                 QString::fromUtf8("Lección de hoy:"),
-                                                 "Contenido:", "Pase Actual: ", "de 3", "de 2"}))
+        EXPECT_EQ(
+            textos(&principal),
+            ordenados({"Tablero", "Empezar", "Avanzado...", "Salir", QString::fromUtf8("Lección de hoy:"),
+                       "Contenido:", "Pase Actual: ", "de 3", "de 2",
+                       QString::fromUtf8("Hoy: ninguna lección todavía"), QString::fromUtf8("Diario…")}))
             << idioma;
         EXPECT_EQ(textosDeQt(), QStringList({"Aceptar", "&Deshacer", "&Rehacer", "Cor&tar", "&Copiar",
                                              "&Pegar", "Borrar", "Seleccionar todo"}))

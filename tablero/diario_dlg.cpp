@@ -1,0 +1,102 @@
+#include "tablero/diario_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tablero {
+
+namespace {
+
+constexpr int kMargen = 8;
+
+}  // namespace
+
+GraficoDiario::GraficoDiario(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("grafico"));
+    setMinimumSize(420, 180);
+}
+
+void GraficoDiario::ponerDias(std::vector<LeccionesDelDia> dias) {
+    dias_ = std::move(dias);
+    update();
+}
+
+std::pair<int, int> GraficoDiario::columna(size_t i) const {
+    const int izquierda = 3 * kMargen, ancho = width() - izquierda - kMargen;
+    const int n = std::max<int>(1, static_cast<int>(dias_.size()));
+    const int desde = izquierda + ancho * static_cast<int>(i) / n,
+              hasta = izquierda + ancho * static_cast<int>(i + 1) / n;
+    return {desde + 1, hasta - 2};
+}
+
+void GraficoDiario::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().base());
+    const QFontMetrics fm(font());
+    const int arriba = fm.height() / 2 + kMargen, abajo = height() - fm.height() - kMargen;
+    int mayor = 1;
+    for (const LeccionesDelDia& d : dias_) mayor = std::max(mayor, d.completas + d.interrumpidas);
+
+    // The scale: a line per lesson up to 5, else at the top only.
+    const auto altura = [&](int n) { return abajo - (abajo - arriba) * n / mayor; };
+    p.setPen(palette().mid().color());
+    for (int n = 0; n <= mayor; n += mayor <= 5 ? 1 : mayor) {
+        p.drawLine(3 * kMargen - 2, altura(n), width() - kMargen, altura(n));
+        p.drawText(QRect(0, altura(n) - fm.height() / 2, 3 * kMargen - 4, fm.height()), Qt::AlignRight,
+                   QString::number(n));
+    }
+
+    for (size_t i = 0; i < dias_.size(); ++i) {
+        const LeccionesDelDia& d = dias_[i];
+        const auto [desde, hasta] = columna(i);
+        const int base = altura(0), medio = altura(d.completas), cima = altura(d.completas + d.interrumpidas);
+        p.fillRect(QRect(QPoint(desde, medio), QPoint(hasta, base - 1)), QColor::fromRgba(kCompletas));
+        p.fillRect(QRect(QPoint(desde, cima), QPoint(hasta, medio - 1)), QColor::fromRgba(kInterrumpidas));
+        // The day of the month under today and every seventh day before it.
+        if ((dias_.size() - 1 - i) % 7 == 0) {
+            p.setPen(palette().text().color());
+            p.drawText(QRect(desde - 10, abajo + 2, hasta - desde + 20, fm.height()), Qt::AlignHCenter,
+                       QString::number(d.dia.day()));
+        }
+    }
+}
+
+}  // namespace tablero
+
+DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
+    setWindowTitle(tr("Diario"));
+    const std::vector<common::DiaryEntry> diario = tablero::leerDiario(hoy.addDays(-29), kRecientes);
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(new QLabel(tr("Lecciones por día, los últimos 30 días (hoy a la derecha):"), this));
+    // The legend: a square of each colour before its name.
+    const auto muestra = [](QRgb color, const QString& texto) {
+        return QStringLiteral("<span style=\"color:%1\">&#9632;</span> %2")
+            .arg(QColor::fromRgba(color).name(), texto.toHtmlEscaped());
+    };
+    auto* leyenda = new QLabel(muestra(tablero::GraficoDiario::kCompletas, tr("completas")) +
+                                   QStringLiteral("&nbsp;&nbsp;&nbsp;") +
+                                   muestra(tablero::GraficoDiario::kInterrumpidas, tr("interrumpidas")),
+                               this);
+    leyenda->setObjectName(QStringLiteral("leyenda"));
+    leyenda->setTextFormat(Qt::RichText);
+    capa->addWidget(leyenda);
+    grafico = new tablero::GraficoDiario(this);
+    grafico->ponerDias(tablero::leccionesPorDia(diario, hoy));
+    capa->addWidget(grafico, 2);
+    capa->addWidget(new QLabel(tr("Últimas lecciones:"), this));
+    recientes = new QListWidget(this);
+    recientes->setObjectName(QStringLiteral("recientes"));
+    for (auto e = diario.rbegin(); e != diario.rend() && recientes->count() < kRecientes; ++e)
+        recientes->addItem(tablero::textoDeLeccion(*e));
+    capa->addWidget(recientes, 1);
+    auto* botones = new QDialogButtonBox(this);
+    botones->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    capa->addWidget(botones);
+    resize(560, 420);
+}

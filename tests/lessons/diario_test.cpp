@@ -1,0 +1,266 @@
+// The display program's diary, run as a user would on the virtual display: the line each run
+// adds (a plan walked through its wrap, Escape, a closed window), runs killed at random
+// moments, and diaries that cannot be written.
+#include "common/diary.h"
+#include "common/launch_token.h"
+#include "common/profile.h"
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using common::DiaryEnd;
+using common::DiaryEntry;
+using testsupport::Process;
+using testsupport::ProcessResult;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+const std::string kHeader = std::string(common::kDiaryHeader) + "\n";
+
+class Diario : public testing::Test {
+protected:
+    void SetUp() override {
+        display = testsupport::xvfbDisplay();
+        ASSERT_FALSE(display.empty()) << "the test set-up starts a virtual display for this test";
+    }
+    testsupport::ProcessOptions opciones(const fs::path& donde) const {
+        testsupport::ProcessOptions o;
+        o.cwd = donde;
+        o.env = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}};
+        return o;
+    }
+    testsupport::ProcessOptions opciones() const { return opciones(dir.path()); }
+    // With each frame logged, for esperarCuadros.
+    testsupport::ProcessOptions conCuadros() const {
+        testsupport::ProcessOptions o = opciones();
+        o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        return o;
+    }
+    std::vector<std::string> orden() const {
+        return {testsupport::builtProgram("Puntal").string(), common::kLaunchToken};
+    }
+    std::vector<DiaryEntry> diario() const { return common::readDiary((dir / "Diario.csv").c_str()); }
+    std::string progreso(const fs::path& ajustes) const {
+        return common::readProfileText("General", "LeccionActual", "-", 16, ajustes.c_str()) + "/" +
+               common::readProfileText("General", "PaseActual", "-", 16, ajustes.c_str());
+    }
+    // Waits until the program has shown `n` frames.
+    bool esperarCuadros(Process& p, int n) {
+        auto hasta = std::chrono::steady_clock::now() + 30s;
+        while (static_cast<int>(testsupport::readFrameLog(dir / "frames.log").size()) < n) {
+            if (!p.running() || std::chrono::steady_clock::now() > hasta) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    std::string display;
+    TempDir dir;
+};
+
+// Two lessons of two passes, five runs: the fifth starts the plan again. Each run's line says
+// the lesson and pass it showed, and the progress reaches the last lesson before it wraps.
+TEST_F(Diario, APlanWalkedThroughItsWrapLeavesOneLinePerRun) {
+    writeFile(
+        dir / "Tablero.ini",
+        "[General]\nTiempoBit=1\nLecciones=2\nPasesPorLeccion=2\n[Lecciones]\nLeccion1=1,2\nLeccion2=3\n");
+    const std::vector<std::pair<int, int>> mostrados{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {1, 1}};
+    const std::vector<std::string> despues{"-/2", "2/1", "2/2", "1/1", "1/2"};
+    const std::time_t antes = std::time(nullptr);
+    for (size_t i = 0; i < mostrados.size(); ++i) {
+        ProcessResult r = testsupport::runProcess(orden(), opciones());
+        ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+        EXPECT_EQ(r.err.find("diary"), std::string::npos) << r.err;
+        EXPECT_EQ(progreso(dir / "Tablero.ini"), despues[i]) << "run " << i + 1;
+    }
+    std::vector<DiaryEntry> lineas = diario();
+    ASSERT_EQ(lineas.size(), mostrados.size());
+    std::tm hoy{};
+    ::localtime_r(&antes, &hoy);
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        SCOPED_TRACE("run " + std::to_string(i + 1));
+        EXPECT_EQ(std::make_pair(int(lineas[i].lesson), int(lineas[i].pass)), mostrados[i]);
+        const int cartas = mostrados[i].first == 1 ? 2 : 1;
+        EXPECT_EQ(lineas[i].cards, cartas);
+        EXPECT_EQ(lineas[i].cardsShown, cartas);
+        EXPECT_EQ(lineas[i].end, DiaryEnd::complete);
+        EXPECT_EQ(lineas[i].day, hoy.tm_mday);
+        EXPECT_LE(lineas[i].seconds, 30);
+    }
+    EXPECT_EQ(readFile(dir / "Diario.csv").substr(0, kHeader.size()), kHeader);
+}
+
+// Escape during the third of five cards, and a window closed (a termination signal) during
+// the first: the cards that appeared, the progress untouched.
+TEST_F(Diario, EscapeAndAClosedWindowSayHowFarTheLessonGot) {
+    const std::string ajustes =
+        "[General]\nTiempoBit=20\nLeccionActual=2\nPaseActual=1\n[Lecciones]\nLeccion2=1,2,3,4,5\n";
+    writeFile(dir / "Tablero.ini", ajustes);
+    {
+        Process p(orden(), conCuadros());
+        // Each card is 120 frames: frame 250 is in the third card.
+        ASSERT_TRUE(esperarCuadros(p, 250));
+        ASSERT_TRUE(testsupport::pressKey(display, "Escape"));
+        ProcessResult r = p.wait(20s);
+        ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+    }
+    fs::remove(dir / "frames.log");
+    {
+        Process p(orden(), conCuadros());
+        ASSERT_TRUE(esperarCuadros(p, 30));
+        p.kill(SIGTERM);
+        ProcessResult r = p.wait(20s);
+        ASSERT_TRUE(r.exited) << r.err;
+    }
+    EXPECT_EQ(readFile(dir / "Tablero.ini"), ajustes);
+    std::vector<DiaryEntry> lineas = diario();
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(lineas[0].end, DiaryEnd::escape);
+    EXPECT_EQ(lineas[0].cardsShown, 3);
+    EXPECT_EQ(lineas[0].cards, 5);
+    EXPECT_EQ(lineas[0].lesson, 2);
+    EXPECT_EQ(lineas[0].pass, 1);
+    EXPECT_GE(lineas[0].seconds, 3);  // 250 frames at 60 a second
+    EXPECT_EQ(lineas[1].end, DiaryEnd::closed);
+    EXPECT_EQ(lineas[1].cardsShown, 1);
+}
+
+// What a diary of `antes` may be after a run that was killed: unchanged, with one whole line
+// more, or trimmed to its bound after that line.
+void comprobarTrasMuerte(const std::string& antes, const std::string& ahora) {
+    if (ahora == antes) return;
+    ASSERT_FALSE(ahora.empty());
+    ASSERT_EQ(ahora.back(), '\n') << "a torn line";
+    const size_t inicio = ahora.rfind('\n', ahora.size() - 2) + 1;
+    const std::string nueva = ahora.substr(inicio);
+    ASSERT_EQ(common::parseDiary(nueva).size(), 1u) << nueva;
+    const std::string conNueva = antes + nueva;
+    if (ahora == conNueva) return;
+    // Trimmed: the header, then the last kDiaryMaxLines lines of the diary with the new one.
+    size_t desde = conNueva.size() - 1;
+    for (size_t i = 0; i < common::kDiaryMaxLines; ++i) desde = conNueva.rfind('\n', desde - 1);
+    EXPECT_EQ(ahora, kHeader + conNueva.substr(desde + 1));
+}
+
+// A diary at its bound (so that every finished run trims it) and runs killed at random
+// moments of their life: never a torn or lost earlier line, and the progress written whole.
+TEST_F(Diario, KilledRunsLeaveEarlierLinesWhole) {
+    const std::string ajustes =
+        "[General]\nTiempoBit=1\nLecciones=3\nLeccionActual=1\nPaseActual=1\n[Lecciones]\nLeccion1=1\n";
+    std::string lleno = kHeader;
+    for (size_t i = 0; i < common::kDiaryMaxLines; ++i)
+        lleno += "2026-11-" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(1 + i % 28) +
+                 ",10:00:00,1,1,1,1,2,completa\n";
+    const testsupport::ProcessOptions o = opciones();
+
+    // One whole run: how long it lives.
+    writeFile(dir / "Tablero.ini", ajustes);
+    writeFile(dir / "Diario.csv", lleno);
+    const auto desde = std::chrono::steady_clock::now();
+    ProcessResult entera = testsupport::runProcess(orden(), o);
+    ASSERT_TRUE(entera.exited && entera.status == 0) << entera.err;
+    const auto vida = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                            desde);
+    ASSERT_EQ(diario().size(), common::kDiaryMaxLines);
+    ASSERT_NE(readFile(dir / "Diario.csv"), lleno);
+
+    std::mt19937 azar(20261216);
+    int muertos = 0, conLinea = 0;
+    for (int ronda = 0; ronda < 110; ++ronda) {
+        SCOPED_TRACE("round " + std::to_string(ronda));
+        writeFile(dir / "Tablero.ini", ajustes);
+        writeFile(dir / "Diario.csv", lleno);
+        {
+            Process puntal(orden(), o);
+            std::this_thread::sleep_for(std::chrono::microseconds(azar() % (vida.count() + 1)));
+            puntal.kill(SIGKILL);
+            if (puntal.wait(10s).signal == SIGKILL) ++muertos;
+        }
+        const std::string ahora = readFile(dir / "Diario.csv");
+        comprobarTrasMuerte(lleno, ahora);
+        if (ahora != lleno) ++conLinea;
+        const std::string p = progreso(dir / "Tablero.ini");
+        EXPECT_TRUE(p == "1/1" || p == "2/1") << p;
+        if (HasFatalFailure()) return;
+    }
+    // Most were killed before their end; some got as far as their line.
+    EXPECT_GE(muertos, 100);
+    std::cout << muertos << " of 110 runs killed, " << conLinea << " diaries with the new line\n";
+}
+
+// The lesson and its progress go on when the diary cannot be written, with one line on
+// standard error: a read-only folder (the settings file a link to a folder that is not), a
+// directory in the diary's place, and a full disk (a file size limit that lets only part of
+// the line in: that torn piece stays a line of its own that readers skip).
+TEST_F(Diario, ADiaryThatCannotBeWrittenStopsNothing) {
+    const std::string ajustes = "[General]\nTiempoBit=1\nLecciones=2\n[Lecciones]\nLeccion1=1\n";
+    auto comprobar = [&](const ProcessResult& r, const fs::path& ini) {
+        ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+        EXPECT_EQ(progreso(ini), "2/1");
+        size_t lineas = 0;
+        for (size_t at = 0; (at = r.err.find("Puntal: the diary", at)) != std::string::npos; ++at) ++lineas;
+        EXPECT_EQ(lineas, 1u) << r.err;
+    };
+    {
+        SCOPED_TRACE("read-only folder");
+        fs::create_directory(dir / "escribible");
+        fs::create_directory(dir / "solo_lectura");
+        writeFile(dir / "escribible" / "Tablero.ini", ajustes);
+        fs::create_symlink(dir / "escribible" / "Tablero.ini", dir / "solo_lectura" / "Tablero.ini");
+        fs::permissions(dir / "solo_lectura", fs::perms::owner_read | fs::perms::owner_exec);
+        comprobar(testsupport::runProcess(orden(), opciones(dir / "solo_lectura")),
+                  dir / "escribible" / "Tablero.ini");
+        fs::permissions(dir / "solo_lectura", fs::perms::owner_all);
+        EXPECT_FALSE(fs::exists(dir / "solo_lectura" / "Diario.csv"));
+    }
+    {
+        SCOPED_TRACE("a directory in its place");
+        writeFile(dir / "Tablero.ini", ajustes);
+        fs::create_directory(dir / "Diario.csv");
+        comprobar(testsupport::runProcess(orden(), opciones()), dir / "Tablero.ini");
+        EXPECT_TRUE(fs::is_empty(dir / "Diario.csv"));
+        fs::remove(dir / "Diario.csv");
+    }
+    {
+        SCOPED_TRACE("disk full");
+        writeFile(dir / "Tablero.ini", ajustes);
+        const std::string antes = kHeader + "2026-12-01,09:10:00,1,1,1,1,2,completa\n";
+        writeFile(dir / "Diario.csv", antes);
+        // The size limit is the program's own, and the signal it would raise is ignored (as
+        // the shell's trap leaves it through exec): writes past it fail as on a full disk.
+        std::vector<std::string> conLimite{
+            "/bin/sh", "-c",
+            "trap '' XFSZ; exec prlimit --fsize=" + std::to_string(antes.size() + 10) + " -- \"$@\"", "sh"};
+        for (const std::string& a : orden()) conLimite.push_back(a);
+        comprobar(testsupport::runProcess(conLimite, opciones()), dir / "Tablero.ini");
+        const std::string ahora = readFile(dir / "Diario.csv");
+        EXPECT_EQ(ahora.size(), antes.size() + 10);
+        EXPECT_EQ(ahora.substr(0, antes.size()), antes);
+        EXPECT_EQ(diario().size(), 1u);
+
+        // The next run closes the torn piece and adds its line.
+        ProcessResult r = testsupport::runProcess(orden(), opciones());
+        ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+        EXPECT_EQ(r.err.find("diary"), std::string::npos) << r.err;
+        EXPECT_EQ(diario().size(), 2u);
+    }
+}
+
+}  // namespace
