@@ -18,7 +18,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <cstring>
 
 using namespace tablero;
 
@@ -114,6 +113,8 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     crearGrupo(this, u, tr("Idioma"), 7, 59, 169, 38);
     espanol_ = crearOpcion(this, u, tr("Español"), "espanol", 40, 72);
     ingles_ = crearOpcion(this, u, tr("Ingles"), "ingles", 40, 84);
+    otraVoz_ = crearOpcion(this, u, QString(), "otraVoz", 86, 72);
+    otraVoz_->setGeometry(u.rect(86, 72, 86, 10));
     linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
     m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
@@ -152,15 +153,21 @@ bool Avanzado::intercambiar(Sentido sentido) {
     dx.numero(pasesPorLeccion_, m_pasesPorLeccion);
     dx.marca(espanol_, m_espanol);
     dx.marca(ingles_, m_ingles);
+    dx.marca(otraVoz_, m_otraVoz);
     return dx.correcto();
 }
 
 void Avanzado::leerConfiguracion() {
     const LecturaAjustes ajustes;
     ajustes.numero("General", "Lecciones", "1", m_lecciones);
-    // Compared over 7 bytes, the terminating zero included: only exactly "ingles" is English.
-    m_ingles = std::strcmp(ajustes.valor("General", "Idioma", "").c_str(), "ingles") == 0;
-    m_espanol = !m_ingles;
+    // Only exactly "ingles" is English and only the empty text Spanish; any other value is
+    // a voice of its own, kept as it is.
+    m_voz = ajustes.texto("General", "Idioma", "");
+    m_ingles = m_voz == QLatin1String("ingles");
+    m_espanol = m_voz.isEmpty();
+    m_otraVoz = !m_ingles && !m_espanol;
+    if (!m_otraVoz) m_voz.clear();
+    mostrarVoz();
     ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
     ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
 
@@ -186,7 +193,7 @@ void Avanzado::guardarConfiguracion() {
         cambios.numero("General", "Lecciones", m_lecciones);
     }
     cambios.numero("General", "TiempoBit", m_tiempoBit);
-    cambios.texto("General", "Idioma", m_espanol ? QString() : QStringLiteral("ingles"));
+    cambios.texto("General", "Idioma", m_espanol ? QString() : m_ingles ? QStringLiteral("ingles") : m_voz);
     for (uint32_t n = 1; n <= m_lecciones && n <= static_cast<uint32_t>(m_lista->count()); ++n)
         cambios.texto("Lecciones", claveLeccion(n).c_str(), m_lista->item(static_cast<int>(n - 1))->text());
     cambios.numero("General", "PasesPorLeccion", m_pasesPorLeccion);
@@ -246,6 +253,11 @@ void Avanzado::editarFila(int fila) {
     m_filaEditada = fila;
     m_linea = m_lista->item(fila)->text();
     mostrarCampos();
+}
+
+void Avanzado::mostrarVoz() {
+    otraVoz_->setText(tr("Voz: %1").arg(m_voz));
+    otraVoz_->setVisible(!m_voz.isEmpty());
 }
 
 void Avanzado::actualizarBotonesFilas() { quitar_->setEnabled(m_lista->count() > 1); }

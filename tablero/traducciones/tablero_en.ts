@@ -42,6 +42,10 @@ Remove it?</translation>
         <translation>English</translation>
     </message>
     <message>
+        <source>Voz: %1</source>
+        <translation>Voice: %1</translation>
+    </message>
+    <message>
         <source>Guardar</source>
         <translation>Save</translation>
     </message>
