@@ -235,6 +235,10 @@ bool writeProfileString(const char* section, const char* key, const char* value,
     return writeProfileStrings({ProfileEntry{section, key, value}}, file);
 }
 
+bool replaceFileAtomically(const char* file, const std::string& bytes) {
+    return replaceAtomically(file, bytes, std::nullopt);
+}
+
 bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* file) {
     if (!file || !std::all_of(entries.begin(), entries.end(), isWritableProfileEntry)) return false;
     if (entries.empty()) return true;

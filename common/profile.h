@@ -66,6 +66,11 @@ bool isWritableProfileEntry(const ProfileEntry& entry);
 // is written and the result is false. An empty list leaves the file alone and returns true.
 bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* file);
 
+// Replaces `file` with `bytes` the way the settings file is replaced: a temporary file beside
+// it, flushed to disk and renamed over it, so that it holds either its old content or all of
+// the new one. False (and `file` untouched) when that fails.
+bool replaceFileAtomically(const char* file, const std::string& bytes);
+
 // Removes what writes to `file` left behind when they were killed before their rename:
 // temporary files beside the file (beside its target when `file` is a link) named as the
 // writes name them, that are regular files of this user untouched for
