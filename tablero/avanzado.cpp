@@ -6,6 +6,7 @@
 #include "tablero/intercambio.h"
 #include "tablero/marco_foco.h"
 #include "tablero/unidades.h"
+#include "tablero/voz_dlg.h"
 
 #include "common/lesson_content.h"
 
@@ -115,6 +116,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     ingles_ = crearOpcion(this, u, tr("Ingles"), "ingles", 40, 84);
     otraVoz_ = crearOpcion(this, u, QString(), "otraVoz", 86, 72);
     otraVoz_->setGeometry(u.rect(86, 72, 86, 10));
+    vozBoton_ = crearBoton(this, u, tr("Voz…"), "voz", 122, 83, 48, 12);
     linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
     m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
@@ -136,6 +138,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(anadir_, &QPushButton::clicked, this, &Avanzado::OnBnClickedAnadir);
     connect(quitar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedQuitar);
+    connect(vozBoton_, &QPushButton::clicked, this, &Avanzado::OnBnClickedVoz);
 
     OnInitDialog();
 }
@@ -256,8 +259,22 @@ void Avanzado::editarFila(int fila) {
 }
 
 void Avanzado::mostrarVoz() {
-    otraVoz_->setText(tr("Voz: %1").arg(m_voz));
+    otraVoz_->setText(m_voz.isEmpty() ? QString() : tr("Voz: %1").arg(m_voz));
     otraVoz_->setVisible(!m_voz.isEmpty());
+}
+
+void Avanzado::OnBnClickedVoz() {
+    if (!leerCampos()) return;
+    devolverLinea();
+    QStringList lecciones;
+    for (int fila = 0; fila < m_lista->count(); ++fila) lecciones << m_lista->item(fila)->text();
+    VozDlg voz(lecciones, m_voz, this);
+    if (voz.exec() != QDialog::Accepted) return;
+    m_voz = voz.voz();
+    m_otraVoz = true;
+    m_espanol = m_ingles = false;
+    mostrarVoz();
+    mostrarCampos();
 }
 
 void Avanzado::actualizarBotonesFilas() { quitar_->setEnabled(m_lista->count() > 1); }

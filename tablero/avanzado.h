@@ -65,11 +65,18 @@ private:
     // The third language choice shows m_voz, and only when there is one.
     void mostrarVoz();
 
+public:
+    // "Voz…": the voice dialog over the plan as edited; the voice chosen there ("Usar esta
+    // voz") becomes the third language choice, selected.
+    void OnBnClickedVoz();
+
+private:
     QLineEdit* tiempoBit_ = nullptr;
     QLineEdit* pasesPorLeccion_ = nullptr;
     QRadioButton* espanol_ = nullptr;
     QRadioButton* ingles_ = nullptr;
     QRadioButton* otraVoz_ = nullptr;
+    QPushButton* vozBoton_ = nullptr;
     QLineEdit* linea_ = nullptr;
     QPushButton* guardar_ = nullptr;
     QPushButton* cancelar_ = nullptr;

@@ -26,9 +26,11 @@ Toma prepararToma(std::span<const int16_t> grabadas) {
     if (pico < kUmbralDeSilencio) return toma;
     const int umbral = std::max(kUmbralDeSilencio, pico / 20);
     auto sonoro = [&](int16_t m) { return magnitud(m) >= umbral; };
-    const size_t primera = static_cast<size_t>(std::find_if(grabadas.begin(), grabadas.end(), sonoro) - grabadas.begin());
-    const size_t ultima =
-        grabadas.size() - 1 - static_cast<size_t>(std::find_if(grabadas.rbegin(), grabadas.rend(), sonoro) - grabadas.rbegin());
+    const size_t primera = static_cast<size_t>(std::find_if(grabadas.begin(), grabadas.end(), sonoro) -
+                                               grabadas.begin());
+    const size_t ultima = grabadas.size() - 1 -
+                          static_cast<size_t>(std::find_if(grabadas.rbegin(), grabadas.rend(), sonoro) -
+                                              grabadas.rbegin());
     const size_t desde = primera > kMargen ? primera - kMargen : 0;
     const size_t hasta = std::min(grabadas.size(), ultima + 1 + kMargen);
     if (hasta - desde > kMuestrasMaximas) {
@@ -60,6 +62,28 @@ std::string imagenWave(std::span<const int16_t> muestras) {
     anadir32(s, datos);
     for (int16_t m : muestras) anadir16(s, static_cast<uint16_t>(m));
     return s;
+}
+
+std::vector<int16_t> muestrasDeWave(const std::string& imagen) {
+    auto campo32 = [&](size_t en) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(imagen[en + static_cast<size_t>(i)]);
+        return v;
+    };
+    if (imagen.size() < 12 || imagen.compare(0, 4, "RIFF") != 0 || imagen.compare(8, 4, "WAVE") != 0)
+        return {};
+    for (size_t en = 12; en + 8 <= imagen.size();) {
+        const size_t tamano = std::min<size_t>(campo32(en + 4), imagen.size() - en - 8);
+        if (imagen.compare(en, 4, "data") == 0) {
+            std::vector<int16_t> muestras(tamano / 2);
+            for (size_t i = 0; i < muestras.size(); ++i)
+                muestras[i] = static_cast<int16_t>(static_cast<uint8_t>(imagen[en + 8 + 2 * i]) |
+                                                   static_cast<uint8_t>(imagen[en + 9 + 2 * i]) << 8);
+            return muestras;
+        }
+        en += 8 + tamano + (tamano & 1);
+    }
+    return {};
 }
 
 }  // namespace tablero

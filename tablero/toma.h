@@ -40,4 +40,8 @@ Toma prepararToma(std::span<const int16_t> grabadas);
 // The WAVE file image of `muestras` (44-byte header: "RIFF", "fmt " of 16 bytes, "data").
 std::string imagenWave(std::span<const int16_t> muestras);
 
+// The samples of a recording made by imagenWave (the "data" chunk of a 16-bit mono file,
+// wherever it lies); empty for anything else.
+std::vector<int16_t> muestrasDeWave(const std::string& imagen);
+
 }  // namespace tablero

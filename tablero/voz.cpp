@@ -53,7 +53,8 @@ bool borrarGrabacion(int numero, const QString& voz) {
     std::error_code error;
     std::vector<std::filesystem::path> variantes;
     for (std::filesystem::directory_iterator it(".", error), fin; !error && it != fin; it.increment(error))
-        if (common::sameIgnoringAsciiCase(it->path().filename().string(), nombre)) variantes.push_back(it->path());
+        if (common::sameIgnoringAsciiCase(it->path().filename().string(), nombre))
+            variantes.push_back(it->path());
     for (const auto& archivo : variantes) std::filesystem::remove(archivo, error);
     return !estaGrabado(numero, voz);
 }
@@ -75,7 +76,8 @@ std::vector<int> ordenDeNumeros(const std::set<int>& delPlan) {
 }
 
 int faltan(const std::set<int>& delPlan, const QString& voz) {
-    return static_cast<int>(std::count_if(delPlan.begin(), delPlan.end(), [&](int n) { return !estaGrabado(n, voz); }));
+    return static_cast<int>(
+        std::count_if(delPlan.begin(), delPlan.end(), [&](int n) { return !estaGrabado(n, voz); }));
 }
 
 }  // namespace tablero

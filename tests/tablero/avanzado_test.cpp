@@ -451,11 +451,11 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
 TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {
     abrir(kPlan);
     QStringList orden;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "linea", "lista", "guardar", "cancelar", "anadir",
+    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "voz", "linea", "lista", "guardar", "cancelar", "anadir",
                                   "quitar", "tiempoBit"}));
 }
 

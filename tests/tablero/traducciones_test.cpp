@@ -98,7 +98,7 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                                              "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2"}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado),
-              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel",
+              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Voice…", "Save", "Cancel",
                          "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
                          "Passes per lesson:", "List of lessons", "General"}));
     EXPECT_EQ(textosDeQt().first(), "OK");

@@ -1,7 +1,7 @@
 // A recorded voice's names, files and numbers, against real files in a temporary folder; and
 // what a take becomes.
-#include "tablero/toma.h"
 #include "tablero/voz.h"
+#include "tablero/toma.h"
 
 #include "tests/support/audio_recording.h"
 #include "tests/support/temp_dir.h"
@@ -45,7 +45,8 @@ TEST(NombreDeVoz, OnlyLettersAndDigitsThatMakeNoOtherFile) {
         {QString(248, u'a'), NombreDeVoz::valido},
         {QString(249, u'a'), NombreDeVoz::largo},
     };
-    for (const Caso& c : casos) EXPECT_EQ(comprobarNombreDeVoz(c.nombre), c.esperado) << c.nombre.toStdString();
+    for (const Caso& c : casos)
+        EXPECT_EQ(comprobarNombreDeVoz(c.nombre), c.esperado) << c.nombre.toStdString();
 }
 
 class VozTest : public ::testing::Test {
@@ -86,7 +87,8 @@ TEST_F(VozTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCounted) {
     EXPECT_EQ(plan, std::set<int>({0, 1, 2, 3, 4, 99, 100}));
     const std::vector<int> orden = ordenDeNumeros(plan);
     ASSERT_EQ(orden.size(), 101u);
-    EXPECT_EQ(std::vector<int>(orden.begin(), orden.begin() + 8), std::vector<int>({0, 1, 2, 3, 4, 99, 100, 5}));
+    EXPECT_EQ(std::vector<int>(orden.begin(), orden.begin() + 8),
+              std::vector<int>({0, 1, 2, 3, 4, 99, 100, 5}));
     EXPECT_EQ(orden.back(), 98);
 
     EXPECT_EQ(faltan(plan, "mama"), 7);
@@ -104,7 +106,8 @@ std::vector<int16_t> tono(double frecuencia, int amplitud, double segundos, doub
     const auto quieto = static_cast<size_t>(silencio * kMuestrasPorSegundo);
     for (size_t i = 0; i < quieto; ++i) m.push_back(static_cast<int16_t>(i % 7 * 20 - 60));
     for (size_t i = 0; i < static_cast<size_t>(segundos * kMuestrasPorSegundo); ++i)
-        m.push_back(static_cast<int16_t>(std::lround(amplitud * std::sin(2 * M_PI * frecuencia * i / kMuestrasPorSegundo))));
+        m.push_back(static_cast<int16_t>(
+            std::lround(amplitud * std::sin(2 * M_PI * frecuencia * i / kMuestrasPorSegundo))));
     for (size_t i = 0; i < quieto; ++i) m.push_back(static_cast<int16_t>(i % 5 * 20 - 40));
     return m;
 }
