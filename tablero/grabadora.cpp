@@ -8,6 +8,7 @@
 #include <QAudioSource>
 #include <QBuffer>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,7 +28,10 @@ QAudioFormat formato() {
 
 }  // namespace
 
-Grabadora::Grabadora(QObject* padre) : QObject(padre) {}
+Grabadora::Grabadora(QObject* padre) : QObject(padre), lectura_(new QTimer(this)) {
+    lectura_->setInterval(50);
+    connect(lectura_, &QTimer::timeout, this, &Grabadora::leer);
+}
 
 Grabadora::~Grabadora() { parar(); }
 
@@ -46,12 +50,14 @@ bool Grabadora::empezar() {
     }
     connect(entrada_, &QIODevice::readyRead, this, &Grabadora::leer);
     reloj_.start();
+    lectura_->start();
     return true;
 }
 
 void Grabadora::leer() {
     const QByteArray datos = entrada_->readAll();
     const size_t n = static_cast<size_t>(datos.size()) / 2;
+    if (n == 0) return;
     const size_t antes = muestras_.size();
     muestras_.resize(antes + n);
     std::memcpy(muestras_.data() + antes, datos.constData(), n * 2);
@@ -63,6 +69,7 @@ void Grabadora::leer() {
 std::vector<int16_t> Grabadora::parar() {
     if (!fuente_) return {};
     leer();
+    lectura_->stop();
     const auto duradas = static_cast<size_t>(reloj_.elapsed() * kMuestrasPorSegundo / 1000);
     if (muestras_.size() > duradas) muestras_.resize(duradas);
     fuente_->stop();
@@ -76,7 +83,8 @@ void Grabadora::reproducir(std::span<const int16_t> muestras) {
     delete salida_;
     delete sonido_;
     sonido_ = new QBuffer(this);
-    sonido_->setData(reinterpret_cast<const char*>(muestras.data()), static_cast<qsizetype>(muestras.size() * 2));
+    sonido_->setData(reinterpret_cast<const char*>(muestras.data()),
+                     static_cast<qsizetype>(muestras.size() * 2));
     sonido_->open(QIODevice::ReadOnly);
     salida_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), formato(), this);
     salida_->start(sonido_);

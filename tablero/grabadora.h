@@ -13,6 +13,7 @@ class QAudioSink;
 class QAudioSource;
 class QBuffer;
 class QIODevice;
+class QTimer;
 
 namespace tablero {
 
@@ -37,7 +38,8 @@ public:
     void reproducir(std::span<const int16_t> muestras);
 
 signals:
-    // The loudness of what just came in, 0 to 100 (the peak, as a share of full scale).
+    // The loudness of what just came in, 0 to 100 (the peak, as a share of full scale); not
+    // sent while nothing comes.
     void nivel(int porcentaje);
 
 private:
@@ -47,6 +49,8 @@ private:
     QIODevice* entrada_ = nullptr;
     std::vector<int16_t> muestras_;
     QElapsedTimer reloj_;
+    // Reads what came in a few times a second (and moves the meter), as readyRead need not come.
+    QTimer* lectura_ = nullptr;
     QAudioSink* salida_ = nullptr;
     QBuffer* sonido_ = nullptr;
 };

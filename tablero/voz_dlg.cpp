@@ -25,7 +25,9 @@ namespace {
 
 enum Columna { cNumero, cEstado, cGrabar, cEscuchar, cBorrar, cColumnas };
 
-QString nombreDeBoton(const char* que, int numero) { return QStringLiteral("%1%2").arg(QLatin1String(que)).arg(numero); }
+QString nombreDeBoton(const char* que, int numero) {
+    return QStringLiteral("%1%2").arg(QLatin1String(que)).arg(numero);
+}
 
 std::string leerArchivo(const std::string& nombre) {
     std::ifstream f(nombre, std::ios::binary);

@@ -48,7 +48,8 @@ protected:
     std::vector<int> numeros() {
         auto* tabla = control<QTableWidget>("numeros");
         std::vector<int> r;
-        for (int fila = 0; fila < tabla->rowCount(); ++fila) r.push_back(tabla->item(fila, 0)->text().toInt());
+        for (int fila = 0; fila < tabla->rowCount(); ++fila)
+            r.push_back(tabla->item(fila, 0)->text().toInt());
         return r;
     }
 
