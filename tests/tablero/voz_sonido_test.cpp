@@ -49,16 +49,19 @@ public:
         setenv("PULSE_CLIENTCONFIG", (dir / "client.conf").c_str(), 1);
         setenv("PULSE_SERVER", ("unix:" + (dir / "rt" / "pulse" / "native").string()).c_str(), 1);
         demonio = std::make_unique<Process>(std::vector<std::string>{
-            "/usr/bin/pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-null-sink", "-L",
-            "module-native-protocol-unix", "-L", "module-sine-source frequency=440"});
+            "/usr/bin/pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-null-sink",
+            "-L", "module-native-protocol-unix", "-L", "module-sine-source frequency=440"});
         const auto hasta = std::chrono::steady_clock::now() + 20s;
-        while (!std::filesystem::exists(dir / "rt" / "pulse" / "native") && std::chrono::steady_clock::now() < hasta &&
-               demonio->running())
+        while (!std::filesystem::exists(dir / "rt" / "pulse" / "native") &&
+               std::chrono::steady_clock::now() < hasta && demonio->running())
             std::this_thread::sleep_for(20ms);
         // The sine source is the microphone the system chooses.
-        const ProcessResult fuente = testsupport::runProcess({"/usr/bin/pactl", "set-default-source", "sine_input"});
+        const ProcessResult fuente = testsupport::runProcess(
+            {"/usr/bin/pactl", "set-default-source", "sine_input"});
         listo = fuente.exited && fuente.status == 0;
-        if (!listo) std::fprintf(stderr, "%s%s\n", fuente.err.c_str(), demonio->running() ? "" : demonio->wait(0s).err.c_str());
+        if (!listo)
+            std::fprintf(stderr, "%s%s\n", fuente.err.c_str(),
+                         demonio->running() ? "" : demonio->wait(0s).err.c_str());
     }
     ~Servidor() {
         demonio->kill(SIGTERM);
@@ -80,7 +83,8 @@ double frecuencia(const std::vector<int16_t>& m) {
     for (size_t i = 1; i < m.size(); ++i)
         if (m[i - 1] < 0 && m[i] >= 0) subidas.push_back(i);
     if (subidas.size() < 2) return 0;
-    return static_cast<double>(subidas.size() - 1) * kMuestrasPorSegundo / static_cast<double>(subidas.back() - subidas.front());
+    return static_cast<double>(subidas.size() - 1) * kMuestrasPorSegundo /
+           static_cast<double>(subidas.back() - subidas.front());
 }
 
 class VozSonido : public ::testing::Test {
@@ -96,11 +100,13 @@ protected:
         return o;
     }
     ProcessResult grabar(int numero, int milisegundos) {
-        return testsupport::runProcess({testsupport::builtProgram("grabar_voz").string(), std::to_string(numero), "mama",
-                                        std::to_string(milisegundos)},
+        return testsupport::runProcess({testsupport::builtProgram("grabar_voz").string(),
+                                        std::to_string(numero), "mama", std::to_string(milisegundos)},
                                        opciones());
     }
-    size_t archivos() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir.path()), {})); }
+    size_t archivos() const {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir.path()), {}));
+    }
     // The recording's samples, after checking it is the format Puntal plays.
     std::vector<int16_t> grabacion(const char* nombre) {
         const std::string imagen = readFile(dir / nombre);
@@ -121,17 +127,21 @@ TEST_F(VozSonido, ARecordingOfTheSineIsTheSineAndPuntalPlaysItSampleForSample) {
     EXPECT_LE(m.size(), kMuestrasPorSegundo * 85 / 100);
     EXPECT_NEAR(frecuencia(m), kSeno, kSeno * 0.02);
 
-    writeFile(dir / "Tablero.ini",
-              "[General]\nIdioma=mama\nTiempoBit=20\nLecciones=1\nLeccionActual=1\n[Lecciones]\nLeccion1=5\n");
+    writeFile(
+        dir / "Tablero.ini",
+        "[General]\nIdioma=mama\nTiempoBit=20\nLecciones=1\nLeccionActual=1\n[Lecciones]\nLeccion1=5\n");
     const std::string display = testsupport::xvfbDisplay();
     ASSERT_FALSE(display.empty());
     testsupport::ProcessOptions o = opciones();
-    o.env = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", (dir / "sonido.raw").string()}};
-    const ProcessResult puntal =
-        testsupport::runProcess({testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
+    o.env = {{"DISPLAY", display},
+             {"SDL_AUDIODRIVER", "disk"},
+             {"SDL_DISKAUDIOFILE", (dir / "sonido.raw").string()}};
+    const ProcessResult puntal = testsupport::runProcess(
+        {testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
     ASSERT_TRUE(puntal.exited && puntal.status == 0) << puntal.err;
     const std::string datos(reinterpret_cast<const char*>(m.data()), m.size() * 2);
-    EXPECT_NE(readFile(dir / "sonido.raw").find(datos), std::string::npos) << "Puntal did not play the recording";
+    EXPECT_NE(readFile(dir / "sonido.raw").find(datos), std::string::npos)
+        << "Puntal did not play the recording";
 }
 
 // In the dialog: Grabar starts, the meter moves, Space stops, and the number is recorded.
