@@ -258,9 +258,13 @@ bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* f
 
 bool replaceFileAtomically(const char* file, const std::string& bytes) {
     std::optional<fs::path> target = file ? writeTarget(file) : std::nullopt;
+    if (!target) return false;
     struct stat st {};
-    if (!target || ::stat(target->c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & kAnyWrite) == 0)
-        return false;
+    if (::stat(target->c_str(), &st) != 0) {
+        // A new file (a recorded number) is made with the usual permissions.
+        return errno == ENOENT && replaceAtomically(*target, bytes, std::nullopt);
+    }
+    if (!S_ISREG(st.st_mode) || (st.st_mode & kAnyWrite) == 0) return false;
     return replaceAtomically(*target, bytes, st.st_mode & 07777);
 }
 

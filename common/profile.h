@@ -66,10 +66,10 @@ bool isWritableProfileEntry(const ProfileEntry& entry);
 // is written and the result is false. An empty list leaves the file alone and returns true.
 bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* file);
 
-// Replaces the writable regular file `file` (its target, when it is a link) with `bytes` the
-// way the writes above replace the settings file: atomically, keeping its permission bits, and
-// leaving a temporary file named as theirs only if killed. False, the file untouched, when the
-// replacement cannot be done.
+// Replaces the writable regular file `file` (its target, when it is a link) with `bytes`, or
+// makes it when there is none, the way the writes above replace the settings file: atomically,
+// keeping its permission bits, and leaving a temporary file named as theirs only if killed.
+// False, the file untouched, when the replacement cannot be done.
 bool replaceFileAtomically(const char* file, const std::string& bytes);
 
 // Removes what writes to `file` left behind when they were killed before their rename:

@@ -8,6 +8,7 @@
 #include "tablero/programa.h"
 #include "tablero/prueba.h"
 #include "tablero/unidades.h"
+#include "tablero/voz_dlg.h"
 
 #include "common/lesson_content.h"
 
@@ -117,6 +118,9 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     crearGrupo(this, u, tr("Idioma"), 7, 59, 169, 38);
     espanol_ = crearOpcion(this, u, tr("Español"), "espanol", 40, 72);
     ingles_ = crearOpcion(this, u, tr("Ingles"), "ingles", 40, 84);
+    otraVoz_ = crearOpcion(this, u, QString(), "otraVoz", 86, 72);
+    otraVoz_->setGeometry(u.rect(86, 72, 86, 10));
+    vozBoton_ = crearBoton(this, u, tr("Voz…"), "voz", 122, 83, 48, 12);
     linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
     m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
@@ -144,6 +148,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     connect(anadir_, &QPushButton::clicked, this, &Avanzado::OnBnClickedAnadir);
     connect(quitar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedQuitar);
     connect(probar, &QPushButton::clicked, this, &Avanzado::OnBnClickedProbar);
+    connect(vozBoton_, &QPushButton::clicked, this, &Avanzado::OnBnClickedVoz);
 
     OnInitDialog();
 }
@@ -161,15 +166,21 @@ bool Avanzado::intercambiar(Sentido sentido) {
     dx.numero(pasesPorLeccion_, m_pasesPorLeccion);
     dx.marca(espanol_, m_espanol);
     dx.marca(ingles_, m_ingles);
+    dx.marca(otraVoz_, m_otraVoz);
     return dx.correcto();
 }
 
 void Avanzado::leerConfiguracion() {
     const LecturaAjustes ajustes;
     ajustes.numero("General", "Lecciones", "1", m_lecciones);
-    // Compared over 7 bytes, the terminating zero included: only exactly "ingles" is English.
-    m_ingles = std::strcmp(ajustes.valor("General", "Idioma", "").c_str(), "ingles") == 0;
-    m_espanol = !m_ingles;
+    // Only exactly "ingles" is English and only the empty text Spanish; any other value is
+    // a voice of its own, kept as it is.
+    m_voz = ajustes.texto("General", "Idioma", "");
+    m_ingles = m_voz == QLatin1String("ingles");
+    m_espanol = m_voz.isEmpty();
+    m_otraVoz = !m_ingles && !m_espanol;
+    if (!m_otraVoz) m_voz.clear();
+    mostrarVoz();
     ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
     ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
 
@@ -195,7 +206,7 @@ void Avanzado::guardarConfiguracion() {
         cambios.numero("General", "Lecciones", m_lecciones);
     }
     cambios.numero("General", "TiempoBit", m_tiempoBit);
-    cambios.texto("General", "Idioma", m_espanol ? QString() : QStringLiteral("ingles"));
+    cambios.texto("General", "Idioma", m_espanol ? QString() : m_ingles ? QStringLiteral("ingles") : m_voz);
     for (uint32_t n = 1; n <= m_lecciones && n <= static_cast<uint32_t>(m_lista->count()); ++n)
         cambios.texto("Lecciones", claveLeccion(n).c_str(), m_lista->item(static_cast<int>(n - 1))->text());
     cambios.numero("General", "PasesPorLeccion", m_pasesPorLeccion);
@@ -254,6 +265,25 @@ void Avanzado::editarFila(int fila) {
     m_lista->scrollToItem(m_lista->item(fila));
     m_filaEditada = fila;
     m_linea = m_lista->item(fila)->text();
+    mostrarCampos();
+}
+
+void Avanzado::mostrarVoz() {
+    otraVoz_->setText(m_voz.isEmpty() ? QString() : tr("Voz: %1").arg(m_voz));
+    otraVoz_->setVisible(!m_voz.isEmpty());
+}
+
+void Avanzado::OnBnClickedVoz() {
+    if (!leerCampos()) return;
+    devolverLinea();
+    QStringList lecciones;
+    for (int fila = 0; fila < m_lista->count(); ++fila) lecciones << m_lista->item(fila)->text();
+    VozDlg voz(lecciones, m_voz, this);
+    if (voz.exec() != QDialog::Accepted) return;
+    m_voz = voz.voz();
+    m_otraVoz = true;
+    m_espanol = m_ingles = false;
+    mostrarVoz();
     mostrarCampos();
 }
 

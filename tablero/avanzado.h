@@ -50,6 +50,10 @@ public:
     int32_t m_filaEditada = 0;
     bool m_espanol = false;
     bool m_ingles = false;
+    // Any other "Idioma" (a recorded voice's name, or a value another program wrote): shown
+    // as the third choice and written back as it is while that choice is made.
+    bool m_otraVoz = false;
+    QString m_voz;
     // Rows were added or removed since the dialog opened: "Guardar" then writes "Lecciones"
     // as the number of rows. Otherwise the count is left as the file has it.
     bool m_filasCambiadas = false;
@@ -62,11 +66,21 @@ private:
     // The edit line goes back into its row, then belongs to `fila`, which is selected.
     void editarFila(int fila);
     void actualizarBotonesFilas();
+    // The third language choice shows m_voz, and only when there is one.
+    void mostrarVoz();
 
+public:
+    // "Voz…": the voice dialog over the plan as edited; the voice chosen there ("Usar esta
+    // voz") becomes the third language choice, selected.
+    void OnBnClickedVoz();
+
+private:
     QLineEdit* tiempoBit_ = nullptr;
     QLineEdit* pasesPorLeccion_ = nullptr;
     QRadioButton* espanol_ = nullptr;
     QRadioButton* ingles_ = nullptr;
+    QRadioButton* otraVoz_ = nullptr;
+    QPushButton* vozBoton_ = nullptr;
     QLineEdit* linea_ = nullptr;
     QPushButton* guardar_ = nullptr;
     QPushButton* cancelar_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -97,20 +98,41 @@ protected:
     Avisos avisos;
 };
 
-TEST_F(AvanzadoTest, LanguageIsEnglishOnlyForExactlyIngles) {
+// Only exactly "ingles" is English and only the empty text Spanish; any other value is a voice
+// of its own, shown by name and written back unchanged, where it once became Spanish.
+TEST_F(AvanzadoTest, AnyOtherLanguageIsShownAndKept) {
     struct Caso {
         const char* linea;  // the "Idioma" line, or none
-        bool ingles;
+        const char* elegida;
+        const char* guardada;
     };
     const Caso casos[] = {
-        {nullptr, false},          {"Idioma=", false},      {"Idioma=Ingles", false},
-        {"Idioma=inglesa", false}, {"Idioma=ingles", true}, {"Idioma=ingl", false},
+        {nullptr, "espanol", ""},
+        {"Idioma=", "espanol", ""},
+        {"Idioma=ingles", "ingles", "ingles"},
+        {"Idioma=frances", "otraVoz", "frances"},
+        {"Idioma=Ingles", "otraVoz", "Ingles"},
+        {"Idioma=inglesa", "otraVoz", "inglesa"},
     };
     for (const auto& c : casos) {
-        abrir("[General]\n" + std::string(c.linea ? c.linea : "Otra=1") + "\n");
-        EXPECT_EQ(control<QRadioButton>("ingles")->isChecked(), c.ingles) << (c.linea ? c.linea : "none");
-        EXPECT_EQ(control<QRadioButton>("espanol")->isChecked(), !c.ingles) << (c.linea ? c.linea : "none");
+        const std::string nombre = c.linea ? c.linea : "none";
+        abrir("[General]\nLecciones=1\n" + std::string(c.linea ? c.linea : "Otra=1") + "\n");
+        for (const char* opcion : {"espanol", "ingles", "otraVoz"})
+            EXPECT_EQ(control<QRadioButton>(opcion)->isChecked(), std::strcmp(opcion, c.elegida) == 0)
+                << nombre << " " << opcion;
+        auto* otra = control<QRadioButton>("otraVoz");
+        EXPECT_EQ(otra->isVisibleTo(dlg.get()), std::strcmp(c.elegida, "otraVoz") == 0) << nombre;
+        if (std::strcmp(c.elegida, "otraVoz") == 0) {
+            EXPECT_EQ(otra->text(), QString("Voz: %1").arg(c.guardada));
+        }
+        QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+        EXPECT_EQ(leer("General", "Idioma"), c.guardada) << nombre;
     }
+    // Choosing Spanish or English over the voice still writes theirs.
+    abrir("[General]\nLecciones=1\nIdioma=frances\n");
+    QTest::mouseClick(control<QRadioButton>("ingles"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    EXPECT_EQ(leer("General", "Idioma"), "ingles");
 }
 
 TEST_F(AvanzadoTest, OpensWithTheFileValuesAndTheFirstLessonInTheEditLine) {
@@ -429,11 +451,11 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
 TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {
     abrir(kPlan);
     QStringList orden;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "linea", "lista", "guardar", "cancelar", "anadir",
+    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "voz", "linea", "lista", "guardar", "cancelar", "anadir",
                                   "quitar", "probar", "numeroPrueba", "tiempoBit"}));
 }
 

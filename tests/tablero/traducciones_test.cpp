@@ -100,7 +100,7 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                                              "Today: no lesson yet", QString::fromUtf8("Diary…")}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado),
-              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel",
+              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Voice…", "Save", "Cancel",
                          "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
                          "Passes per lesson:", "List of lessons", "General", "Try"}));
     DiarioDlg diario;

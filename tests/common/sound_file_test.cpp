@@ -1,5 +1,5 @@
 // Which file of the working directory a sound name stands for.
-#include "puntal/lessons/sonido.h"
+#include "common/sound_file.h"
 
 #include "tests/support/temp_dir.h"
 
@@ -15,13 +15,13 @@ using testsupport::ScopedCwd;
 using testsupport::TempDir;
 using testsupport::writeFile;
 
-TEST(ArchivoDeSonido, IsTheOneOfThatNameWhateverItsCase) {
-    struct Caso {
-        std::vector<const char*> archivos;
-        const char* nombre;
-        const char* hallado;  // "" for none
+TEST(FindSoundFile, IsTheOneOfThatNameWhateverItsCase) {
+    struct Case {
+        std::vector<const char*> files;
+        const char* name;
+        const char* found;  // "" for none
     };
-    const Caso casos[] = {
+    const Case cases[] = {
         {{"101ingles.WAV"}, "101ingles.WAV", "101ingles.WAV"},
         {{"101INGLES.WAV"}, "101ingles.WAV", "101INGLES.WAV"},
         {{"101ingles.wav", "101INGLES.WAV", "101ingles.WAV"},
@@ -33,29 +33,28 @@ TEST(ArchivoDeSonido, IsTheOneOfThatNameWhateverItsCase) {
         {{"7\xC3\xB1.WAV"}, "7\xC3\x91.WAV", ""},  // only ASCII letters match either case
         {{"x.WAV"}, "", ""},
     };
-    for (const Caso& c : casos) {
+    for (const Case& c : cases) {
         TempDir dir;
         ScopedCwd cwd(dir.path());
-        for (const char* a : c.archivos) writeFile(dir / a, "x");
-        EXPECT_EQ(lecciones::archivoDeSonido(c.nombre), c.hallado) << c.nombre;
+        for (const char* f : c.files) writeFile(dir / f, "x");
+        EXPECT_EQ(common::findSoundFile(c.name), c.found) << c.name;
     }
 }
 
 // Found in the directory's own listing: a folder of that name is found too (the player refuses
 // it), a name that reaches elsewhere never.
-TEST(ArchivoDeSonido, NeverOutsideTheDirectory) {
+TEST(FindSoundFile, NeverOutsideTheDirectory) {
     TempDir dir;
-    std::filesystem::create_directories(dir / "trabajo" / "sub");
+    std::filesystem::create_directories(dir / "work" / "sub");
     writeFile(dir / "x.WAV", "x");
-    writeFile(dir / "trabajo" / "sub" / "x.WAV", "x");
-    std::filesystem::create_directory(dir / "trabajo" / "Carpeta.WAV");
-    ScopedCwd cwd(dir / "trabajo");
-    const std::string absoluto = (dir / "x.WAV").string();
-    for (const char* nombre :
-         {"../x.WAV", "sub/x.WAV", "./sub", absoluto.c_str(), ".", "..", "sub/", "x.WAV"})
-        EXPECT_EQ(lecciones::archivoDeSonido(nombre), "") << nombre;
-    EXPECT_EQ(lecciones::archivoDeSonido("carpeta.wav"), "Carpeta.WAV");
-    EXPECT_EQ(lecciones::archivoDeSonido("SUB"), "sub");
+    writeFile(dir / "work" / "sub" / "x.WAV", "x");
+    std::filesystem::create_directory(dir / "work" / "Folder.WAV");
+    ScopedCwd cwd(dir / "work");
+    const std::string absolute = (dir / "x.WAV").string();
+    for (const char* name : {"../x.WAV", "sub/x.WAV", "./sub", absolute.c_str(), ".", "..", "sub/", "x.WAV"})
+        EXPECT_EQ(common::findSoundFile(name), "") << name;
+    EXPECT_EQ(common::findSoundFile("folder.wav"), "Folder.WAV");
+    EXPECT_EQ(common::findSoundFile("SUB"), "sub");
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// A take of the voice dialog made into the sound Puntal plays: silence trimmed at both ends,
+// normalised, checked for length, stored as RIFF/WAVE PCM 44,100 Hz mono 16-bit. Plain logic.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tablero {
+
+inline constexpr int kMuestrasPorSegundo = 44100;
+// 1.49 s: the longest a spoken number may last, so it ends before the next card.
+inline constexpr size_t kMuestrasMaximas = kMuestrasPorSegundo * 149 / 100;
+
+struct Toma {
+    enum class Estado {
+        correcta,
+        // Nothing louder than the noise floor: no voice was heard.
+        silencio,
+        // Longer than kMuestrasMaximas once trimmed; refused.
+        larga,
+    };
+    Estado estado = Estado::silencio;
+    // The trimmed, normalised samples (only for a correct take).
+    std::vector<int16_t> muestras;
+};
+
+// What counts as sound: a sample of at least this magnitude (about 1 % of full scale)...
+inline constexpr int kUmbralDeSilencio = 328;
+// ...and the peak of a correct take after normalising (about 90 % of full scale).
+inline constexpr int kPicoNormalizado = 29491;
+// Kept before the first and after the last sound sample, for soft starts and endings.
+inline constexpr size_t kMargen = kMuestrasPorSegundo / 50;
+
+// `grabadas` at 44,100 Hz mono: trimmed to the stretch from the first to the last sample
+// above a twentieth of the peak (and kUmbralDeSilencio), plus kMargen on each side within
+// the take, then scaled so that the peak is kPicoNormalizado.
+Toma prepararToma(std::span<const int16_t> grabadas);
+
+// The WAVE file image of `muestras` (44-byte header: "RIFF", "fmt " of 16 bytes, "data").
+std::string imagenWave(std::span<const int16_t> muestras);
+
+// The samples of a recording made by imagenWave (the "data" chunk of a 16-bit mono file,
+// wherever it lies); empty for anything else.
+std::vector<int16_t> muestrasDeWave(const std::string& imagen);
+
+}  // namespace tablero

@@ -1,0 +1,53 @@
+#pragma once
+// A recorded voice: the parent's own spoken numbers, files "<n><voz>.WAV" in the working
+// folder that Puntal plays when "Idioma" is the voice's name (found as Puntal finds them,
+// case ignored). Plain logic, without widgets.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tablero {
+
+inline constexpr int kPrimerNumero = 0;
+inline constexpr int kUltimoNumero = 100;
+
+// Why a name cannot be a voice's.
+enum class NombreDeVoz {
+    valido,
+    vacio,
+    // Holds a character other than an ASCII letter or digit ('/', '.', a space, "ñ").
+    caracteres,
+    // Begins with a digit: "7" + "2a" and "72" + "a" would be the same file.
+    empiezaPorCifra,
+    // "ingles" in any case: Puntal's built-in English sounds, found before any file.
+    ingles,
+    // Longer than a file name can hold with the number and ".WAV".
+    largo,
+};
+NombreDeVoz comprobarNombreDeVoz(const QString& nombre);
+
+// "<n><voz>.WAV": the name Puntal asks for.
+std::string nombreDeArchivo(int numero, const QString& voz);
+// The file of the working folder Puntal plays for `numero` in that voice; empty when none.
+std::string archivoGrabado(int numero, const QString& voz);
+bool estaGrabado(int numero, const QString& voz);
+// Stores a correct take (tablero::prepararToma) as the recording, replacing the file Puntal
+// would play, else as nombreDeArchivo, atomically: a failure or a kill leaves the old file or
+// none, never a part. False when it could not be written.
+bool guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras);
+// Removes every file Puntal could take for it (all the case variants); true when none is left.
+bool borrarGrabacion(int numero, const QString& voz);
+
+// The numbers 0 to 100 the lessons show (a lesson's content as the "Leccion" keys hold it).
+std::set<int> numerosDelPlan(const QStringList& lecciones);
+// 0 to 100, the plan's numbers first, each part in increasing order.
+std::vector<int> ordenDeNumeros(const std::set<int>& delPlan);
+// How many of the plan's numbers have no recording in that voice.
+int faltan(const std::set<int>& delPlan, const QString& voz);
+
+}  // namespace tablero
