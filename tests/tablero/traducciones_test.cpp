@@ -95,12 +95,15 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     EXPECT_EQ(traducciones.idioma(), "en");
     CTableroDlg principal;
     EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit",
-                                             "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2"}));
+                                             "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2",
+                                             "Type the lesson's numbers in Advanced…"}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado),
               ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel",
-                         "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
-                         "Passes per lesson:", "List of lessons", "General"}));
+                         "Add lesson", "Remove the last lesson",
+                         "Time per card (tenths of a second):", "Passes per lesson:", "List of lessons",
+                         "General", "4 s per card", "Empty lesson: Puntal would show a card without balls",
+                         "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
     EXPECT_EQ(textosDeQt().first(), "OK");
     EXPECT_TRUE(textosDeQt().contains("Select All"));
     CAboutDlg acerca;
@@ -118,9 +121,10 @@ TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) 
         const Traducciones traducciones({QString::fromLatin1(idioma)});
         EXPECT_EQ(traducciones.idioma(), "es");
         CTableroDlg principal;
-        EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Empezar", "Avanzado...", "Salir",
-                                                 QString::fromUtf8("Lección de hoy:"),
-                                                 "Contenido:", "Pase Actual: ", "de 3", "de 2"}))
+        EXPECT_EQ(textos(&principal),
+                  ordenados({"Tablero", "Empezar", "Avanzado...", "Salir",
+                             QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ", "de 3",
+                             "de 2", QString::fromUtf8("Escriba los números de la lección en Avanzado…")}))
             << idioma;
         EXPECT_EQ(textosDeQt(), QStringList({"Aceptar", "&Deshacer", "&Rehacer", "Cor&tar", "&Copiar",
                                              "&Pegar", "Borrar", "Seleccionar todo"}))
