@@ -58,9 +58,10 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     deLecciones_->setObjectName(QStringLiteral("deLecciones"));
     dePases_ = crearEtiqueta(this, u, QString(), 228, 25, 38, 8);
     dePases_->setObjectName(QStringLiteral("dePases"));
+    // Room for the preview (which may wrap) and its first warning.
     vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", contenido_->x(),
                                          contenido_->geometry().bottom() + u.y(2), contenido_->width(),
-                                         2 * fontMetrics().lineSpacing());
+                                         3 * fontMetrics().lineSpacing());
     new MarcoFoco(this);
 
     connect(leccion_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangeLeccion);
