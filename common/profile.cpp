@@ -43,6 +43,7 @@ bool writeAllAndSync(int fd, const std::string& bytes) {
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
@@ -61,15 +62,38 @@ std::string temporaryPrefix(const fs::path& target) { return "." + target.filena
 
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
+// Whether this user may write `path`, whose status is `st`: the system says (a file read-only
+// to its owner is so even when its group may write it). One that nobody may write stays
+// read-only for everyone, root included. When not, errno says why.
+bool mayWrite(const char* path, const struct stat& st) {
+    if ((st.st_mode & kAnyWrite) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
+}
+
+// Calls `f` and gives errno back as it was before: clearing up after a failure must not
+// change what the caller is told about it.
+template <typename F>
+void keepingErrno(F f) {
+    const int saved = errno;
+    f();
+    errno = saved;
+}
+
 // Replaces `target` with `bytes` so that at every moment it holds either the old or the new
 // content: a temporary file beside it, flushed to disk, renamed over it.
 bool replaceAtomically(const fs::path& target, const std::string& bytes, std::optional<mode_t> mode) {
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     struct stat dst {};
-    // A directory without write permission is read-only for everyone, root included.
-    if (::stat(dir.c_str(), &dst) != 0 || !S_ISDIR(dst.st_mode) || (dst.st_mode & kAnyWrite) == 0)
+    if (::stat(dir.c_str(), &dst) != 0) return false;
+    if (!S_ISDIR(dst.st_mode)) {
+        errno = ENOTDIR;
         return false;
+    }
+    if (!mayWrite(dir.c_str(), dst)) return false;
 
     std::string tmp = (dir / (temporaryPrefix(target) + std::string(kTemporarySuffix))).string();
     int fd = ::mkstemp(tmp.data());
@@ -80,10 +104,11 @@ bool replaceAtomically(const fs::path& target, const std::string& bytes, std::op
         mode = 0666 & ~mask;
     }
     bool ok = ::fchmod(fd, *mode) == 0 && writeAllAndSync(fd, bytes);
-    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::close(fd) == 0;
+    else keepingErrno([fd] { ::close(fd); });
     if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok) {
-        ::unlink(tmp.c_str());
+        keepingErrno([&tmp] { ::unlink(tmp.c_str()); });
         return false;
     }
     int dirfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -236,7 +261,10 @@ bool writeProfileString(const char* section, const char* key, const char* value,
 }
 
 bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* file) {
-    if (!file || !std::all_of(entries.begin(), entries.end(), isWritableProfileEntry)) return false;
+    if (!file || !std::all_of(entries.begin(), entries.end(), isWritableProfileEntry)) {
+        errno = EINVAL;
+        return false;
+    }
     if (entries.empty()) return true;
     std::optional<fs::path> target = writeTarget(file);
     if (!target) return false;
@@ -245,7 +273,11 @@ bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* f
     struct stat st {};
     if (::stat(target->c_str(), &st) == 0) {
         // An existing file must be a readable, writable regular file: never lose what it holds.
-        if (!S_ISREG(st.st_mode) || (st.st_mode & kAnyWrite) == 0) return false;
+        if (!S_ISREG(st.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        if (!mayWrite(target->c_str(), st)) return false;
         std::optional<std::string> bytes = readAll(target->c_str());
         if (!bytes) return false;
         old = std::move(*bytes);

@@ -64,6 +64,8 @@ bool isWritableProfileEntry(const ProfileEntry& entry);
 // what writeProfileString of each entry, in order, would leave, but a crash leaves either the
 // old content or all of the new one, never a part. When any entry would be refused, nothing
 // is written and the result is false. An empty list leaves the file alone and returns true.
+// After a failed write errno says why: EACCES (or EPERM, EROFS) when this user may not write
+// the file or its folder, ENOSPC or EDQUOT when the disk is full, EINVAL for a refused entry.
 bool writeProfileStrings(const std::vector<ProfileEntry>& entries, const char* file);
 
 // Replaces the writable regular file `file` (its target, when it is a link) with `bytes`, or

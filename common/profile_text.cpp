@@ -1,5 +1,7 @@
 #include "common/profile_text.h"
 
+#include "common/ascii.h"
+
 namespace common::profile {
 
 namespace {
@@ -16,12 +18,7 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
-std::string nameKey(std::string_view name) {
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
+std::string nameKey(std::string_view name) { return asciiLowerCase(name); }
 
 Document split(std::string_view bytes) {
     Document doc;

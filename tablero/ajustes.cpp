@@ -2,6 +2,14 @@
 
 #include "common/decimal.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tablero {
 
 namespace {
@@ -37,7 +45,43 @@ void EscrituraAjustes::texto(const char* seccion, const char* clave, const QStri
     if (common::isWritableProfileEntry(entrada)) entradas_.push_back(std::move(entrada));
 }
 
-void EscrituraAjustes::escribir() const { common::writeProfileStrings(entradas_, common::kSettingsFile); }
+namespace {
+
+// Why a write failed with `error`, in the adult's words.
+QString motivo(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("Ajustes", "el disco está lleno");
+    case EROFS:
+        return QCoreApplication::translate("Ajustes", "el disco no admite cambios (es de solo lectura)");
+    case EACCES:
+    case EPERM: {
+        struct stat st {};
+        if (::stat(common::kSettingsFile, &st) == 0 &&
+            ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+             ::faccessat(AT_FDCWD, common::kSettingsFile, W_OK, AT_EACCESS) != 0))
+            return QCoreApplication::translate("Ajustes", "el archivo Tablero.ini es de solo lectura");
+        return QCoreApplication::translate("Ajustes", "la carpeta %1 es de solo lectura")
+            .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    }
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+}  // namespace
+
+std::optional<QString> EscrituraAjustes::escribir() const {
+    if (common::writeProfileStrings(entradas_, common::kSettingsFile)) return std::nullopt;
+    return motivo(errno);
+}
+
+QString mensajeNoGuardado(const QString& motivo) {
+    return QCoreApplication::translate("Ajustes",
+                                       "No se ha podido guardar el plan: %1.\nLo escrito sigue aquí.")
+        .arg(motivo);
+}
 
 std::string claveLeccion(uint32_t leccion) {
     return "Leccion" + common::formatDecimal(static_cast<int32_t>(leccion));

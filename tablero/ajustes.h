@@ -2,6 +2,7 @@
 // The dialogs' access to the settings file: every value read into a buffer of 1024 bytes,
 // numbers taken and written as "%d".
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,18 +30,23 @@ private:
 };
 
 // Values written together by escribir(), in one replacement of the file: afterwards it holds
-// all of them, or (when the write fails, which goes unnoticed) none.
+// all of them, or (when the write fails) none.
 class EscrituraAjustes {
 public:
     // `valor` as "%d" of its 32 bits (so 4294967295 is written -1).
     void numero(const char* seccion, const char* clave, uint32_t valor);
     // A text the file cannot hold as one value (with a line break) is left out.
     void texto(const char* seccion, const char* clave, const QString& valor);
-    void escribir() const;
+    // Nothing when the file was written; else why not, in the adult's words ("el archivo
+    // Tablero.ini es de solo lectura", "el disco está lleno").
+    std::optional<QString> escribir() const;
 
 private:
     std::vector<common::ProfileEntry> entradas_;
 };
+
+// The message that says the plan could not be saved, and why.
+QString mensajeNoGuardado(const QString& motivo);
 
 // "Leccion" followed by the lesson's number as "%d".
 std::string claveLeccion(uint32_t leccion);

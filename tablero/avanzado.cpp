@@ -1,17 +1,19 @@
 #include "tablero/avanzado.h"
 
+#include "common/decimal.h"
 #include "tablero/ajustes.h"
 #include "tablero/controles.h"
 #include "tablero/icono.h"
 #include "tablero/intercambio.h"
 #include "tablero/marco_foco.h"
+#include "tablero/plan_inicio.h"
 #include "tablero/programa.h"
 #include "tablero/prueba.h"
 #include "tablero/unidades.h"
+#include "tablero/vista_previa.h"
 #include "tablero/voz_dlg.h"
 
-#include "common/lesson_content.h"
-
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,16 +49,6 @@ protected:
         return orden;
     }
 };
-
-// The lessons of the list that Puntal shows only in part, as "1, 3"; empty when none.
-QString leccionesLargas(const QListWidget* lista) {
-    QStringList largas;
-    for (int fila = 0; fila < lista->count(); ++fila)
-        if (common::lessonCardCount(lista->item(fila)->text().toStdString().c_str()) >
-            common::kMaxLessonCards)
-            largas << QString::number(fila + 1);
-    return largas.join(QStringLiteral(", "));
-}
 
 // Draws each row's lesson number in a gutter before its text. The number is the row's place,
 // not part of its text, so what is read and written is the row's content alone.
@@ -140,8 +133,15 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     crearEtiqueta(this, u, tr("Pases por lección:"), 14, 41, 115, 10);
     crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 169, 107);
     crearGrupo(this, u, tr("General"), 7, 7, 169, 48);
+    // The lines that say what is being typed, each in a row of its own.
+    notaTiempo_ = crearLineaInformativa(this, "notaTiempo", u.x(14),
+                                        pasesPorLeccion_->geometry().bottom() + u.y(2), u.x(155), u.y(10));
+    vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", linea_->x(), m_lista->y(), linea_->width(),
+                                         4 * fontMetrics().lineSpacing());
     new MarcoFoco(this);
 
+    connect(tiempoBit_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
+    connect(linea_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
     connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);
     connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
@@ -151,6 +151,38 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     connect(vozBoton_, &QPushButton::clicked, this, &Avanzado::OnBnClickedVoz);
 
     OnInitDialog();
+
+    QStringList lecciones{m_linea};
+    for (int fila = 0; fila < m_lista->count(); ++fila) lecciones << m_lista->item(fila)->text();
+    if (planVacio(lecciones)) {
+        const int y = m_lista->geometry().bottom() + u.y(3);
+        abrirFila(this, y, u.y(17));
+        planDeInicio_ = new QPushButton(tr("Usar un plan de inicio: 10 lecciones, 1-5 … 46-50"), this);
+        planDeInicio_->setObjectName(QStringLiteral("planDeInicio"));
+        planDeInicio_->setGeometry(m_lista->x(), y, m_lista->width(), u.y(14));
+        planDeInicio_->setAutoDefault(true);
+        connect(planDeInicio_, &QPushButton::clicked, this, &Avanzado::OnBnClickedPlanDeInicio);
+        setTabOrder(m_lista, planDeInicio_);
+        if (auto* marco = findChild<MarcoFoco*>()) marco->raise();  // the focus ring stays on top
+    }
+}
+
+void Avanzado::OnBnClickedPlanDeInicio() {
+    if (!leerCampos()) return;
+    const PlanDeInicio plan = planDeInicio();
+    {
+        const QSignalBlocker silencio(m_lista);
+        m_lista->clear();
+        m_lista->addItems(plan.lecciones);
+    }
+    m_filasCambiadas = true;
+    m_filaEditada = -1;  // what the edit line held goes with the old rows
+    m_tiempoBit = plan.tiempoBit;
+    m_pasesPorLeccion = plan.pasesPorLeccion;
+    editarFila(0);
+    actualizarBotonesFilas();
+    planDeInicio_->setEnabled(false);
+    guardar_->setFocus();
 }
 
 void Avanzado::OnInitDialog() {
@@ -161,7 +193,7 @@ void Avanzado::OnInitDialog() {
 
 bool Avanzado::intercambiar(Sentido sentido) {
     Intercambio dx(sentido);
-    dx.numero(tiempoBit_, m_tiempoBit);
+    dx.entero(tiempoBit_, m_tiempoBit);
     dx.texto(linea_, m_linea);
     dx.numero(pasesPorLeccion_, m_pasesPorLeccion);
     dx.marca(espanol_, m_espanol);
@@ -189,6 +221,22 @@ void Avanzado::leerConfiguracion() {
     for (uint32_t n = 1; n <= m_lecciones && n <= kFilasMaximas; ++n)
         m_lista->addItem(ajustes.texto("Lecciones", claveLeccion(n).c_str(), ""));
     m_filasCambiadas = false;
+
+    const auto recordar = [&](const char* seccion, const std::string& clave, const char* porDefecto,
+                              const std::string& mostrado) {
+        alAbrir_.push_back({seccion, clave, porDefecto, ajustes.valor(seccion, clave.c_str(), porDefecto),
+                            mostrado, mostrado});
+    };
+    const auto decimal = [](uint32_t n) { return common::formatDecimal(static_cast<int32_t>(n)); };
+    alAbrir_.clear();
+    recordar("General", "Lecciones", "1", decimal(m_lecciones));
+    recordar("General", "TiempoBit", "40", decimal(m_tiempoBit));
+    recordar("General", "Idioma", "", m_ingles ? "ingles" : "");
+    recordar("General", "PasesPorLeccion", "1", decimal(m_pasesPorLeccion));
+    for (int fila = 0; fila < m_lista->count(); ++fila)
+        recordar("Lecciones", claveLeccion(static_cast<uint32_t>(fila + 1)), "",
+                 m_lista->item(fila)->text().toStdString());
+
     if (m_lista->count() > 0) {
         m_filaEditada = 0;
         m_linea = m_lista->item(0)->text();
@@ -199,18 +247,77 @@ void Avanzado::leerConfiguracion() {
     actualizarBotonesFilas();
 }
 
-void Avanzado::guardarConfiguracion() {
-    EscrituraAjustes cambios;
-    if (m_filasCambiadas) {
-        m_lecciones = static_cast<uint32_t>(m_lista->count());
-        cambios.numero("General", "Lecciones", m_lecciones);
+std::vector<ValorEditado> Avanzado::valoresEditados() const {
+    const auto decimal = [](uint32_t n) { return common::formatDecimal(static_cast<int32_t>(n)); };
+    const auto general = [this](size_t i, std::string ahora) {
+        ValorEditado v = alAbrir_[i];
+        v.ahora = std::move(ahora);
+        return v;
+    };
+    std::vector<ValorEditado> r;
+    const uint32_t filas = static_cast<uint32_t>(m_lista->count());
+    r.push_back(general(0, m_filasCambiadas ? decimal(filas) : alAbrir_[0].alAbrir));
+    r.push_back(general(1, decimal(m_tiempoBit)));
+    r.push_back(general(2, m_espanol ? "" : m_ingles ? "ingles" : m_voz.toStdString()));
+    const uint32_t lecciones = m_filasCambiadas ? filas : m_lecciones;
+    const LecturaAjustes archivo;
+    for (uint32_t n = 1; n <= lecciones && n <= filas; ++n) {
+        const std::string texto = m_lista->item(static_cast<int>(n - 1))->text().toStdString();
+        if (4 + n - 1 < alAbrir_.size()) {
+            r.push_back(general(4 + n - 1, texto));
+        } else {
+            // A row added here: always written, and no one else's change to ask about.
+            const std::string clave = claveLeccion(n);
+            r.push_back({"Lecciones", clave, "", archivo.valor("Lecciones", clave.c_str(), ""), "\n", texto});
+        }
     }
-    cambios.numero("General", "TiempoBit", m_tiempoBit);
-    cambios.texto("General", "Idioma", m_espanol ? QString() : m_ingles ? QStringLiteral("ingles") : m_voz);
-    for (uint32_t n = 1; n <= m_lecciones && n <= static_cast<uint32_t>(m_lista->count()); ++n)
-        cambios.texto("Lecciones", claveLeccion(n).c_str(), m_lista->item(static_cast<int>(n - 1))->text());
-    cambios.numero("General", "PasesPorLeccion", m_pasesPorLeccion);
-    cambios.escribir();
+    r.push_back(general(3, decimal(m_pasesPorLeccion)));
+    return r;
+}
+
+bool Avanzado::filaCambiada(int fila) const {
+    const size_t i = 4 + static_cast<size_t>(fila);
+    return i >= alAbrir_.size() || m_lista->item(fila)->text().toStdString() != alAbrir_[i].alAbrir;
+}
+
+bool Avanzado::guardarConfiguracion() {
+    Cambios cambios = compararCambios(valoresEditados(), LecturaAjustes());
+    if (!cambios.enConflicto.empty()) {
+        QStringList lineas;
+        for (const ValorEditado& v : cambios.enConflicto)
+            lineas << tr("%1: aquí «%2», en el archivo «%3»")
+                          .arg(QString::fromStdString(v.clave), QString::fromStdString(v.ahora),
+                               QString::fromStdString(LecturaAjustes().valor(
+                                   v.seccion.c_str(), v.clave.c_str(), v.porDefecto.c_str())));
+        QMessageBox caja(
+            QMessageBox::Question, QStringLiteral("Tablero"),
+            tr("Desde que se abrió este diálogo, otra ventana de Tablero ha guardado también:\n\n%1"
+               "\n\n¿Qué valores se quedan?")
+                .arg(lineas.join(u'\n')),
+            QMessageBox::NoButton, this);
+        QPushButton* mios = caja.addButton(tr("Los de aquí"), QMessageBox::AcceptRole);
+        QPushButton* suyos = caja.addButton(tr("Los del archivo"), QMessageBox::AcceptRole);
+        QPushButton* volver = caja.addButton(tr("Volver al diálogo"), QMessageBox::RejectRole);
+        caja.setDefaultButton(mios);
+        caja.setEscapeButton(volver);
+        caja.exec();
+        if (caja.clickedButton() == suyos) {
+            std::erase_if(cambios.cambiados, [&](const ValorEditado& v) {
+                return std::any_of(cambios.enConflicto.begin(), cambios.enConflicto.end(),
+                                   [&](const ValorEditado& c) { return c.clave == v.clave; });
+            });
+        } else if (caja.clickedButton() != mios) {
+            return false;
+        }
+    }
+    EscrituraAjustes escritura;
+    for (const ValorEditado& v : cambios.cambiados)
+        escritura.texto(v.seccion.c_str(), v.clave.c_str(), QString::fromStdString(v.ahora));
+    if (const auto motivo = escritura.escribir()) {
+        avisar(this, mensajeNoGuardado(*motivo));
+        return false;
+    }
+    return true;
 }
 
 void Avanzado::OnLbnSelchangeLista() {
@@ -242,12 +349,7 @@ void Avanzado::OnLbnSelchangeLista() {
 void Avanzado::OnBnClickedGuardar() {
     if (!leerCampos()) return;
     OnLbnSelchangeLista();
-    guardarConfiguracion();
-    if (const QString largas = leccionesLargas(m_lista); !largas.isEmpty())
-        avisar(this,
-               tr("Lecciones con más de %1 números: %2.\nPuntal mostrará solo los %1 primeros de cada una.")
-                   .arg(common::kMaxLessonCards)
-                   .arg(largas));
+    if (!confirmarLeccionesMarcadas() || !guardarConfiguracion()) return;
     if (leerCampos()) accept();
 }
 
@@ -285,6 +387,49 @@ void Avanzado::OnBnClickedVoz() {
     m_espanol = m_ingles = false;
     mostrarVoz();
     mostrarCampos();
+}
+
+bool Avanzado::mostrarCampos() {
+    const bool correcto = intercambiar(Sentido::mostrar);
+    mostrarLineas();
+    return correcto;
+}
+
+void Avanzado::mostrarLineas() {
+    const auto decimas = leerEntero(tiempoBit_->text());
+    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas) : QString());
+    const VistaPrevia vista = vistaPrevia(linea_->text(), decimas.value_or(m_tiempoBit));
+    mostrarLineaInformativa(vistaPrevia_, vista.texto(1), vista.texto(vista.avisos.size()), vista.marcada());
+}
+
+bool Avanzado::confirmarLeccionesMarcadas() {
+    constexpr int kLineasMostradas = 8;
+    QStringList avisos;
+    int primera = -1;
+    for (int fila = 0; fila < m_lista->count(); ++fila) {
+        if (!filaCambiada(fila)) continue;  // asked about when it was saved
+        const VistaPrevia vista = vistaPrevia(m_lista->item(fila)->text(), m_tiempoBit);
+        if (vista.marcada() && primera < 0) primera = fila;
+        for (const QString& aviso : vista.avisos) avisos << tr("Lección %1: %2").arg(fila + 1).arg(aviso);
+    }
+    if (avisos.isEmpty()) return true;
+    if (avisos.size() > kLineasMostradas) {
+        const auto mas = avisos.size() - kLineasMostradas + 1;
+        avisos.resize(kLineasMostradas - 1);
+        avisos << tr("(y %1 avisos más)").arg(mas);
+    }
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Tablero"),
+                     tr("Puntal no leerá estas lecciones como están escritas:\n\n%1").arg(avisos.join(u'\n')),
+                     QMessageBox::NoButton, this);
+    QPushButton* guardar = caja.addButton(tr("Guardar de todos modos"), QMessageBox::AcceptRole);
+    QPushButton* corregir = caja.addButton(tr("Corregir"), QMessageBox::RejectRole);
+    caja.setDefaultButton(corregir);
+    caja.setEscapeButton(corregir);
+    caja.exec();
+    if (caja.clickedButton() == guardar) return true;
+    editarFila(primera);
+    linea_->setFocus();
+    return false;
 }
 
 void Avanzado::actualizarBotonesFilas() { quitar_->setEnabled(m_lista->count() > 1); }

@@ -2,13 +2,16 @@
 // The Advanced dialog: time per card, passes per lesson, language and the content of every
 // lesson, read from the settings file when it opens and written back only by "Guardar".
 #include <cstdint>
+#include <vector>
 
 #include <QDialog>
 #include <QString>
 
 #include "tablero/espera_programa.h"
+#include "tablero/cambios.h"
 #include "tablero/intercambio.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -24,9 +27,14 @@ public:
     explicit Avanzado(QWidget* padre = nullptr);
 
     void leerConfiguracion();
-    void guardarConfiguracion();
+    // Writes the values changed since the dialog opened, and only those; when the file holds
+    // some of them otherwise since (another window saved), asks which to keep. False when
+    // nothing was saved: the file could not be written (after saying why) or the adult went
+    // back to the dialog.
+    bool guardarConfiguracion();
     bool leerCampos() { return intercambiar(tablero::Sentido::leer); }
-    bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar); }
+    // Also says what the shown time and lesson mean, in the lines under them.
+    bool mostrarCampos();
 
     void OnInitDialog();
     void OnLbnSelchangeLista();
@@ -41,6 +49,9 @@ public:
     // "Probar": Puntal shows the typed number, or the selected lesson's first card, in a window
     // of its own and speaks it, as a try-out that writes nothing (tablero/prueba.h).
     void OnBnClickedProbar();
+    // The starter plan (plan_inicio.h) replaces the lessons, passes and time shown; it is
+    // written only by "Guardar". Offered when the dialog opens on an empty plan.
+    void OnBnClickedPlanDeInicio();
 
     uint32_t m_tiempoBit = 0;
     uint32_t m_pasesPorLeccion = 0;
@@ -75,7 +86,23 @@ public:
     void OnBnClickedVoz();
 
 private:
+    // The lines under the time per card (what the typed time means; nothing while it does
+    // not read) and under the edit line (what the child will see of the lesson typed there).
+    void mostrarLineas();
+    // Asks before a lesson that Puntal reads otherwise than written is saved. True to save;
+    // false after "Corregir", with the edit line on the first such lesson.
+    bool confirmarLeccionesMarcadas();
+    // The dialog's values now, each beside what the file held and the dialog showed when it
+    // opened, in the order they are written.
+    std::vector<tablero::ValorEditado> valoresEditados() const;
+    // Whether the text of row `fila` differs from what its lesson held when the dialog opened.
+    bool filaCambiada(int fila) const;
+
+    // Lecciones, TiempoBit, Idioma, PasesPorLeccion, then one per row read: as the dialog opened.
+    std::vector<tablero::ValorEditado> alAbrir_;
     QLineEdit* tiempoBit_ = nullptr;
+    QLabel* notaTiempo_ = nullptr;
+    QLabel* vistaPrevia_ = nullptr;
     QLineEdit* pasesPorLeccion_ = nullptr;
     QRadioButton* espanol_ = nullptr;
     QRadioButton* ingles_ = nullptr;
@@ -88,4 +115,5 @@ private:
     QPushButton* quitar_ = nullptr;
     QLineEdit* numeroPrueba_ = nullptr;
     tablero::EsperaPrograma esperaPrueba_{this};
+    QPushButton* planDeInicio_ = nullptr;  // only while the plan is empty
 };

@@ -50,4 +50,31 @@ QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, i
     return g;
 }
 
+void abrirFila(QWidget* dialogo, int y, int alto) {
+    for (auto* w : dialogo->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect r = w->geometry();
+        if (r.top() >= y) w->move(r.left(), r.top() + alto);
+        else if (r.bottom() >= y) w->resize(r.width(), r.height() + alto);
+    }
+    dialogo->setFixedSize(dialogo->width(), dialogo->height() + alto);
+}
+
+QLabel* crearLineaInformativa(QWidget* dialogo, const char* nombre, int x, int y, int ancho, int alto) {
+    constexpr int kSeparacion = 3;  // pixels between the line and what follows it
+    abrirFila(dialogo, y, alto + kSeparacion);
+    auto* l = new QLabel(dialogo);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(x, y, ancho, alto);
+    return l;
+}
+
+void mostrarLineaInformativa(QLabel* linea, const QString& texto, const QString& completo, bool aviso) {
+    linea->setText(texto);
+    linea->setToolTip(completo);
+    linea->setStyleSheet(aviso ? QStringLiteral("color: #a00000") : QString());
+}
+
 }  // namespace tablero

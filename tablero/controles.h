@@ -24,5 +24,17 @@ QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto,
 // A frame with a caption, behind the controls it surrounds.
 QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
                       int alto);
+// Makes room for a new row of `alto` pixels at `y` (pixels) in a dialog of fixed size: the
+// controls starting at or below `y` move down, those across it (the frames around it) grow,
+// and so does the dialog. Whatever layout the dialog has, the new row sits where it is asked.
+void abrirFila(QWidget* dialogo, int y, int alto);
+// A label for a line that the dialog fills in as the adult types: the width of the frame it
+// sits in, `alto` pixels high, in a new row made at `y` below the control it speaks of (and a
+// few pixels more, to keep it apart from what follows).
+QLabel* crearLineaInformativa(QWidget* dialogo, const char* nombre, int x, int y, int ancho, int alto);
+// Shows `texto` in such a line, `completo` as its tooltip; a warning (`aviso`) is said in its
+// words and drawn in dark red, which only draws the eye to it.
+void mostrarLineaInformativa(QLabel* linea, const QString& texto, const QString& completo = {},
+                             bool aviso = false);
 
 }  // namespace tablero

@@ -49,6 +49,18 @@ std::optional<uint32_t> leerSinSigno(const QString& entero) {
     return negativo ? static_cast<uint32_t>(0u - magnitud) : magnitud;
 }
 
+std::optional<uint32_t> leerEntero(const QString& entero) {
+    const QString texto = entero.trimmed();
+    if (texto.isEmpty() || texto.size() > 10) return std::nullopt;
+    uint64_t valor = 0;
+    for (QChar c : texto) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        valor = valor * 10 + static_cast<uint64_t>(c.unicode() - u'0');
+    }
+    if (valor > static_cast<uint64_t>(INT32_MAX)) return std::nullopt;
+    return static_cast<uint32_t>(valor);
+}
+
 QString mensajeEntero() {
     return QCoreApplication::translate("Intercambio", "Please enter a positive integer.");
 }
@@ -74,7 +86,12 @@ void Intercambio::fallar(QWidget* control, const QString& mensaje) {
     if (auto* linea = qobject_cast<QLineEdit*>(control)) linea->selectAll();
 }
 
-void Intercambio::numero(QLineEdit* control, uint32_t& campo) {
+void Intercambio::numero(QLineEdit* control, uint32_t& campo) { numero(control, campo, leerSinSigno); }
+
+void Intercambio::entero(QLineEdit* control, uint32_t& campo) { numero(control, campo, leerEntero); }
+
+void Intercambio::numero(QLineEdit* control, uint32_t& campo,
+                         std::optional<uint32_t> (*leer)(const QString&)) {
     if (!correcto_) return;
     ultimoNumero_ = control;
     if (sentido_ == Sentido::mostrar) {
@@ -85,7 +102,7 @@ void Intercambio::numero(QLineEdit* control, uint32_t& campo) {
         }
         return;
     }
-    if (auto valor = leerSinSigno(control->text())) campo = *valor;
+    if (auto valor = leer(control->text())) campo = *valor;
     else fallar(control, mensajeEntero());
 }
 

@@ -28,6 +28,8 @@ public:
     explicit Intercambio(Sentido sentido) : sentido_(sentido) {}
 
     void numero(QLineEdit* control, uint32_t& campo);
+    // As numero(), but the control must hold a whole number and nothing else (leerEntero).
+    void entero(QLineEdit* control, uint32_t& campo);
     // Checks the value that the last numero() read: from `minimo` to `maximo`, as unsigned.
     // Only when reading; the value stays in its field even when it fails.
     void rango(uint32_t valor, uint32_t minimo, uint32_t maximo);
@@ -40,6 +42,7 @@ public:
 
 private:
     void fallar(QWidget* control, const QString& mensaje);
+    void numero(QLineEdit* control, uint32_t& campo, std::optional<uint32_t> (*leer)(const QString&));
 
     Sentido sentido_;
     bool correcto_ = true;
@@ -51,6 +54,11 @@ private:
 // value to a large unsigned number; a value beyond 32 bits reads as the largest one. Nothing
 // when no digit follows.
 std::optional<uint32_t> leerSinSigno(const QString& texto);
+
+// A number written as the file keeps it ("%d" of a value of 0 or more): digits only, blanks
+// around them allowed, at most 2147483647. Nothing for a sign, a letter after the digits
+// ("2s"), an empty text or a larger value.
+std::optional<uint32_t> leerEntero(const QString& texto);
 
 // The messages, in the dialog framework's own words.
 QString mensajeEntero();

@@ -12,11 +12,13 @@
 #include "tablero/marco_foco.h"
 #include "tablero/programa.h"
 #include "tablero/unidades.h"
+#include "tablero/vista_previa.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
@@ -62,6 +64,10 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     deLecciones_->setObjectName(QStringLiteral("deLecciones"));
     dePases_ = crearEtiqueta(this, u, QString(), 228, 25, 38, 8);
     dePases_->setObjectName(QStringLiteral("dePases"));
+    // Room for the preview (which may wrap) and its first warning.
+    vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", contenido_->x(),
+                                         contenido_->geometry().bottom() + u.y(2), contenido_->width(),
+                                         3 * fontMetrics().lineSpacing());
     new MarcoFoco(this);
 
     connect(leccion_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangeLeccion);
@@ -107,14 +113,25 @@ void CTableroDlg::leerConfiguracion() {
     m_contenido = ajustes.texto("Lecciones", claveLeccion(m_leccion).c_str(), "");
     ajustes.numero("General", "PaseActual", "1", m_pase);
     ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
+    ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
 }
 
 void CTableroDlg::refrescar() {
     leerConfiguracion();
     mostrarCampos();
     mostrarPlan();
+    mostrarVistaPrevia();
     const QDate hoy = QDate::currentDate();
     hoy_->setText(lineaDeHoy(leerDiario(hoy, 0), hoy));
+}
+
+void CTableroDlg::mostrarVistaPrevia() {
+    if (leccionVacia(m_contenido)) {
+        mostrarLineaInformativa(vistaPrevia_, tr("Escriba los números de la lección en Avanzado…"));
+        return;
+    }
+    const VistaPrevia vista = vistaPrevia(m_contenido, m_tiempoBit);
+    mostrarLineaInformativa(vistaPrevia_, vista.texto(1), vista.texto(vista.avisos.size()), vista.marcada());
 }
 
 void CTableroDlg::mostrarPlan() {
@@ -147,18 +164,28 @@ void CTableroDlg::OnEnChangePase() { confirmarCambio(pase_); }
 void CTableroDlg::confirmarCambio(QLineEdit* cambiado) {
     if (cambiado->text().left(1023).isEmpty()) return;
     if (!leerCampos()) return;
-    escribirLeccionYPase();
-    refrescar();
+    // A lesson that could not be saved stays as typed, not quietly put back.
+    if (escribirLeccionYPase()) refrescar();
 }
 
-void CTableroDlg::escribirLeccionYPase() {
+bool CTableroDlg::escribirLeccionYPase() {
     EscrituraAjustes progreso;
     progreso.numero("General", "LeccionActual", m_leccion);
     progreso.numero("General", "PaseActual", m_pase);
-    progreso.escribir();
+    if (const auto motivo = progreso.escribir()) {
+        avisar(this, mensajeNoGuardado(*motivo));
+        return false;
+    }
+    return true;
 }
 
 void CTableroDlg::OnBnClickedEmpezar() {
+    if (leccionVacia(m_contenido) &&
+        QMessageBox::question(this, QStringLiteral("Tablero"),
+                              tr("La lección de hoy está vacía: Puntal mostraría una tarjeta sin bolas.\n\n"
+                                 "¿Empezar de todos modos?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     const char* const ruta = std::getenv("PATH");
     const std::filesystem::path propia = carpetaPropia();
     const auto programa = buscarPrograma("Puntal", propia, ruta);

@@ -48,6 +48,8 @@ public:
     QString m_contenido;
     uint32_t m_pase = 0;
     uint32_t m_pasesPorLeccion = 0;
+    // Time per card ("TiempoBit"), for the preview of today's lesson only.
+    uint32_t m_tiempoBit = 40;
 
 protected:
     // Escape and the close box act as "Salir".
@@ -60,13 +62,17 @@ private:
     void refrescar();
     void confirmarCambio(QLineEdit* cambiado);
     // Today's lesson and pass go to the file together: the next lesson starts from the pair.
-    void escribirLeccionYPase();
+    // False, after saying why, when the file could not be written.
+    bool escribirLeccionYPase();
     // The display program could not be started, for `motivo`: says so, then shows the file
     // again as after a lesson.
     void noSeInicia(const QString& motivo);
     // "de N" after today's lesson and "de M" after today's pass, from the fields; a value
     // outside 1..N (or 1..M) turns its text red and says why in its tooltip.
     void mostrarPlan();
+    // The line under the content: what the child will see of today's lesson, or, when it is
+    // empty, what to do.
+    void mostrarVistaPrevia();
 
     QLineEdit* leccion_ = nullptr;
     tablero::CampoContenido* contenido_ = nullptr;
@@ -74,6 +80,7 @@ private:
     QLabel* deLecciones_ = nullptr;
     QLabel* dePases_ = nullptr;
     QLabel* hoy_ = nullptr;  // "Hoy: ..." from the diary
+    QLabel* vistaPrevia_ = nullptr;
     // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
     tablero::EsperaPrograma espera_{this};
 };

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Ajustes</name>
+    <message>
+        <source>el disco está lleno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>el disco no admite cambios (es de solo lectura)</source>
+        <translation>the disk cannot be changed (it is read-only)</translation>
+    </message>
+    <message>
+        <source>el archivo Tablero.ini es de solo lectura</source>
+        <translation>the file Tablero.ini is read-only</translation>
+    </message>
+    <message>
+        <source>la carpeta %1 es de solo lectura</source>
+        <translation>the folder %1 is read-only</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el plan: %1.
+Lo escrito sigue aquí.</source>
+        <translation>The plan could not be saved: %1.
+What you typed is still here.</translation>
+    </message>
+</context>
+<context>
     <name>Avanzado</name>
     <message>
         <source>Añadir lección</source>
@@ -74,10 +99,60 @@ Remove it?</translation>
         <translation>General</translation>
     </message>
     <message>
-        <source>Lecciones con más de %1 números: %2.
-Puntal mostrará solo los %1 primeros de cada una.</source>
-        <translation>Lessons with more than %1 numbers: %2.
-Puntal will show only the first %1 of each.</translation>
+        <source>Usar un plan de inicio: 10 lecciones, 1-5 … 46-50</source>
+        <translation>Use a starter plan: 10 lessons, 1-5 … 46-50</translation>
+    </message>
+    <message>
+        <source>%1: aquí «%2», en el archivo «%3»</source>
+        <translation>%1: here “%2”, in the file “%3”</translation>
+    </message>
+    <message>
+        <source>Desde que se abrió este diálogo, otra ventana de Tablero ha guardado también:
+
+%1
+
+¿Qué valores se quedan?</source>
+        <translation>Since this dialog was opened, another Tablero window has saved too:
+
+%1
+
+Which values stay?</translation>
+    </message>
+    <message>
+        <source>Los de aquí</source>
+        <translation>The ones here</translation>
+    </message>
+    <message>
+        <source>Los del archivo</source>
+        <translation>The ones in the file</translation>
+    </message>
+    <message>
+        <source>Volver al diálogo</source>
+        <translation>Back to the dialog</translation>
+    </message>
+    <message>
+        <source>Lección %1: %2</source>
+        <translation>Lesson %1: %2</translation>
+    </message>
+    <message>
+        <source>(y %1 avisos más)</source>
+        <translation>(and %1 more warnings)</translation>
+    </message>
+    <message>
+        <source>Puntal no leerá estas lecciones como están escritas:
+
+%1</source>
+        <translation>Puntal will not read these lessons as they are written:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Guardar de todos modos</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message>
+        <source>Corregir</source>
+        <translation>Correct them</translation>
     </message>
     <message>
         <source>Probar</source>
@@ -284,6 +359,18 @@ Puntal will show only the first %1 of each.</translation>
         <source>No se puede iniciar el programa Puntal: </source>
         <translation>The display program Puntal cannot be started: </translation>
     </message>
+    <message>
+        <source>Escriba los números de la lección en Avanzado…</source>
+        <translation>Type the lesson&apos;s numbers in Advanced…</translation>
+    </message>
+    <message>
+        <source>La lección de hoy está vacía: Puntal mostraría una tarjeta sin bolas.
+
+¿Empezar de todos modos?</source>
+        <translation>Today&apos;s lesson is empty: Puntal would show a card without balls.
+
+Start anyway?</translation>
+    </message>
 </context>
 <context>
     <name>Intercambio</name>
@@ -352,6 +439,98 @@ Puntal will show only the first %1 of each.</translation>
     <message>
         <source>interrumpidas</source>
         <translation>stopped</translation>
+    </message>
+</context>
+<context>
+    <name>VistaPrevia</name>
+    <message>
+        <source>%1,%2</source>
+        <comment>whole seconds, then tenths</comment>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>termina al instante</source>
+        <translation>ends at once</translation>
+    </message>
+    <message>
+        <source>unos %1 s</source>
+        <translation>about %1 s</translation>
+    </message>
+    <message>
+        <source>unos %1 min</source>
+        <translation>about %1 min</translation>
+    </message>
+    <message>
+        <source>ninguna (del %1 al %2)</source>
+        <translation>none (%1 down to %2)</translation>
+    </message>
+    <message>
+        <source>del %1 al %2 en orden al azar</source>
+        <translation>%1 to %2 in random order</translation>
+    </message>
+    <message>
+        <source>un elemento vacío: Puntal muestra una tarjeta sin bolas</source>
+        <translation>an empty item: Puntal shows a card without balls</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número: Puntal lo lee como %2</source>
+        <translation>“%1” is not a number: Puntal reads it as %2</translation>
+    </message>
+    <message>
+        <source>«%1»: los espacios no separan números; Puntal lo lee como %2</source>
+        <translation>“%1”: blanks do not separate numbers; Puntal reads it as %2</translation>
+    </message>
+    <message>
+        <source>«%1»: Puntal lo lee como %2</source>
+        <translation>“%1”: Puntal reads it as %2</translation>
+    </message>
+    <message>
+        <source>«%1»: del mayor al menor no da ninguna tarjeta (escriba %2-%3)</source>
+        <translation>“%1”: from larger to smaller gives no card (write %2-%3)</translation>
+    </message>
+    <message>
+        <source>«%1»: en una tarjeta caben unas %2 bolas; Puntal muestra las que caben</source>
+        <translation>“%1”: a card holds about %2 balls; Puntal shows the ones that fit</translation>
+    </message>
+    <message>
+        <source>0: cada lección termina al instante</source>
+        <translation>0: every lesson ends at once</translation>
+    </message>
+    <message>
+        <source>%1 s por tarjeta</source>
+        <translation>%1 s per card</translation>
+    </message>
+    <message>
+        <source>(y 1 aviso más)</source>
+        <translation>(and 1 more warning)</translation>
+    </message>
+    <message>
+        <source>(y %1 avisos más)</source>
+        <translation>(and %1 more warnings)</translation>
+    </message>
+    <message>
+        <source>1 tarjeta</source>
+        <translation>1 card</translation>
+    </message>
+    <message>
+        <source>%1 tarjetas</source>
+        <translation>%1 cards</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Lección vacía: Puntal mostraría una tarjeta sin bolas</source>
+        <translation>Empty lesson: Puntal would show a card without balls</translation>
+    </message>
+    <message>
+        <source>%1 tarjetas: Puntal muestra solo las %2 primeras</source>
+        <translation>%1 cards: Puntal shows only the first %2</translation>
+    </message>
+    <message>
+        <source>el texto pasa de %1 caracteres: Puntal lee solo los primeros</source>
+        <translation>the text is longer than %1 characters: Puntal reads only the first ones</translation>
     </message>
 </context>
 </TS>

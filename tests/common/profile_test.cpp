@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <dlfcn.h>
 #include <filesystem>
 #include <ostream>
 #include <random>
@@ -14,7 +17,24 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+
+// fsync wrapped: while failingFsyncs is above zero, each call fails with EIO instead of
+// flushing. Every fsync of the program comes here, the settings code's included.
+namespace {
+std::atomic<int> failingFsyncs{0};
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    if (failingFsyncs > 0) {
+        --failingFsyncs;
+        errno = EIO;
+        return -1;
+    }
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 namespace {
 
@@ -67,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"missing section", kSample, "Otra", "Lecciones", "DEF"},
         ReadCase{"key of another section", kSample, "Lecciones", "TiempoBit", "DEF"},
         ReadCase{"names ignore case", kSample, "general", "TIEMPOBIT", "40"},
+        ReadCase{"case ignored from A to Z", "[AZ]\nAZ=9\n", "az", "az", "9"},
+        ReadCase{"the bytes beside the letters keep their case", "[General]\n@[=1\n", "General", "`{", "DEF"},
         ReadCase{"blanks around", "[ General ]\n  TiempoBit =  25  \n", "General", "TiempoBit", "25"},
         ReadCase{"empty value", "[General]\nIdioma=\n", "General", "Idioma", ""},
         ReadCase{"double quotes", "[General]\nIdioma=\" x \"\n", "General", "Idioma", " x "},
@@ -192,6 +214,7 @@ TEST(WritingSafety, ReadOnlyFileOrDirectoryFailsAndKeepsTheFile) {
     writeFile(file, before);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     EXPECT_FALSE(common::writeProfileString("General", "A", "2", file.c_str()));
+    EXPECT_EQ(errno, EACCES);
     EXPECT_EQ(readFile(file), before);
 
     std::filesystem::permissions(file,
@@ -200,6 +223,7 @@ TEST(WritingSafety, ReadOnlyFileOrDirectoryFailsAndKeepsTheFile) {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(common::writeProfileString("General", "A", "2", file.c_str()));
     EXPECT_FALSE(common::writeProfileString("General", "A", "2", (dir / "new.ini").c_str()));
+    EXPECT_EQ(errno, EACCES);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readFile(file), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "new.ini"));
@@ -207,6 +231,55 @@ TEST(WritingSafety, ReadOnlyFileOrDirectoryFailsAndKeepsTheFile) {
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
         1);
+}
+
+// A write whose flush to disk fails must not be renamed over the file: after a crash the
+// file could then hold neither the old content nor the new.
+TEST(WritingSafety, AFailedFlushLeavesTheFileAsItWasAndIsReported) {
+    TempDir dir;
+    const std::string before = "[General]\nA=1\n";
+    const auto file = dir / "Tablero.ini";
+    writeFile(file, before);
+    failingFsyncs = 1;
+    errno = 0;
+    EXPECT_FALSE(common::writeProfileStrings({{"General", "A", "2"}, {"General", "B", "3"}}, file.c_str()));
+    EXPECT_EQ(errno, EIO);
+    failingFsyncs = 0;
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+        1);
+    EXPECT_TRUE(common::writeProfileString("General", "A", "2", file.c_str()));
+    EXPECT_EQ(readFile(file), "[General]\nA=2\n");
+}
+
+// Whether a file may be written is the system's answer for this user, not the mode bits: a
+// file read-only to its owner is not replaced, though its group may write it. Tried as an
+// ordinary user (as "nobody" in a child process when the tests run as root, who may write
+// anything).
+TEST(WritingSafety, AFileReadOnlyToItsOwnerIsNotReplacedThoughItsGroupMayWrite) {
+    TempDir dir;
+    const std::string before = "[General]\nA=1\n";
+    const auto file = dir / "Tablero.ini";
+    writeFile(file, before);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_write);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0) {
+                const uid_t nadie = 65534;
+                if (::chown(dir.path().c_str(), nadie, nadie) != 0 ||
+                    ::chown(file.c_str(), nadie, nadie) != 0 || ::setresgid(nadie, nadie, nadie) != 0 ||
+                    ::setresuid(nadie, nadie, nadie) != 0)
+                    ::_exit(3);
+            }
+            errno = 0;
+            const bool escrito = common::writeProfileString("General", "A", "2", file.c_str());
+            ::_exit(escrito ? 1 : errno == EACCES ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(file), before);
 }
 
 TEST(WritingSafety, DirectoryInPlaceOfTheFileFails) {

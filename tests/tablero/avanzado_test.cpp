@@ -8,6 +8,7 @@
 #include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +17,30 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <atomic>
+#include <cerrno>
+#include <dlfcn.h>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
 using namespace tablero;
+
+// fsync wrapped: while discoLleno is set, each call fails as a full disk makes it fail (the
+// data is only then given room on the disk).
+namespace {
+std::atomic<bool> discoLleno{false};
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    if (discoLleno) {
+        errno = ENOSPC;
+        return -1;
+    }
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 using testsupport::readFile;
 using testsupport::ScopedCwd;
@@ -49,6 +68,19 @@ std::string leer(const char* seccion, const char* clave) {
     char valor[1024];
     common::readProfileString(seccion, clave, "<none>", valor, sizeof valor, common::kSettingsFile);
     return valor;
+}
+
+// Answers a box by the button with `texto`.
+std::function<void(QWidget*)> responderCon(const QString& texto) {
+    return [texto](QWidget* modal) {
+        for (auto* boton : modal->findChildren<QPushButton*>())
+            if (boton->text() == texto) {
+                QTest::mouseClick(boton, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no button " << texto.toStdString();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    };
 }
 
 class AvanzadoTest : public ::testing::Test {
@@ -216,7 +248,10 @@ TEST_F(AvanzadoTest, TheEditedRowCannotBeDeselected) {
     EXPECT_EQ(edicion("linea")->text(), "x1");
 
     teclear(edicion("linea"), "x2");
-    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    {
+        CerradorModal cerrador(responderCon("Guardar de todos modos"));  // "x2" is flagged
+        QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    }
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(leer("Lecciones", "Leccion1"), "1,2,3");
     EXPECT_EQ(leer("Lecciones", "Leccion2"), "x2");
@@ -260,9 +295,9 @@ TEST_F(AvanzadoTest, OpeningReadsTheFileOnceAndSavingReplacesItOnce) {
     QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(vigilancia.replacements(), 1);
+    // Only what changed is written.
     std::string esperado = muchas;
     esperado.replace(esperado.find("Leccion1=1\n"), 11, "Leccion1=7-9\n");
-    esperado.replace(esperado.find("[Lecciones]"), 0, "TiempoBit=40\nIdioma=\nPasesPorLeccion=1\n");
     EXPECT_EQ(readFile(archivo()), esperado);
 }
 
@@ -272,7 +307,10 @@ TEST_F(AvanzadoTest, ARowWithAPastedLineBreakIsNotSavedButTheRestIs) {
     edicion("linea")->setFocus();
     edicion("linea")->selectAll();
     edicion("linea")->insert("4\nLeccionActual=3");
-    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    {
+        CerradorModal cerrador(responderCon("Guardar de todos modos"));  // its letters are flagged
+        QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    }
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     std::string esperado = kPlan;
     esperado.replace(esperado.find("TiempoBit=40"), 12, "TiempoBit=25");
@@ -281,14 +319,14 @@ TEST_F(AvanzadoTest, ARowWithAPastedLineBreakIsNotSavedButTheRestIs) {
 
 TEST_F(AvanzadoTest, SavingNumbersAsPercentDAndEnglish) {
     abrir("[General]\nLecciones=1\n");
-    teclear(edicion("tiempoBit"), "-1");
+    teclear(edicion("tiempoBit"), "0");
     teclear(edicion("pasesPorLeccion"), "0");
     QTest::mouseClick(control<QRadioButton>("ingles"), Qt::LeftButton);
     // Enter in the edit line presses "Guardar".
     teclear(edicion("linea"), "1-10");
     QTest::keyClick(edicion("linea"), Qt::Key_Return);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(leer("General", "TiempoBit"), "-1");
+    EXPECT_EQ(leer("General", "TiempoBit"), "0");
     EXPECT_EQ(leer("General", "PasesPorLeccion"), "0");
     EXPECT_EQ(leer("General", "Idioma"), "ingles");
     EXPECT_EQ(leer("Lecciones", "Leccion1"), "1-10");
@@ -297,24 +335,260 @@ TEST_F(AvanzadoTest, SavingNumbersAsPercentDAndEnglish) {
     EXPECT_EQ(leer("General", "PaseActual"), "<none>");
 }
 
-// Puntal shows a lesson's first 1000 numbers only: saving one longer warns once, naming every
-// such lesson, and still writes the text as typed. Exactly 1000 is shown whole.
-TEST_F(AvanzadoTest, SavingLessonsTooLongToShowWarnsAndStillSavesThem) {
+// The time per card is a whole number of tenths and nothing else: "2s" would be saved as 2 (a
+// fifth of a second) and "-5" as a time of some four thousand million tenths. The line under
+// the field says what the time means as it is typed.
+TEST_F(AvanzadoTest, TheTimePerCardTakesWholeNumbersOnlyAndSaysWhatTheyMean) {
+    struct Caso {
+        QString tecleado;
+        const char* guardado;  // "TiempoBit" after "Guardar"; null when it is refused
+        QString nota;
+    };
+    const Caso casos[] = {
+        {"40", "40", "4 s por tarjeta"},
+        {"25", "25", "2,5 s por tarjeta"},
+        {" 7 ", "7", "0,7 s por tarjeta"},
+        {"0", "0", "0: cada lección termina al instante"},
+        {"2147483647", "2147483647", "214748364,7 s por tarjeta"},
+        {"2s", nullptr, ""},
+        {"-5", nullptr, ""},
+        {"+5", nullptr, ""},
+        {"4 0", nullptr, ""},
+        {"2147483648", nullptr, ""},
+        {"", nullptr, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado.toStdString());
+        avisos.mensajes.clear();
+        abrir(kPlan);
+        teclear(edicion("tiempoBit"), c.tecleado);
+        EXPECT_EQ(control<QLabel>("notaTiempo")->text(), c.nota);
+        pulsar("guardar");
+        if (c.guardado) {
+            EXPECT_EQ(dlg->result(), QDialog::Accepted);
+            EXPECT_EQ(leer("General", "TiempoBit"), c.guardado);
+            EXPECT_TRUE(avisos.mensajes.empty());
+        } else {
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+            EXPECT_EQ(readFile(archivo()), kPlan);
+            EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
+        }
+    }
+    // It says so from the start, too.
+    abrir(planCon({{"TiempoBit=40", "TiempoBit=0"}}));
+    EXPECT_EQ(control<QLabel>("notaTiempo")->text(), "0: cada lección termina al instante");
+}
+
+// A save that did not happen says why and keeps the dialog open with what was typed.
+TEST_F(AvanzadoTest, ASaveThatFailsSaysWhyAndKeepsWhatWasTyped) {
+    namespace fs = std::filesystem;
+    const QString carpeta = QDir::toNativeSeparators(QDir::currentPath());
+    struct Caso {
+        const char* nombre;
+        std::function<void()> estropear, arreglar;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"read-only file",
+         [this] { fs::permissions(archivo(), fs::perms::owner_read | fs::perms::group_read); },
+         [this] { fs::permissions(archivo(), fs::perms::owner_read | fs::perms::owner_write); },
+         "el archivo Tablero.ini es de solo lectura"},
+        {"read-only folder",
+         [this] { fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec); },
+         [this] { fs::permissions(dir.path(), fs::perms::owner_all); },
+         "la carpeta " + carpeta + " es de solo lectura"},
+        {"full disk", [] { discoLleno = true; }, [] { discoLleno = false; }, "el disco está lleno"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        avisos.mensajes.clear();
+        abrir(kPlan);
+        teclear(edicion("tiempoBit"), "25");
+        teclear(edicion("linea"), "4,5");
+        c.estropear();
+        pulsar("guardar");
+        c.arreglar();
+        EXPECT_EQ(avisos.mensajes, std::vector<QString>{"No se ha podido guardar el plan: " + c.motivo +
+                                                        ".\nLo escrito sigue aquí."});
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(readFile(archivo()), kPlan);
+        EXPECT_EQ(edicion("tiempoBit")->text(), "25");
+        EXPECT_EQ(edicion("linea")->text(), "4,5");
+        // Mended, the same "Guardar" saves it.
+        pulsar("guardar");
+        EXPECT_EQ(dlg->result(), QDialog::Accepted);
+        EXPECT_EQ(leer("Lecciones", "Leccion1"), "4,5");
+    }
+}
+
+// Saving lessons that Puntal reads otherwise than written (here too long to show whole, and
+// letters) asks once, naming each; "Corregir" writes nothing and puts the edit line on the
+// first, "Guardar de todos modos" writes the texts as typed. Lessons left as they were are
+// not asked about again.
+TEST_F(AvanzadoTest, SavingFlaggedLessonsAsksOnceAndSavesThemOnlyWhenTheAdultInsists) {
+    const std::string archivoMarcado = planCon({{"Leccion2=1-5", "Leccion2=a"}});
+    for (const QString respuesta : {"Corregir", "Guardar de todos modos"}) {
+        SCOPED_TRACE(respuesta.toStdString());
+        abrir(archivoMarcado);
+        teclear(edicion("linea"), "1-999999999999");
+        pulsarFila(2);
+        teclear(edicion("linea"), "0-500,0-500,dos");
+        pulsarFila(1);  // "a", as the file had it
+        CerradorModal cerrador(responderCon(respuesta));
+        pulsar("guardar");
+        ASSERT_EQ(cerrador.titulos, std::vector<QString>{"Tablero"});
+        EXPECT_TRUE(avisos.mensajes.empty());
+        if (respuesta == "Corregir") {
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_EQ(readFile(archivo()), archivoMarcado);
+            EXPECT_EQ(dlg->m_filaEditada, 0);
+            EXPECT_EQ(edicion("linea")->text(), "1-999999999999");
+            EXPECT_EQ(dlg->focusWidget(), edicion("linea"));
+        } else {
+            EXPECT_EQ(dlg->result(), QDialog::Accepted);
+            EXPECT_EQ(leer("Lecciones", "Leccion1"), "1-999999999999");
+            EXPECT_EQ(leer("Lecciones", "Leccion2"), "a");
+            EXPECT_EQ(leer("Lecciones", "Leccion3"), "0-500,0-500,dos");
+        }
+    }
+    // Nothing flagged among the changed lessons: no question.
+    abrir(archivoMarcado);
+    teclear(edicion("linea"), "1-100");
+    CerradorModal cerrador;
+    pulsar("guardar");
+    EXPECT_TRUE(cerrador.titulos.empty());
+    EXPECT_EQ(leer("Lecciones", "Leccion1"), "1-100");
+}
+
+TEST_F(AvanzadoTest, TheQuestionNamesEachFlaggedLessonAndWhatPuntalWillDo) {
     abrir(kPlan);
-    teclear(edicion("linea"), "1-999999999999");
+    teclear(edicion("linea"), "5 6 7");
     pulsarFila(2);
-    teclear(edicion("linea"), "0-500,0-500");
-    pulsarFila(1);
-    teclear(edicion("linea"), "1-1000");
-    QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
+    teclear(edicion("linea"), "1-2000");
+    QString texto;
+    CerradorModal cerrador([&texto](QWidget* modal) {
+        texto = qobject_cast<QMessageBox*>(modal)->text();
+        QTest::keyClick(modal, Qt::Key_Escape);  // as "Corregir"
+    });
+    pulsar("guardar");
+    EXPECT_EQ(texto.toStdString(),
+              "Puntal no leerá estas lecciones como están escritas:\n\n"
+              "Lección 1: «5 6 7»: los espacios no separan números; Puntal lo lee como 567\n"
+              "Lección 3: «1-2000»: en una tarjeta caben unas 150 bolas; Puntal muestra las que caben\n"
+              "Lección 3: 2000 tarjetas: Puntal muestra solo las 1000 primeras");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(readFile(archivo()), kPlan);
+}
+
+// The line under the edit line says what the child will see of the lesson typed there, at the
+// time per card typed above, and flags what Puntal reads otherwise.
+TEST_F(AvanzadoTest, ThePreviewFollowsTheEditLineAndTheTime) {
+    abrir(kPlan);
+    auto* vista = control<QLabel>("vistaPrevia");
+    EXPECT_EQ(vista->text(), "3 tarjetas: 1, 2, 3 (unos 12 s)");
+    teclear(edicion("linea"), "1-5");
+    EXPECT_EQ(vista->text(), "5 tarjetas: del 1 al 5 en orden al azar (unos 20 s)");
+    teclear(edicion("tiempoBit"), "20");
+    EXPECT_EQ(vista->text(), "5 tarjetas: del 1 al 5 en orden al azar (unos 10 s)");
+    teclear(edicion("linea"), "dos,tres");
+    EXPECT_EQ(vista->text(),
+              "2 tarjetas: 0, 0 (unos 4 s)\n«dos» no es un número: Puntal lo lee como 0\n"
+              "(y 1 aviso más)");
+    EXPECT_TRUE(vista->toolTip().contains("«tres»"));
+    pulsarFila(2);
+    EXPECT_EQ(vista->text(), "5 tarjetas: 10, 20, del 5 al 7 en orden al azar (unos 10 s)");
+    EXPECT_TRUE(dlg->rect().contains(vista->geometry()));
+}
+
+// Two windows on one plan: what this one writes is what was changed in it, so a lesson the
+// other saved meanwhile stays.
+TEST_F(AvanzadoTest, SavingWritesOnlyWhatWasChangedHere) {
+    abrir(kPlan);
+    const std::string otraVentana = planCon(
+        {{"Leccion1=1,2,3", "Leccion1=7,7"}, {"Idioma=ingles", "Idioma="}});
+    writeFile(archivo(), otraVentana);
+    teclear(edicion("tiempoBit"), "30");
+    CerradorModal cerrador;
+    pulsar("guardar");
+    EXPECT_TRUE(cerrador.titulos.empty());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    ASSERT_EQ(avisos.mensajes.size(), 1u);
-    EXPECT_EQ(
-        avisos.mensajes[0].toStdString(),
-        "Lecciones con más de 1000 números: 1, 3.\nPuntal mostrará solo los 1000 primeros de cada una.");
-    EXPECT_EQ(leer("Lecciones", "Leccion1"), "1-999999999999");
-    EXPECT_EQ(leer("Lecciones", "Leccion2"), "1-1000");
-    EXPECT_EQ(leer("Lecciones", "Leccion3"), "0-500,0-500");
+    EXPECT_EQ(readFile(archivo()), planCon({{"Leccion1=1,2,3", "Leccion1=7,7"},
+                                            {"Idioma=ingles", "Idioma="},
+                                            {"TiempoBit=40", "TiempoBit=30"}}));
+}
+
+// A value changed here and, since the dialog opened, in the file too: the adult chooses.
+TEST_F(AvanzadoTest, AValueChangedHereAndInTheFileMeanwhileAsksWhichStays) {
+    struct Caso {
+        const char* respuesta;
+        std::string despues;  // the file afterwards; empty when the dialog stays open
+    };
+    const std::string otraVentana = planCon({{"TiempoBit=40", "TiempoBit=50"}});
+    const Caso casos[] = {
+        {"Los de aquí", planCon({{"TiempoBit=40", "TiempoBit=30"}, {"Leccion3=10,20,5-7", "Leccion3=4"}})},
+        {"Los del archivo",
+         planCon({{"TiempoBit=40", "TiempoBit=50"}, {"Leccion3=10,20,5-7", "Leccion3=4"}})},
+        {"Volver al diálogo", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        abrir(kPlan);
+        writeFile(archivo(), otraVentana);
+        teclear(edicion("tiempoBit"), "30");
+        pulsarFila(2);
+        teclear(edicion("linea"), "4");
+        QString pregunta;
+        CerradorModal cerrador([&](QWidget* modal) {
+            pregunta = qobject_cast<QMessageBox*>(modal)->text();
+            responderCon(QString::fromUtf8(c.respuesta))(modal);
+        });
+        pulsar("guardar");
+        EXPECT_EQ(cerrador.titulos.size(), 1u);
+        EXPECT_TRUE(pregunta.contains(QString::fromUtf8("TiempoBit: aquí «30», en el archivo «50»")))
+            << pregunta.toStdString();
+        EXPECT_FALSE(pregunta.contains("Leccion3"));
+        if (c.despues.empty()) {
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_EQ(readFile(archivo()), otraVentana);
+        } else {
+            EXPECT_EQ(dlg->result(), QDialog::Accepted);
+            EXPECT_EQ(readFile(archivo()), c.despues);
+        }
+    }
+}
+
+// With no plan yet, Advanced offers a starter plan; it is written only when taken and saved.
+TEST_F(AvanzadoTest, AnEmptyPlanIsOfferedAStarterPlanWrittenOnlyWhenTaken) {
+    const QStringList inicio = {"1-5",   "6-10",  "11-15", "16-20", "21-25",
+                                "26-30", "31-35", "36-40", "41-45", "46-50"};
+    abrir(std::nullopt);
+    auto* boton = control<QPushButton>("planDeInicio");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_TRUE(boton->isVisible());
+    pulsar("planDeInicio");
+    EXPECT_EQ(filas(), inicio);
+    EXPECT_EQ(edicion("linea")->text(), "1-5");
+    EXPECT_EQ(edicion("pasesPorLeccion")->text(), "3");
+    EXPECT_EQ(edicion("tiempoBit")->text(), "40");
+    EXPECT_FALSE(std::filesystem::exists(archivo()));
+    pulsar("guardar");
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(leer("General", "Lecciones"), "10");
+    EXPECT_EQ(leer("General", "PasesPorLeccion"), "3");
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(leer("Lecciones", claveLeccion(static_cast<uint32_t>(n)).c_str()),
+                  inicio[n - 1].toStdString());
+
+    // Ignored: nothing is written. Offered for lessons that are all empty too, never over a plan.
+    std::filesystem::remove(archivo());
+    abrir(std::nullopt);
+    pulsar("cancelar");
+    EXPECT_FALSE(std::filesystem::exists(archivo()));
+    abrir("[General]\nLecciones=2\n[Lecciones]\nLeccion1= \n");
+    EXPECT_NE(control<QPushButton>("planDeInicio"), nullptr);
+    abrir(kPlan);
+    EXPECT_EQ(control<QPushButton>("planDeInicio"), nullptr);
 }
 
 TEST_F(AvanzadoTest, CancelEscapeAndCloseWriteNothing) {
@@ -388,7 +662,10 @@ TEST_F(AvanzadoTest, AFailedCheckPutsTheSelectionBackOnTheRowBeingEdited) {
     // What is typed next, with the time mended, goes into the highlighted row: lesson 1.
     teclear(edicion("tiempoBit"), "40");
     teclear(edicion("linea"), "333");
-    QTest::keyClick(edicion("linea"), Qt::Key_Return);
+    {
+        CerradorModal cerrador(responderCon("Guardar de todos modos"));  // more balls than fit
+        QTest::keyClick(edicion("linea"), Qt::Key_Return);
+    }
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(leer("Lecciones", "Leccion1"), "333");
     EXPECT_EQ(leer("Lecciones", "Leccion3"), "10,20,5-7");
@@ -400,9 +677,10 @@ TEST_F(AvanzadoTest, NoLessonsGiveAnEmptyListAndSaveOnlyTheGeneralValues) {
     EXPECT_EQ(edicion("linea")->text(), "");
     EXPECT_EQ(dlg->m_filaEditada, -1);
     teclear(edicion("linea"), "1,2");
+    teclear(edicion("tiempoBit"), "30");
     QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(readFile(archivo()), "[General]\nLecciones=0\nTiempoBit=40\nIdioma=\nPasesPorLeccion=1\n");
+    EXPECT_EQ(readFile(archivo()), "[General]\nLecciones=0\nTiempoBit=30\n");
 }
 
 TEST_F(AvanzadoTest, ANegativeCountShowsAtMostTheRowLimit) {

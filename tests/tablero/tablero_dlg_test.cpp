@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -143,6 +144,86 @@ TEST_F(TableroDlgTest, AcceptedLessonShowsTheFileValuesAgain) {
     teclear(leccion(), "3");
     EXPECT_EQ(pase()->text(), "2");  // re-read from the file
     EXPECT_EQ(readFile(archivo()), plan("3", "2"));
+}
+
+// A lesson typed into a plan that cannot be saved stays as typed and the message says why.
+TEST_F(TableroDlgTest, ALessonThatCannotBeSavedSaysWhyAndStaysAsTyped) {
+    abrir(plan("2", "1"));
+    std::filesystem::permissions(archivo(), std::filesystem::perms::owner_read);
+    teclear(leccion(), "3");
+    std::filesystem::permissions(archivo(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{QString::fromUtf8(
+                                   "No se ha podido guardar el plan: el archivo Tablero.ini es de "
+                                   "solo lectura.\nLo escrito sigue aquí.")});
+    EXPECT_EQ(leccion()->text(), "3");
+    EXPECT_EQ(readFile(archivo()), plan("2", "1"));
+}
+
+// Under the content, one line says what the child will see; with no plan yet, or today's
+// lesson empty, what to do instead.
+TEST_F(TableroDlgTest, TheLineUnderTheContentPreviewsTheLessonOrSaysWhatToDo) {
+    const QString queHacer = QString::fromUtf8("Escriba los números de la lección en Avanzado…");
+    struct Caso {
+        std::string archivo;  // empty: no file
+        QString linea;
+    };
+    const Caso casos[] = {
+        {"", queHacer},
+        {plan("2", "1"), "5 tarjetas: del 1 al 5 en orden al azar (unos 20 s)"},
+        {"[General]\nLeccionActual=3\nLecciones=3\nTiempoBit=10\n[Lecciones]\nLeccion3=10,20,5-7\n",
+         "5 tarjetas: 10, 20, del 5 al 7 en orden al azar (unos 5 s)"},
+        {plan("7", "1"), queHacer},  // beyond the plan: no content
+        {"[General]\nLeccionActual=2\n[Lecciones]\nLeccion2=  \n", queHacer},
+        {"[Lecciones]\nLeccion1=5 6\n",
+         QString::fromUtf8(
+             "1 tarjeta: 56 (unos 4 s)\n«5 6»: los espacios no separan números; Puntal lo lee como 56")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        std::filesystem::remove(archivo());
+        if (c.archivo.empty()) {
+            dlg = std::make_unique<CTableroDlg>();
+            mostrarActiva(dlg.get());
+        } else {
+            abrir(c.archivo);
+        }
+        EXPECT_EQ(etiqueta("vistaPrevia")->text(), c.linea);
+        EXPECT_LE(etiqueta("vistaPrevia")->geometry().bottom(), boton("empezar")->geometry().top());
+    }
+    // It follows today's lesson.
+    abrir(plan("2", "1"));
+    teclear(leccion(), "1");
+    EXPECT_EQ(etiqueta("vistaPrevia")->text(), "3 tarjetas: 1, 2, 3 (unos 12 s)");
+}
+
+// "Empezar" on an empty lesson asks before showing a card of nothing.
+TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirst) {
+    // No Puntal to start: going on shows the message that says so.
+    const QByteArray ruta = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    for (auto respuesta : {QMessageBox::No, QMessageBox::Yes}) {
+        avisos.mensajes.clear();
+        abrir("[General]\nLeccionActual=1\n");
+        {
+            CerradorModal cerrador([respuesta](QWidget* modal) {
+                QTest::mouseClick(qobject_cast<QMessageBox*>(modal)->button(respuesta), Qt::LeftButton);
+            });
+            QTest::mouseClick(boton("empezar"), Qt::LeftButton);
+            EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Tablero"});
+        }
+        // Only after "Sí" does it go on to start the lesson.
+        EXPECT_EQ(avisos.mensajes.size(), respuesta == QMessageBox::Yes ? 1u : 0u);
+    }
+    avisos.mensajes.clear();
+    abrir(plan("2", "1"));
+    {
+        CerradorModal cerrador;
+        QTest::mouseClick(boton("empezar"), Qt::LeftButton);
+        EXPECT_TRUE(cerrador.titulos.empty());
+    }
+    EXPECT_EQ(avisos.mensajes.size(), 1u);
+    qputenv("PATH", ruta);
 }
 
 TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {
@@ -379,13 +460,17 @@ TEST_F(TableroDlgTest, TheFocusedControlHasARingTheDefaultButtonNone) {
 TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     abrir(plan("2", "1"));
     const tablero::Unidades u(dlg->font());
+    // The preview's row under the content moves what lies below it down by the row's height.
+    const int fila = boton("empezar")->y() - u.y(90);
+    EXPECT_GE(fila, etiqueta("vistaPrevia")->height());
+    EXPECT_LE(etiqueta("vistaPrevia")->geometry().bottom(), boton("empezar")->y());
     EXPECT_EQ(dlg->windowTitle(), "Tablero");
-    EXPECT_EQ(dlg->size(), u.size(271, 113));
+    EXPECT_EQ(dlg->size(), u.size(271, 113) + QSize(0, fila));
     EXPECT_EQ(leccion()->geometry(), u.rect(71, 23, 30, 12));
     EXPECT_EQ(pase()->geometry(), u.rect(195, 23, 30, 12));
-    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 90, 50, 16));
-    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 90, 50, 16));
-    EXPECT_EQ(boton("diario")->geometry(), u.rect(214, 71, 50, 14));
+    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 90, 50, 16).translated(0, fila));
+    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 90, 50, 16).translated(0, fila));
+    EXPECT_EQ(boton("diario")->geometry(), u.rect(214, 71, 50, 14).translated(0, fila));
     EXPECT_EQ(boton("diario")->text(), QString::fromUtf8("Diario…"));
     EXPECT_TRUE(boton("empezar")->isDefault());
     EXPECT_EQ(boton("empezar")->text(), "Empezar");
@@ -394,8 +479,8 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     QStringList etiquetas;
     for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
     EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Hoy: ninguna lección todavía"),
-                                      QString::fromUtf8("Lección de hoy:"),
-                                      "Contenido:", "Pase Actual: ", "de 3", "de 2"}));
+                                      QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ",
+                                      "de 3", "de 2", "5 tarjetas: del 1 al 5 en orden al azar (unos 20 s)"}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
     EXPECT_TRUE(campo->isEnabled());
     EXPECT_TRUE(campo->isReadOnly());

@@ -97,12 +97,15 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     CTableroDlg principal;
     EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit",
                                              "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2",
-                                             "Today: no lesson yet", QString::fromUtf8("Diary…")}));
+                                             "Type the lesson's numbers in Advanced…", "Today: no lesson yet",
+                                             QString::fromUtf8("Diary…")}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado),
               ordenados({"Advanced settings...", "Language", "Spanish", "English", "Voice…", "Save", "Cancel",
                          "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
-                         "Passes per lesson:", "List of lessons", "General", "Try"}));
+                         "Passes per lesson:", "List of lessons", "General", "Try", "4 s per card",
+                         "Empty lesson: Puntal would show a card without balls",
+                         "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
     DiarioDlg diario;
     QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
     EXPECT_EQ(textos(&diario), ordenados({"Diary", "Lessons per day, the last 30 days (today at the right):",
@@ -130,6 +133,7 @@ TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) 
             textos(&principal),
             ordenados({"Tablero", "Empezar", "Avanzado...", "Salir", QString::fromUtf8("Lección de hoy:"),
                        "Contenido:", "Pase Actual: ", "de 3", "de 2",
+                       QString::fromUtf8("Escriba los números de la lección en Avanzado…"),
                        QString::fromUtf8("Hoy: ninguna lección todavía"), QString::fromUtf8("Diario…")}))
             << idioma;
         EXPECT_EQ(textosDeQt(), QStringList({"Aceptar", "&Deshacer", "&Rehacer", "Cor&tar", "&Copiar",

@@ -1,0 +1,39 @@
+#pragma once
+// What the child will see, said to the adult while a lesson is typed: the cards a lesson's
+// content makes, read the way Puntal reads it (common::readLessonContent), how long they take,
+// and the items that Puntal reads as something the adult surely did not mean, each with what
+// Puntal will do with it. Plain logic: the dialogs show its texts.
+#include <cstdint>
+
+#include <QString>
+#include <QStringList>
+
+namespace tablero {
+
+// A card holds about this many balls: a larger number shows the ones that fit.
+inline constexpr int32_t kBolasQueCaben = 150;
+// Puntal reads a lesson's content into a buffer of 1024 bytes: it sees the first 1023.
+inline constexpr qsizetype kLargoLeido = 1023;
+
+// The time per card ("TiempoBit", in tenths of a second) as the adult reads it: "4 s por
+// tarjeta", "2,5 s por tarjeta"; 0 says that every lesson ends at once.
+QString textoTiempoBit(uint32_t decimas);
+
+struct VistaPrevia {
+    int64_t tarjetas = 0;  // the cards Puntal shows (the first kMaxLessonCards at most)
+    QString linea;         // "5 tarjetas: 1, 2, 3, 4, 5 (unos 20 s)"
+    QStringList avisos;    // one text for each item Puntal reads otherwise than written
+
+    bool marcada() const { return !avisos.isEmpty(); }
+    // The line, then the first warnings (and how many more there are), one per line.
+    QString texto(int avisosMostrados = 2) const;
+};
+
+// The preview of `contenido` (a lesson's text as typed) at `decimas` tenths of a second per card.
+VistaPrevia vistaPrevia(const QString& contenido, uint32_t decimas);
+
+// The empty lesson (nothing but blanks): Puntal shows one card of no balls. Its preview says
+// so in its line and has no warning.
+bool leccionVacia(const QString& contenido);
+
+}  // namespace tablero
