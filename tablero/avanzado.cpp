@@ -9,6 +9,7 @@
 
 #include "common/lesson_content.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -124,8 +125,8 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     cancelar_ = crearBoton(this, u, tr("Cancelar"), "cancelar", 105, 216, 50, 14);
     anadir_ = crearBoton(this, u, tr("Añadir lección"), "anadir", 14, 191, 60, 14);
     quitar_ = crearBoton(this, u, tr("Quitar la última lección"), "quitar", 78, 191, 91, 14);
-    crearEtiqueta(this, u, tr("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16);
-    crearEtiqueta(this, u, tr("Pases por lección:"), 14, 41, 115, 10);
+    crearEtiqueta(this, u, tr("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16)->setBuddy(tiempoBit_);
+    crearEtiqueta(this, u, tr("Pases por lección:"), 14, 41, 115, 10)->setBuddy(pasesPorLeccion_);
     crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 169, 107);
     crearGrupo(this, u, tr("General"), 7, 7, 169, 48);
     new MarcoFoco(this);
@@ -145,14 +146,14 @@ void Avanzado::OnInitDialog() {
     tiempoBit_->setFocus();
 }
 
-bool Avanzado::intercambiar(Sentido sentido) {
+Intercambio Avanzado::intercambiar(Sentido sentido) {
     Intercambio dx(sentido);
     dx.numero(tiempoBit_, m_tiempoBit);
     dx.texto(linea_, m_linea);
     dx.numero(pasesPorLeccion_, m_pasesPorLeccion);
     dx.marca(espanol_, m_espanol);
     dx.marca(ingles_, m_ingles);
-    return dx.correcto();
+    return dx;
 }
 
 void Avanzado::leerConfiguracion() {

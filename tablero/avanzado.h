@@ -24,8 +24,8 @@ public:
 
     void leerConfiguracion();
     void guardarConfiguracion();
-    bool leerCampos() { return intercambiar(tablero::Sentido::leer); }
-    bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar); }
+    bool leerCampos() { return intercambiar(tablero::Sentido::leer).correcto(); }
+    bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar).correcto(); }
 
     void OnInitDialog();
     void OnLbnSelchangeLista();
@@ -51,7 +51,7 @@ public:
     bool m_filasCambiadas = false;
 
 private:
-    bool intercambiar(tablero::Sentido sentido);
+    tablero::Intercambio intercambiar(tablero::Sentido sentido);
     // The edit line's text goes back into its row, in place, so that the row keeps its
     // selection (nothing when it belongs to no row).
     void devolverLinea();

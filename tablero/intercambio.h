@@ -6,7 +6,10 @@
 //     and no change notification of a control is delivered meanwhile;
 //   - leer: the controls go into the fields. The first control that fails stops the list:
 //     its message is shown in a box captioned "Tablero", then the control gets the focus with
-//     its whole text selected; the fields after it keep their values.
+//     its whole text selected; the fields after it keep their values;
+//   - comprobar: as leer, but a failure is only recorded (`fallido`, `mensaje`): no box, and
+//     the focus stays where it is.
+// A message names its field by the text of the label whose buddy the control is.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,7 +24,7 @@ namespace tablero {
 
 class CampoContenido;
 
-enum class Sentido { leer, mostrar };
+enum class Sentido { leer, mostrar, comprobar };
 
 class Intercambio {
 public:
@@ -37,12 +40,18 @@ public:
 
     // True while no control has failed.
     bool correcto() const { return correcto_; }
+    // The control that failed and its message (null and empty while none has).
+    QWidget* fallido() const { return fallido_; }
+    const QString& mensaje() const { return mensaje_; }
 
 private:
+    bool lee() const { return sentido_ != Sentido::mostrar; }
     void fallar(QWidget* control, const QString& mensaje);
 
     Sentido sentido_;
     bool correcto_ = true;
+    QWidget* fallido_ = nullptr;
+    QString mensaje_;
     QLineEdit* ultimoNumero_ = nullptr;
 };
 
@@ -52,9 +61,13 @@ private:
 // when no digit follows.
 std::optional<uint32_t> leerSinSigno(const QString& texto);
 
-// The messages, in the dialog framework's own words.
-QString mensajeEntero();
-QString mensajeRango(uint32_t minimo, uint32_t maximo);
+// The messages, in the dialog's language, each naming its field: "Lección de hoy: escriba un
+// número entero entre 1 y 3.".
+QString mensajeEntero(const QString& campo);
+QString mensajeRango(const QString& campo, uint32_t minimo, uint32_t maximo);
+// The name of `control`'s field: the text of the label whose buddy it is, without its access
+// key mark and closing colon ("Lección de hoy"); empty when no label names it.
+QString nombreDeCampo(const QWidget* control);
 
 // Shows a failure message over `dueno`. The default is a message box with an exclamation icon
 // and an OK button; tests install their own to collect the messages.

@@ -5,6 +5,7 @@
 #include "tablero/ajustes.h"
 #include "tablero/avanzado.h"
 #include "tablero/campo_contenido.h"
+#include "tablero/comprobacion_en_linea.h"
 #include "tablero/controles.h"
 #include "tablero/icono.h"
 #include "tablero/marco_foco.h"
@@ -36,22 +37,27 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     setWindowTitle(QStringLiteral("Tablero"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const Unidades u(font());
-    setFixedSize(u.size(271, 97));
+    setFixedSize(u.size(271, 107));
 
-    // In tab order.
+    // In tab order. Under the fields, the line that says what is wrong with a typed value.
     leccion_ = crearEdicion(this, u, "leccion", 71, 23, 30, 12);
     contenido_ = new CampoContenido(this);
     contenido_->setObjectName(QStringLiteral("contenido"));
-    contenido_->setGeometry(u.rect(71, 42, 193, 16));
+    contenido_->setGeometry(u.rect(71, 52, 193, 16));
     // Two whole lines, however tall the font's lines are against its height.
     contenido_->resize(contenido_->width(), std::max(contenido_->height(), contenido_->altoPara(2)));
-    auto* empezar = crearBoton(this, u, tr("Empezar"), "empezar", 45, 74, 50, 16, true);
-    auto* avanzado = crearBoton(this, u, tr("Avanzado..."), "avanzado", 111, 74, 50, 16);
-    auto* salir = crearBoton(this, u, tr("Salir"), "salir", 177, 74, 50, 16);
-    crearEtiqueta(this, u, tr("Lección de hoy:"), 7, 25, 63, 8);
-    crearEtiqueta(this, u, tr("Contenido:"), 7, 44, 63, 13);
-    crearEtiqueta(this, u, tr("Pase Actual: "), 144, 25, 43, 8);
+    auto* empezar = crearBoton(this, u, tr("Empezar"), "empezar", 45, 84, 50, 16, true);
+    auto* avanzado = crearBoton(this, u, tr("Avanzado..."), "avanzado", 111, 84, 50, 16);
+    auto* salir = crearBoton(this, u, tr("Salir"), "salir", 177, 84, 50, 16);
+    crearEtiqueta(this, u, tr("Lección de hoy:"), 7, 25, 63, 8)->setBuddy(leccion_);
+    crearEtiqueta(this, u, tr("Contenido:"), 7, 54, 63, 13);
+    auto* etiquetaPase = crearEtiqueta(this, u, tr("Pase Actual: "), 144, 25, 43, 8);
     pase_ = crearEdicion(this, u, "pase", 195, 23, 30, 12);
+    etiquetaPase->setBuddy(pase_);
+    auto* aviso = crearEtiqueta(this, u, QString(), 7, 39, 257, 10);
+    aviso->setObjectName(QStringLiteral("aviso"));
+    comprobacion_ = new ComprobacionEnLinea(aviso, [this](Sentido sentido) { return intercambiar(sentido); },
+                                            {leccion_, pase_});
     deLecciones_ = crearEtiqueta(this, u, QString(), 104, 25, 38, 8);
     deLecciones_->setObjectName(QStringLiteral("deLecciones"));
     dePases_ = crearEtiqueta(this, u, QString(), 228, 25, 38, 8);
@@ -83,14 +89,14 @@ void CTableroDlg::OnInitDialog() {
     leccion_->setFocus();
 }
 
-bool CTableroDlg::intercambiar(Sentido sentido) {
+Intercambio CTableroDlg::intercambiar(Sentido sentido) {
     Intercambio dx(sentido);
     dx.numero(leccion_, m_leccion);
     dx.rango(m_leccion, 1, m_lecciones);
     dx.texto(contenido_, m_contenido);
     dx.numero(pase_, m_pase);
     dx.rango(m_pase, 1, m_pasesPorLeccion);
-    return dx.correcto();
+    return dx;
 }
 
 void CTableroDlg::leerConfiguracion() {
@@ -136,8 +142,11 @@ void CTableroDlg::OnEnChangeLeccion() { confirmarCambio(leccion_); }
 void CTableroDlg::OnEnChangePase() { confirmarCambio(pase_); }
 
 void CTableroDlg::confirmarCambio(QLineEdit* cambiado) {
-    if (cambiado->text().left(1023).isEmpty()) return;
-    if (!leerCampos()) return;
+    if (cambiado->text().left(1023).isEmpty()) {
+        comprobacion_->limpiar();
+        return;
+    }
+    if (!comprobacion_->comprobar()) return;
     escribirLeccionYPase();
     refrescar();
 }
@@ -150,6 +159,7 @@ void CTableroDlg::escribirLeccionYPase() {
 }
 
 void CTableroDlg::OnBnClickedEmpezar() {
+    if (!comprobacion_->confirmar()) return;
     const char* const ruta = std::getenv("PATH");
     const std::filesystem::path propia = carpetaPropia();
     const auto programa = buscarPrograma("Puntal", propia, ruta);
@@ -178,6 +188,7 @@ void CTableroDlg::noSeInicia(const QString& motivo) {
 }
 
 void CTableroDlg::OnBnClickedAvanzado() {
+    if (!comprobacion_->confirmar()) return;
     // What was saved there (contents, number of passes, the plan grown or shrunk) shows, and is
     // checked against, at once.
     if (Avanzado(this).exec() == QDialog::Accepted) refrescar();

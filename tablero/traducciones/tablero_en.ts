@@ -161,12 +161,12 @@ Puntal will show only the first %1 of each.</translation>
 <context>
     <name>Intercambio</name>
     <message>
-        <source>Please enter a positive integer.</source>
-        <translation>Please enter a positive integer.</translation>
+        <source>escriba un número entero.</source>
+        <translation>please type a whole number.</translation>
     </message>
     <message>
-        <source>Please enter an integer between %1 and %2.</source>
-        <translation>Please enter an integer between %1 and %2.</translation>
+        <source>escriba un número entero entre %1 y %2.</source>
+        <translation>please type a whole number from %1 to %2.</translation>
     </message>
 </context>
 </TS>

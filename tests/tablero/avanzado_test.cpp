@@ -44,6 +44,10 @@ const std::string kPlan =
     "Leccion3=10,20,5-7\n"
     "Leccion4=99\n";
 
+// The message of a time per card that does not read as a number: it names the field.
+const QString kTiempoNoEsNumero = QString::fromUtf8(
+    "Tiempo por bit (decimas de segundo): escriba un número entero.");
+
 std::string leer(const char* seccion, const char* clave) {
     char valor[1024];
     common::readProfileString(seccion, clave, "<none>", valor, sizeof valor, common::kSettingsFile);
@@ -322,7 +326,7 @@ TEST_F(AvanzadoTest, ANonNumberStopsSavingWithOneMessage) {
     teclear(edicion("tiempoBit"), "abc");
     teclear(edicion("linea"), "3");
     QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{kTiempoNoEsNumero});
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(readFile(archivo()), kPlan);
     EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
@@ -334,7 +338,8 @@ TEST_F(AvanzadoTest, ANonNumberKeepsTheEditLineOnItsRowWhenAnotherIsSelected) {
     teclear(edicion("pasesPorLeccion"), "x");
     teclear(edicion("linea"), "6");
     pulsarFila(1);
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(avisos.mensajes,
+              std::vector<QString>{QString::fromUtf8("Pases por lección: escriba un número entero.")});
     EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5", "10,20,5-7"}));
     EXPECT_EQ(dlg->m_filaEditada, 0);
     EXPECT_EQ(edicion("linea")->text(), "6");
@@ -351,7 +356,7 @@ TEST_F(AvanzadoTest, AFailedCheckPutsTheSelectionBackOnTheRowBeingEdited) {
     teclear(edicion("linea"), "111");
     pulsarFila(2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{kTiempoNoEsNumero});
     EXPECT_EQ(dlg->m_filaEditada, 0);
     EXPECT_EQ(dlg->m_lista->currentRow(), 0);
     EXPECT_EQ(dlg->m_lista->selectedItems(), QList<QListWidgetItem*>{dlg->m_lista->item(0)});
@@ -582,7 +587,7 @@ TEST_F(AvanzadoTest, ANonNumberStopsAddingAndRemoving) {
     teclear(edicion("tiempoBit"), "x");
     pulsar("anadir");
     pulsar("quitar");
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>(2, "Please enter a positive integer."));
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>(2, kTiempoNoEsNumero));
     EXPECT_EQ(filas().size(), 3);
     EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
 }

@@ -35,6 +35,7 @@ using testsupport::writeFile;
 namespace {
 
 const QString kAcerca = QString::fromUtf8("Acerca de Tablero y Puntal");
+const QString kLeccionDeHoy = QString::fromUtf8("Lección de hoy");
 
 std::string plan(const std::string& leccion, const std::string& pase, const std::string& lecciones = "3") {
     return "[General]\nLecciones=" + lecciones + "\nLeccionActual=" + leccion + "\nPaseActual=" + pase +
@@ -62,6 +63,8 @@ protected:
     }
     QString contenido() { return campoContenido()->texto(); }
     QLabel* etiqueta(const char* nombre) { return dlg->findChild<QLabel*>(nombre); }
+    // The line under the fields that says what is wrong with a typed value.
+    QLabel* aviso() { return etiqueta("aviso"); }
     // "de N" after the lesson and "de M" after the pass, as shown.
     QStringList cuentas() { return {etiqueta("deLecciones")->text(), etiqueta("dePases")->text()}; }
     QPushButton* boton(const char* nombre) { return dlg->findChild<QPushButton*>(nombre); }
@@ -90,33 +93,37 @@ TEST_F(TableroDlgTest, OpensWithTodaysLessonItsContentAndPass) {
     EXPECT_EQ(readFile(archivo()), plan("7", "-1"));
 }
 
+// A typed value is checked as it is typed, said under the fields and marked; the box comes
+// only when the adult leaves the field with the value still wrong.
 TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
     struct Caso {
         const char* nombre;
-        QString paseTecleado;     // typed into the pass field first (empty: left alone)
-        QString leccionTecleada;  // then typed into the lesson field, key by key
-        bool pegada;              // ... or put in at once, as a paste does
-        std::vector<QString> mensajes;
-        std::string archivo;  // the settings file afterwards
-        QString contenido;    // the content field afterwards
-        const char* foco;     // the control with the focus afterwards
-        QString seleccion;    // and its selected text
+        QString paseTecleado;           // typed into the pass field first (empty: left alone)
+        QString leccionTecleada;        // then typed into the lesson field, key by key
+        bool pegada;                    // ... or put in at once, as a paste does
+        QString enLinea;                // what the line under the fields says then
+        std::string archivo;            // the settings file afterwards
+        QString contenido;              // the content field afterwards
+        std::vector<QString> mensajes;  // the boxes once Tab has left the field
+        const char* foco;               // the control with the focus then
+        QString seleccion;              // and its selected text
     };
-    const QString entero = "Please enter a positive integer.";
-    const QString rango3 = "Please enter an integer between 1 and 3.";
-    const QString rango2 = "Please enter an integer between 1 and 2.";
+    const QString entero = kLeccionDeHoy + ": escriba un número entero.";
+    const QString rango3 = kLeccionDeHoy + ": escriba un número entero entre 1 y 3.";
+    const QString rango2 = QString::fromUtf8("Pase Actual: escriba un número entero entre 1 y 2.");
     const Caso casos[] = {
-        {"cleared", "", "", false, {}, plan("2", "1"), "1-5", "leccion", ""},
-        {"typed 3", "", "3", false, {}, plan("3", "1"), "10,20,5-7", "leccion", ""},
-        {"above the count", "", "5", false, {rango3}, plan("2", "1"), "1-5", "leccion", "5"},
-        {"letters", "", "abc", false, {entero, entero, entero}, plan("2", "1"), "1-5", "leccion", "c"},
-        {"zero", "", "0", false, {rango3}, plan("2", "1"), "1-5", "leccion", "0"},
-        {"pasted minus one", "", "-1", true, {rango3}, plan("2", "1"), "1-5", "leccion", "-1"},
-        {"pass too high", "9", "1", false, {rango2, rango2}, plan("2", "1"), "1-5", "pase", "9"},
-        {"pass with it", "2", "3", false, {}, plan("3", "2"), "10,20,5-7", "leccion", ""},
-        {"pass read as %u", " 2x", "1", false, {entero}, plan("1", "2"), "1,2,3", "leccion", ""},
-        {"two keys", "", "12", false, {rango3}, plan("1", "1"), "1,2,3", "leccion", "12"},
-        {"trailing text", "", "3 bis", true, {}, plan("3", "1"), "10,20,5-7", "leccion", ""},
+        {"cleared", "", "", false, "", plan("2", "1"), "1-5", {}, "empezar", ""},
+        {"typed 3", "", "3", false, "", plan("3", "1"), "10,20,5-7", {}, "empezar", ""},
+        {"above the count", "", "5", false, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "5"},
+        {"letters", "", "abc", false, entero, plan("2", "1"), "1-5", {entero}, "leccion", "abc"},
+        {"zero", "", "0", false, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "0"},
+        {"pasted minus one", "", "-1", true, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "-1"},
+        // Leaving the marked pass field for the lesson field brings its box.
+        {"pass too high", "9", "1", false, rango2, plan("2", "1"), "1-5", {rango2}, "pase", "9"},
+        {"pass with it", "2", "3", false, "", plan("3", "2"), "10,20,5-7", {}, "empezar", ""},
+        {"pass read as %u", " 2x", "1", false, "", plan("1", "2"), "1,2,3", {}, "empezar", ""},
+        {"two keys", "", "12", false, rango3, plan("1", "1"), "1,2,3", {rango3}, "leccion", "12"},
+        {"trailing text", "", "3 bis", true, "", plan("3", "1"), "10,20,5-7", {}, "empezar", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -129,12 +136,77 @@ TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
         } else {
             teclear(leccion(), c.leccionTecleada);
         }
-        EXPECT_EQ(avisos.mensajes, c.mensajes);
+        EXPECT_EQ(aviso()->text(), c.enLinea);
         EXPECT_EQ(readFile(archivo()), c.archivo);
         EXPECT_EQ(contenido(), c.contenido);
+
+        QTest::keyClick(leccion(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(avisos.mensajes, c.mensajes);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.foco);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(), c.seleccion);
+        if (auto* linea = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            EXPECT_EQ(linea->selectedText(), c.seleccion);
+        EXPECT_EQ(readFile(archivo()), c.archivo);
     }
+}
+
+TEST_F(TableroDlgTest, AWrongValueIsMarkedInWordsAndInColourUntilMended) {
+    abrir(plan("2", "1"));
+    const QColor fondo = leccion()->palette().color(QPalette::Base);
+    teclear(leccion(), "5");
+    EXPECT_TRUE(avisos.mensajes.empty());  // no box on the keystroke
+    EXPECT_TRUE(aviso()->isVisible());
+    EXPECT_EQ(aviso()->text(), kLeccionDeHoy + ": escriba un número entero entre 1 y 3.");
+    EXPECT_GE(aviso()->height(), aviso()->heightForWidth(aviso()->width()));  // the words fit
+    EXPECT_NE(leccion()->palette().color(QPalette::Base), fondo);
+    EXPECT_EQ(pase()->palette().color(QPalette::Base), fondo);
+    EXPECT_EQ(QApplication::focusWidget(), leccion());
+    EXPECT_EQ(leccion()->text(), "5");
+
+    QTest::keyClick(leccion(), Qt::Key_Backspace);  // an empty field: nothing to say
+    EXPECT_EQ(aviso()->text(), "");
+    EXPECT_EQ(leccion()->palette().color(QPalette::Base), fondo);
+    teclear(leccion(), "x");
+    QTest::keyClick(leccion(), Qt::Key_Backspace);
+    QTest::keyClick(leccion(), Qt::Key_3);  // mended: written, and the mark goes
+    EXPECT_EQ(aviso()->text(), "");
+    EXPECT_EQ(leccion()->palette().color(QPalette::Base), fondo);
+    EXPECT_EQ(readFile(archivo()), plan("3", "1"));
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST_F(TableroDlgTest, AButtonPressedWithAWrongValueShowsTheBoxOnceAndDoesNothingElse) {
+    const QString rango3 = kLeccionDeHoy + ": escriba un número entero entre 1 y 3.";
+    // Enter in the field (it presses "Empezar"), a click on "Empezar", a click on "Avanzado...".
+    const std::vector<std::function<void()>> pulsaciones = {
+        [this] { QTest::keyClick(leccion(), Qt::Key_Return); },
+        [this] { QTest::mouseClick(boton("empezar"), Qt::LeftButton); },
+        [this] { QTest::mouseClick(boton("avanzado"), Qt::LeftButton); },
+    };
+    for (size_t i = 0; i < pulsaciones.size(); ++i) {
+        avisos.mensajes.clear();
+        abrir(plan("2", "1"));
+        teclear(leccion(), "7");
+        CerradorModal cerrador;  // Advanced, had it opened
+        pulsaciones[i]();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(avisos.mensajes, std::vector<QString>{rango3}) << i;
+        EXPECT_TRUE(cerrador.titulos.empty()) << i;
+        EXPECT_FALSE(dlg->esperandoPrograma()) << i;
+        EXPECT_EQ(QApplication::focusWidget(), leccion()) << i;
+        EXPECT_EQ(leccion()->selectedText(), "7") << i;
+    }
+
+    // "Salir" leaves without a word about it: nothing typed was written.
+    avisos.mensajes.clear();
+    abrir(plan("2", "1"));
+    teclear(leccion(), "7");
+    CerradorModal cerrador;
+    QTest::mouseClick(boton("salir"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(avisos.mensajes.empty());
+    EXPECT_EQ(cerrador.titulos, std::vector<QString>{kAcerca});
+    EXPECT_EQ(readFile(archivo()), plan("2", "1"));
 }
 
 TEST_F(TableroDlgTest, AcceptedLessonShowsTheFileValuesAgain) {
@@ -162,37 +234,33 @@ TEST_F(TableroDlgTest, APassTypedAloneIsWrittenWithTheLesson) {
         const char* nombre;
         std::string antes;  // the settings file when the dialog opens
         QString tecleado;   // typed into the pass field, key by key
-        std::vector<QString> mensajes;
+        QString enLinea;    // what the line under the fields says
         std::string despues;
-        const char* foco;
+        const char* marcado;  // the field marked as wrong, if any
     };
-    const QString entero = "Please enter a positive integer.";
     const Caso casos[] = {
-        {"accepted", plan("2", "2"), "1", {}, plan("2", "1"), "pase"},
-        {"cleared", plan("2", "2"), "", {}, plan("2", "2"), "pase"},
-        {"above the passes",
-         plan("2", "2"),
-         "3",
-         {"Please enter an integer between 1 and 2."},
-         plan("2", "2"),
-         "pase"},
-        {"letters", plan("2", "2"), "x", {entero}, plan("2", "2"), "pase"},
+        {"accepted", plan("2", "2"), "1", "", plan("2", "1"), ""},
+        {"cleared", plan("2", "2"), "", "", plan("2", "2"), ""},
+        {"above the passes", plan("2", "2"), "3",
+         QString::fromUtf8("Pase Actual: escriba un número entero entre 1 y 2."), plan("2", "2"), "pase"},
+        {"letters", plan("2", "2"), "x", QString::fromUtf8("Pase Actual: escriba un número entero."),
+         plan("2", "2"), "pase"},
         // The lesson is checked too, as when the lesson field changes.
-        {"lesson out of range",
-         plan("7", "2"),
-         "1",
-         {"Please enter an integer between 1 and 3."},
-         plan("7", "2"),
-         "leccion"},
+        {"lesson out of range", plan("7", "2"), "1",
+         kLeccionDeHoy + ": escriba un número entero entre 1 y 3.", plan("7", "2"), "leccion"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         avisos.mensajes.clear();
         abrir(c.antes);
+        const QColor fondo = pase()->palette().color(QPalette::Base);
         teclear(pase(), c.tecleado);
-        EXPECT_EQ(avisos.mensajes, c.mensajes);
+        EXPECT_EQ(aviso()->text(), c.enLinea);
+        EXPECT_TRUE(avisos.mensajes.empty());
         EXPECT_EQ(readFile(archivo()), c.despues);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.foco);
+        for (QLineEdit* campo : {leccion(), pase()})
+            EXPECT_EQ(campo->palette().color(QPalette::Base) != fondo, campo->objectName() == c.marcado)
+                << campo->objectName().toStdString();
     }
 
     // What the field shows is what the file holds for the next lesson.
@@ -206,7 +274,7 @@ TEST_F(TableroDlgTest, APassTypedAloneIsWrittenWithTheLesson) {
 TEST_F(TableroDlgTest, ALessonCountOfZeroRejectsEveryLesson) {
     abrir(plan("1", "1", "0"));
     teclear(leccion(), "1");
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter an integer between 1 and 0."});
+    EXPECT_EQ(aviso()->text(), kLeccionDeHoy + ": escriba un número entero entre 1 y 0.");
     EXPECT_EQ(readFile(archivo()), plan("1", "1", "0"));
 }
 
@@ -380,19 +448,19 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     abrir(plan("2", "1"));
     const tablero::Unidades u(dlg->font());
     EXPECT_EQ(dlg->windowTitle(), "Tablero");
-    EXPECT_EQ(dlg->size(), u.size(271, 97));
+    EXPECT_EQ(dlg->size(), u.size(271, 107));
     EXPECT_EQ(leccion()->geometry(), u.rect(71, 23, 30, 12));
     EXPECT_EQ(pase()->geometry(), u.rect(195, 23, 30, 12));
-    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 74, 50, 16));
-    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 74, 50, 16));
+    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 84, 50, 16));
+    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 84, 50, 16));
     EXPECT_TRUE(boton("empezar")->isDefault());
     EXPECT_EQ(boton("empezar")->text(), "Empezar");
     EXPECT_EQ(boton("avanzado")->text(), "Avanzado...");
     EXPECT_EQ(boton("salir")->text(), "Salir");
     QStringList etiquetas;
     for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
-    EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Lección de hoy:"),
-                                      "Contenido:", "Pase Actual: ", "de 3", "de 2"}));
+    EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ", "",
+                                      "de 3", "de 2"}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
     EXPECT_TRUE(campo->isEnabled());
     EXPECT_TRUE(campo->isReadOnly());

@@ -109,7 +109,20 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                          "Made by the Puntal project.", "OK", "Reports and suggestions:",
                          "in the project's repository.", "Free software, under the MIT licence.",
                          "Provided as is, without warranty of any kind (see the LICENSE file)."}));
-    EXPECT_EQ(mensajeRango(1, 3), "Please enter an integer between 1 and 3.");
+    // The checks' messages, each naming its field in the dialog's language.
+    avanzado.findChild<QLineEdit*>("tiempoBit")->setText("x");
+    {
+        Avisos avisos;
+        EXPECT_FALSE(avanzado.leerCampos());
+        EXPECT_EQ(avisos.mensajes,
+                  std::vector<QString>{"Time per card (tenths of a second): please type a whole number."});
+    }
+    teclear(principal.findChild<QLineEdit*>("leccion"), "5");
+    EXPECT_EQ(principal.findChild<QLabel*>("aviso")->text(),
+              "Today's lesson: please type a whole number from 1 to 3.");
+    teclear(principal.findChild<QLineEdit*>("leccion"), "1");
+    teclear(principal.findChild<QLineEdit*>("pase"), "x");
+    EXPECT_EQ(principal.findChild<QLabel*>("aviso")->text(), "Pass: please type a whole number.");
     EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
 }
 
