@@ -1,6 +1,7 @@
 #include "tablero/avanzado.h"
 
 #include "tablero/ajustes.h"
+#include "tablero/anclaje.h"
 #include "tablero/controles.h"
 #include "tablero/icono.h"
 #include "tablero/intercambio.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cstring>
 
 using namespace tablero;
@@ -105,14 +107,15 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(iconoTablero());
     const Unidades u(font());
-    setFixedSize(u.size(183, 237));
+    resize(u.size(247, 237));
 
-    // In tab order; the group boxes go behind what they surround. A group's title takes a line
-    // above its frame: what it surrounds starts 13 units below its top, and a label has room
-    // for the lines its text may wrap to.
+    // In tab order (the row commands before "Guardar" and "Cancelar"); the group boxes go
+    // behind what they surround. A group's title takes a line above its frame: what it
+    // surrounds starts 13 units below its top, and a label has room for the lines its text
+    // may wrap to. The list takes whatever room the dialog is given beyond this.
     tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 20, 21, 12);
     pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 39, 21, 12);
-    crearGrupo(this, u, tr("Idioma"), 7, 59, 169, 38);
+    crearGrupo(this, u, tr("Idioma"), 7, 59, 233, 38);
     espanol_ = crearOpcion(this, u, tr("Español"), "espanol", 40, 72);
     ingles_ = crearOpcion(this, u, tr("Ingles"), "ingles", 40, 84);
     linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
@@ -121,21 +124,34 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     m_lista->setGeometry(u.rect(14, 131, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setItemDelegate(new NumeroDeLeccion(m_lista, u.x(2)));
+    anadir_ = crearBoton(this, u, tr("Añadir lección"), "anadir", 173, 114, 60, 14);
+    quitar_ = crearBoton(this, u, tr("Quitar lección"), "quitar", 173, 131, 60, 14);
+    subir_ = crearBoton(this, u, tr("Subir"), "subir", 173, 148, 60, 14);
+    bajar_ = crearBoton(this, u, tr("Bajar"), "bajar", 173, 165, 60, 14);
     guardar_ = crearBoton(this, u, tr("Guardar"), "guardar", 29, 216, 50, 14, true);
     cancelar_ = crearBoton(this, u, tr("Cancelar"), "cancelar", 105, 216, 50, 14);
-    anadir_ = crearBoton(this, u, tr("Añadir lección"), "anadir", 14, 191, 60, 14);
-    quitar_ = crearBoton(this, u, tr("Quitar la última lección"), "quitar", 78, 191, 91, 14);
     crearEtiqueta(this, u, tr("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16)->setBuddy(tiempoBit_);
     crearEtiqueta(this, u, tr("Pases por lección:"), 14, 41, 115, 10)->setBuddy(pasesPorLeccion_);
-    crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 169, 107);
-    crearGrupo(this, u, tr("General"), 7, 7, 169, 48);
+    crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 233, 107);
+    crearGrupo(this, u, tr("General"), 7, 7, 233, 48);
     new MarcoFoco(this);
+    // At least twelve whole rows in view; the dialog can be made larger, never smaller.
+    new Anclaje(this, m_lista);
+    m_lista->addItem(QString());
+    const int alto = kFilasVisibles * m_lista->sizeHintForRow(0) + 2 * m_lista->frameWidth();
+    delete m_lista->takeItem(0);
+    const QSize minimo = size() + QSize(0, std::max(0, alto - m_lista->height()));
+    setMinimumSize(minimo);
+    resize(minimo);
+    setSizeGripEnabled(true);
 
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
     connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);
-    connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelar_, &QPushButton::clicked, this, &Avanzado::reject);
     connect(anadir_, &QPushButton::clicked, this, &Avanzado::OnBnClickedAnadir);
     connect(quitar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedQuitar);
+    connect(subir_, &QPushButton::clicked, this, &Avanzado::OnBnClickedSubir);
+    connect(bajar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedBajar);
 
     OnInitDialog();
 }
@@ -143,7 +159,23 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
 void Avanzado::OnInitDialog() {
     leerConfiguracion();
     mostrarCampos();
+    estadoInicial_ = estado();
     tiempoBit_->setFocus();
+}
+
+QStringList Avanzado::estado() {
+    QStringList r{tiempoBit_->text(), pasesPorLeccion_->text(),
+                  ingles_->isChecked() ? QStringLiteral("ingles") : QString()};
+    for (int fila = 0; fila < m_lista->count(); ++fila)
+        r << (fila == m_filaEditada ? linea_->text() : m_lista->item(fila)->text());
+    return r;
+}
+
+bool Avanzado::hayCambios() { return estado() != estadoInicial_; }
+
+void Avanzado::reject() {
+    if (hayCambios() && !preguntar(this, tr("Hay cambios sin guardar. ¿Descartarlos?"))) return;
+    QDialog::reject();
 }
 
 Intercambio Avanzado::intercambiar(Sentido sentido) {
@@ -164,16 +196,22 @@ void Avanzado::leerConfiguracion() {
     m_espanol = !m_ingles;
     ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
     ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
+    ajustes.numero("General", "LeccionActual", "1", m_leccionActual);
 
     const QSignalBlocker silencio(m_lista);
     m_lista->clear();
     for (uint32_t n = 1; n <= m_lecciones && n <= kFilasMaximas; ++n)
         m_lista->addItem(ajustes.texto("Lecciones", claveLeccion(n).c_str(), ""));
     m_filasCambiadas = false;
+    // The edit line starts on today's lesson, in view; on the first one when today's is not listed.
+    hoy_ = m_leccionActual >= 1 && m_leccionActual <= static_cast<uint32_t>(m_lista->count())
+               ? m_lista->item(static_cast<int>(m_leccionActual - 1))
+               : nullptr;
     if (m_lista->count() > 0) {
-        m_filaEditada = 0;
-        m_linea = m_lista->item(0)->text();
-        m_lista->setCurrentRow(0);
+        m_filaEditada = hoy_ ? m_lista->row(hoy_) : 0;
+        m_linea = m_lista->item(m_filaEditada)->text();
+        m_lista->setCurrentRow(m_filaEditada);
+        m_lista->scrollToItem(m_lista->item(m_filaEditada), QAbstractItemView::PositionAtCenter);
     } else {
         m_filaEditada = -1;
     }
@@ -185,6 +223,12 @@ void Avanzado::guardarConfiguracion() {
     if (m_filasCambiadas) {
         m_lecciones = static_cast<uint32_t>(m_lista->count());
         cambios.numero("General", "Lecciones", m_lecciones);
+        // Today's lesson stays the same lesson, wherever its row went; removed, the one now in
+        // its place (or the last).
+        const uint32_t hoy = hoy_ ? static_cast<uint32_t>(m_lista->row(hoy_) + 1)
+                                  : std::clamp(m_leccionActual, uint32_t{1},
+                                               std::max(m_lecciones, uint32_t{1}));
+        if (hoy != m_leccionActual) cambios.numero("General", "LeccionActual", hoy);
     }
     cambios.numero("General", "TiempoBit", m_tiempoBit);
     cambios.texto("General", "Idioma", m_espanol ? QString() : QStringLiteral("ingles"));
@@ -218,17 +262,18 @@ void Avanzado::OnLbnSelchangeLista() {
     m_linea = elegidas.first()->text();
     mostrarCampos();
     m_filaEditada = m_lista->row(elegidas.first());
+    actualizarBotonesFilas();
 }
 
 void Avanzado::OnBnClickedGuardar() {
     if (!leerCampos()) return;
     OnLbnSelchangeLista();
-    guardarConfiguracion();
     if (const QString largas = leccionesLargas(m_lista); !largas.isEmpty())
         avisar(this,
                tr("Lecciones con más de %1 números: %2.\nPuntal mostrará solo los %1 primeros de cada una.")
                    .arg(common::kMaxLessonCards)
                    .arg(largas));
+    guardarConfiguracion();
     if (leerCampos()) accept();
 }
 
@@ -245,11 +290,16 @@ void Avanzado::editarFila(int fila) {
     }
     m_lista->scrollToItem(m_lista->item(fila));
     m_filaEditada = fila;
+    actualizarBotonesFilas();
     m_linea = m_lista->item(fila)->text();
     mostrarCampos();
 }
 
-void Avanzado::actualizarBotonesFilas() { quitar_->setEnabled(m_lista->count() > 1); }
+void Avanzado::actualizarBotonesFilas() {
+    quitar_->setEnabled(m_lista->count() > 1);
+    subir_->setEnabled(m_filaEditada > 0);
+    bajar_->setEnabled(m_filaEditada >= 0 && m_filaEditada + 1 < m_lista->count());
+}
 
 void Avanzado::OnBnClickedAnadir() {
     if (static_cast<uint32_t>(m_lista->count()) >= kFilasMaximas) {
@@ -257,29 +307,52 @@ void Avanzado::OnBnClickedAnadir() {
         return;
     }
     if (!leerCampos()) return;
-    m_lista->addItem(QString());
+    const int nueva = m_filaEditada >= 0 ? m_filaEditada + 1 : m_lista->count();
+    {
+        const QSignalBlocker silencio(m_lista);
+        m_lista->insertItem(nueva, QString());
+    }
     m_filasCambiadas = true;
-    editarFila(m_lista->count() - 1);
+    editarFila(nueva);
     actualizarBotonesFilas();
     linea_->setFocus();
 }
 
 void Avanzado::OnBnClickedQuitar() {
-    const int ultima = m_lista->count() - 1;
-    if (ultima < 1 || !leerCampos()) return;
-    // What the adult sees of that row: the edit line when it is the row being edited.
-    const QString texto = ultima == m_filaEditada ? m_linea : m_lista->item(ultima)->text();
-    if (!texto.trimmed().isEmpty() &&
-        QMessageBox::question(this, QStringLiteral("Tablero"),
-                              tr("La lección %1 no está vacía:\n%2\n\n¿Quitarla?").arg(ultima + 1).arg(texto),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    const int fila = m_filaEditada;
+    if (m_lista->count() < 2 || fila < 0 || !leerCampos()) return;
+    // What the adult sees of that row is the edit line.
+    if (!m_linea.trimmed().isEmpty() &&
+        !preguntar(this, tr("La lección %1 no está vacía:\n%2\n\n¿Quitarla?").arg(fila + 1).arg(m_linea)))
         return;
-    if (ultima == m_filaEditada) m_filaEditada = -1;  // its text goes with it
+    m_filaEditada = -1;  // its text goes with it
+    QListWidgetItem* quitada = nullptr;
     {
         const QSignalBlocker silencio(m_lista);
-        delete m_lista->takeItem(ultima);
+        quitada = m_lista->takeItem(fila);
     }
+    const int siguiente = std::min(fila, m_lista->count() - 1);
+    if (quitada == hoy_) hoy_ = m_lista->item(siguiente);
+    delete quitada;
     m_filasCambiadas = true;
-    if (m_filaEditada < 0) editarFila(ultima - 1);
+    editarFila(siguiente);
     actualizarBotonesFilas();
 }
+
+void Avanzado::moverFila(int destino) {
+    if (m_filaEditada < 0 || destino < 0 || destino >= m_lista->count() || !leerCampos()) return;
+    devolverLinea();
+    {
+        const QSignalBlocker silencio(m_lista);
+        QListWidgetItem* fila = m_lista->takeItem(m_filaEditada);
+        m_lista->insertItem(destino, fila);
+    }
+    m_filaEditada = -1;
+    m_filasCambiadas = true;
+    editarFila(destino);
+    actualizarBotonesFilas();
+}
+
+void Avanzado::OnBnClickedSubir() { moverFila(m_filaEditada - 1); }
+
+void Avanzado::OnBnClickedBajar() { moverFila(m_filaEditada + 1); }

@@ -5,11 +5,13 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include "tablero/intercambio.h"
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -19,6 +21,8 @@ public:
     // More rows than this are not shown (nor written): a negative count in the file reads as
     // some four thousand million lessons.
     static constexpr uint32_t kFilasMaximas = 1000;
+    // The list shows at least this many rows at once.
+    static constexpr int kFilasVisibles = 12;
 
     explicit Avanzado(QWidget* padre = nullptr);
 
@@ -30,13 +34,20 @@ public:
     void OnInitDialog();
     void OnLbnSelchangeLista();
     void OnBnClickedGuardar();
-    // Appends an empty row and gives it the edit line; at the row cap a message says so and
-    // nothing changes. A number field that does not read stops it with its message.
+    // Inserts an empty row after the edited one (at the end when none is) and gives it the edit
+    // line; at the row cap a message says so and nothing changes. A number field that does not
+    // read stops it, and each of the row commands below, with its message.
     void OnBnClickedAnadir();
-    // Takes the last row away, after asking when it holds text; never the only row. When it
-    // was the edited row, the edit line moves to the new last row. Lesson numbers and today's
-    // lesson and pass are not touched.
+    // Takes the edited row away, after asking when it holds text (the edit line's counts);
+    // never the only row. The edit line moves to the row now in its place (the one above when
+    // it was the last).
     void OnBnClickedQuitar();
+    // Moves the edited row one place up or down, with the edit line.
+    void OnBnClickedSubir();
+    void OnBnClickedBajar();
+
+    // True when something differs from what the dialog opened with.
+    bool hayCambios();
 
     uint32_t m_tiempoBit = 0;
     uint32_t m_pasesPorLeccion = 0;
@@ -46,9 +57,16 @@ public:
     int32_t m_filaEditada = 0;
     bool m_espanol = false;
     bool m_ingles = false;
-    // Rows were added or removed since the dialog opened: "Guardar" then writes "Lecciones"
-    // as the number of rows. Otherwise the count is left as the file has it.
+    // Rows were added, removed or moved since the dialog opened: "Guardar" then writes
+    // "Lecciones" as the number of rows, and "LeccionActual" as the place of today's lesson's
+    // row when that changed. Otherwise both are left as the file has them.
     bool m_filasCambiadas = false;
+    // Today's lesson ("LeccionActual") as the file held it.
+    uint32_t m_leccionActual = 0;
+
+protected:
+    // "Cancelar", Escape and the close box: with unsaved changes, asks before dropping them.
+    void reject() override;
 
 private:
     tablero::Intercambio intercambiar(tablero::Sentido sentido);
@@ -58,6 +76,16 @@ private:
     // The edit line goes back into its row, then belongs to `fila`, which is selected.
     void editarFila(int fila);
     void actualizarBotonesFilas();
+    // The edited row moves to `destino`.
+    void moverFila(int destino);
+    // What the adult may change, as shown: the fields, the language and every row (the edited
+    // one as the edit line holds it).
+    QStringList estado();
+
+    QStringList estadoInicial_;
+    // The row of today's lesson, followed through insertions, moves and removals (null when
+    // today's lesson is not in the list).
+    QListWidgetItem* hoy_ = nullptr;
 
     QLineEdit* tiempoBit_ = nullptr;
     QLineEdit* pasesPorLeccion_ = nullptr;
@@ -68,4 +96,6 @@ private:
     QPushButton* cancelar_ = nullptr;
     QPushButton* anadir_ = nullptr;
     QPushButton* quitar_ = nullptr;
+    QPushButton* subir_ = nullptr;
+    QPushButton* bajar_ = nullptr;
 };

@@ -21,7 +21,8 @@ public:
     // `lista` runs the dialog's exchange list in the direction given and returns the exchange;
     // `linea` is the line that says the message; leaving any of `campos` while it is the
     // marked one brings the box.
-    ComprobacionEnLinea(QLabel* linea, std::function<Intercambio(Sentido)> lista, const QList<QLineEdit*>& campos);
+    ComprobacionEnLinea(QLabel* linea, std::function<Intercambio(Sentido)> lista,
+                        const QList<QLineEdit*>& campos);
 
     // Checks quietly: true when every field passes (any mark goes); otherwise the failing field
     // is marked and the line says why.

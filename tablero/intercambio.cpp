@@ -19,6 +19,7 @@ constexpr qsizetype kLargoNumero = 63;
 void cajaDeMensaje(QWidget* dueno, const QString& mensaje) {
     QMessageBox caja(QMessageBox::Warning, QStringLiteral("Tablero"), mensaje, QMessageBox::Ok, dueno);
     caja.exec();
+    recuperarFoco(dueno);
 }
 
 Avisador& avisador() {
@@ -94,6 +95,20 @@ Avisador ponerAvisador(Avisador nuevo) {
 }
 
 void avisar(QWidget* dueno, const QString& mensaje) { avisador()(dueno->window(), mensaje); }
+
+bool preguntar(QWidget* dueno, const QString& pregunta) {
+    QWidget* ventana = dueno->window();
+    const auto respuesta = QMessageBox::question(ventana, QStringLiteral("Tablero"), pregunta,
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    recuperarFoco(ventana);
+    return respuesta == QMessageBox::Yes;
+}
+
+void recuperarFoco(QWidget* ventana) {
+    if (!ventana || !ventana->isVisible()) return;
+    ventana->raise();
+    ventana->activateWindow();
+}
 
 void Intercambio::fallar(QWidget* control, const QString& mensaje) {
     correcto_ = false;

@@ -77,5 +77,11 @@ Avisador ponerAvisador(Avisador nuevo);
 // Shows `mensaje` over `dueno`'s window through the installed Avisador (any message of the
 // dialogs, not only a failed check).
 void avisar(QWidget* dueno, const QString& mensaje);
+// Asks `pregunta` over `dueno`'s window, "Sí" or "No" ("No" when Enter is pressed at once);
+// true for "Sí".
+bool preguntar(QWidget* dueno, const QString& pregunta);
+// After a box over `ventana` closes, the keyboard goes back to `ventana` (a window manager may
+// otherwise leave no window with the focus).
+void recuperarFoco(QWidget* ventana);
 
 }  // namespace tablero

@@ -8,8 +8,20 @@
         <translation>Add lesson</translation>
     </message>
     <message>
-        <source>Quitar la última lección</source>
-        <translation>Remove the last lesson</translation>
+        <source>Quitar lección</source>
+        <translation>Remove lesson</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin guardar. ¿Descartarlos?</source>
+        <translation>There are unsaved changes. Discard them?</translation>
     </message>
     <message>
         <source>No caben más lecciones: el plan ya tiene %1, el máximo.</source>

@@ -304,8 +304,8 @@ TEST_F(TableroPrograma, AParentMakesAPlanOfThreeLessonsAndRunsTheFirstWithTheRea
     const std::string avanzado = "Configuraci.*n avanzada\\.\\.\\.";
     pulsar(avanzado, {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "1", "comma", "2"});
     for (const char* leccion : {"3", "4"})
-        pulsar(avanzado, {"Tab", "Tab", "Tab", "Tab", "space", leccion}, false);
-    pulsar(avanzado, {"Return"}, false);  // "Guardar"
+        pulsar(avanzado, {"Tab", "Tab", "space", leccion}, false);  // "Añadir lección", after the list
+    pulsar(avanzado, {"Return"}, false);                            // "Guardar"
     const std::string plan = "[General]\nLecciones=3\nTiempoBit=10\nIdioma=\nPasesPorLeccion=2\n";
     const std::string lecciones = "[Lecciones]\nLeccion1=1,2\nLeccion2=3\nLeccion3=4\n";
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + lecciones; }, 20s))

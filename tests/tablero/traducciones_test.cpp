@@ -97,10 +97,10 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit",
                                              "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2"}));
     Avanzado avanzado;
-    EXPECT_EQ(textos(&avanzado),
-              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save", "Cancel",
-                         "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
-                         "Passes per lesson:", "List of lessons", "General"}));
+    EXPECT_EQ(textos(&avanzado), ordenados({"Advanced settings...", "Language", "Spanish", "English", "Save",
+                                            "Cancel", "Add lesson", "Remove lesson", "Move up", "Move down",
+                                            "Time per card (tenths of a second):", "Passes per lesson:",
+                                            "List of lessons", "General"}));
     EXPECT_EQ(textosDeQt().first(), "OK");
     EXPECT_TRUE(textosDeQt().contains("Select All"));
     CAboutDlg acerca;
