@@ -26,7 +26,8 @@ void Anclaje::colocar() {
     if (lugares_.isEmpty())
         for (QWidget* hijo : dialogo_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (  // the focus ring and the size grip place themselves
-                !dynamic_cast<MarcoFoco*>(hijo) && !qobject_cast<QSizeGrip*>(hijo)) lugares_.insert(hijo, hijo->geometry());
+                !dynamic_cast<MarcoFoco*>(hijo) && !qobject_cast<QSizeGrip*>(hijo))
+                lugares_.insert(hijo, hijo->geometry());
     const QRect centro = lugares_.value(centro_);
     const int dx = std::max(0, dialogo_->width() - base_.width());
     const int dy = std::max(0, dialogo_->height() - base_.height());

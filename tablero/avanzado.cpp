@@ -96,7 +96,10 @@ QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& text
     auto* r = new QRadioButton(texto, padre);
     r->setObjectName(QString::fromLatin1(nombre));
     r->setGeometry(u.rect(x, y, 38, 10));
-    r->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    // Tab reaches the group at its checked button only; the arrow keys move the choice within it.
+    QObject::connect(r, &QRadioButton::toggled, r,
+                     [r](bool marcado) { r->setFocusPolicy(marcado ? Qt::StrongFocus : Qt::ClickFocus); });
+    r->setFocusPolicy(Qt::ClickFocus);
     return r;
 }
 
@@ -116,22 +119,23 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 20, 21, 12);
     pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 39, 21, 12);
     crearGrupo(this, u, tr("Idioma"), 7, 59, 233, 38);
-    espanol_ = crearOpcion(this, u, tr("Español"), "espanol", 40, 72);
-    ingles_ = crearOpcion(this, u, tr("Ingles"), "ingles", 40, 84);
+    espanol_ = crearOpcion(this, u, tr("&Español"), "espanol", 40, 72);
+    ingles_ = crearOpcion(this, u, tr("&Ingles"), "ingles", 40, 84);
     linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
     m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
     m_lista->setGeometry(u.rect(14, 131, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setItemDelegate(new NumeroDeLeccion(m_lista, u.x(2)));
-    anadir_ = crearBoton(this, u, tr("Añadir lección"), "anadir", 173, 114, 60, 14);
-    quitar_ = crearBoton(this, u, tr("Quitar lección"), "quitar", 173, 131, 60, 14);
-    subir_ = crearBoton(this, u, tr("Subir"), "subir", 173, 148, 60, 14);
-    bajar_ = crearBoton(this, u, tr("Bajar"), "bajar", 173, 165, 60, 14);
-    guardar_ = crearBoton(this, u, tr("Guardar"), "guardar", 29, 216, 50, 14, true);
-    cancelar_ = crearBoton(this, u, tr("Cancelar"), "cancelar", 105, 216, 50, 14);
-    crearEtiqueta(this, u, tr("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16)->setBuddy(tiempoBit_);
-    crearEtiqueta(this, u, tr("Pases por lección:"), 14, 41, 115, 10)->setBuddy(pasesPorLeccion_);
+    anadir_ = crearBoton(this, u, tr("&Añadir lección"), "anadir", 173, 114, 60, 14);
+    quitar_ = crearBoton(this, u, tr("&Quitar lección"), "quitar", 173, 131, 60, 14);
+    subir_ = crearBoton(this, u, tr("S&ubir"), "subir", 173, 148, 60, 14);
+    bajar_ = crearBoton(this, u, tr("&Bajar"), "bajar", 173, 165, 60, 14);
+    guardar_ = crearBoton(this, u, tr("&Guardar"), "guardar", 29, 216, 50, 14, true);
+    cancelar_ = crearBoton(this, u, tr("&Cancelar"), "cancelar", 105, 216, 50, 14);
+    crearEtiqueta(this, u, tr("&Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16)
+        ->setBuddy(tiempoBit_);
+    crearEtiqueta(this, u, tr("&Pases por lección:"), 14, 41, 115, 10)->setBuddy(pasesPorLeccion_);
     crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 233, 107);
     crearGrupo(this, u, tr("General"), 7, 7, 233, 48);
     new MarcoFoco(this);
@@ -158,7 +162,9 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
 
 void Avanzado::OnInitDialog() {
     leerConfiguracion();
-    mostrarCampos();
+    mostrarCampos();  // quietly: the language buttons' tab stop is set here
+    for (QRadioButton* opcion : {espanol_, ingles_})
+        opcion->setFocusPolicy(opcion->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     estadoInicial_ = estado();
     tiempoBit_->setFocus();
 }

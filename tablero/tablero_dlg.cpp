@@ -46,14 +46,18 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     contenido_->setGeometry(u.rect(71, 52, 193, 16));
     // Two whole lines, however tall the font's lines are against its height.
     contenido_->resize(contenido_->width(), std::max(contenido_->height(), contenido_->altoPara(2)));
-    auto* empezar = crearBoton(this, u, tr("Empezar"), "empezar", 45, 84, 50, 16, true);
-    auto* avanzado = crearBoton(this, u, tr("Avanzado..."), "avanzado", 111, 84, 50, 16);
-    auto* salir = crearBoton(this, u, tr("Salir"), "salir", 177, 84, 50, 16);
-    crearEtiqueta(this, u, tr("Lección de hoy:"), 7, 25, 63, 8)->setBuddy(leccion_);
+    auto* empezar = crearBoton(this, u, tr("&Empezar"), "empezar", 45, 84, 50, 16, true);
+    auto* avanzado = crearBoton(this, u, tr("&Avanzado..."), "avanzado", 111, 84, 50, 16);
+    auto* salir = crearBoton(this, u, tr("&Salir"), "salir", 177, 84, 50, 16);
+    crearEtiqueta(this, u, tr("&Lección de hoy:"), 7, 25, 63, 8)->setBuddy(leccion_);
     crearEtiqueta(this, u, tr("Contenido:"), 7, 54, 63, 13);
-    auto* etiquetaPase = crearEtiqueta(this, u, tr("Pase Actual: "), 144, 25, 43, 8);
+    auto* etiquetaPase = crearEtiqueta(this, u, tr("&Pase Actual: "), 144, 25, 43, 8);
     pase_ = crearEdicion(this, u, "pase", 195, 23, 30, 12);
     etiquetaPase->setBuddy(pase_);
+    // Tab follows the layout: the fields' row, then the buttons.
+    setTabOrder(leccion_, pase_);
+    setTabOrder(pase_, empezar);
+    empezar_ = empezar;
     auto* aviso = crearEtiqueta(this, u, QString(), 7, 39, 257, 10);
     aviso->setObjectName(QStringLiteral("aviso"));
     comprobacion_ = new ComprobacionEnLinea(aviso, [this](Sentido sentido) { return intercambiar(sentido); },
@@ -192,6 +196,9 @@ void CTableroDlg::OnBnClickedAvanzado() {
     // What was saved there (contents, number of passes, the plan grown or shrunk) shows, and is
     // checked against, at once.
     if (Avanzado(this).exec() == QDialog::Accepted) refrescar();
+    // Back from Advanced, with the keyboard, Enter starts the lesson.
+    empezar_->setFocus(Qt::OtherFocusReason);
+    recuperarFoco(this);
 }
 
 void CTableroDlg::OnBnClickedSalir() {

@@ -73,6 +73,7 @@ private:
     QLineEdit* leccion_ = nullptr;
     tablero::CampoContenido* contenido_ = nullptr;
     QLineEdit* pase_ = nullptr;
+    QPushButton* empezar_ = nullptr;
     QLabel* deLecciones_ = nullptr;
     QLabel* dePases_ = nullptr;
     tablero::ComprobacionEnLinea* comprobacion_ = nullptr;

@@ -4,20 +4,20 @@
 <context>
     <name>Avanzado</name>
     <message>
-        <source>Añadir lección</source>
-        <translation>Add lesson</translation>
+        <source>&amp;Añadir lección</source>
+        <translation>&amp;Add lesson</translation>
     </message>
     <message>
-        <source>Quitar lección</source>
-        <translation>Remove lesson</translation>
+        <source>&amp;Quitar lección</source>
+        <translation>&amp;Remove lesson</translation>
     </message>
     <message>
-        <source>Subir</source>
-        <translation>Move up</translation>
+        <source>S&amp;ubir</source>
+        <translation>Move &amp;up</translation>
     </message>
     <message>
-        <source>Bajar</source>
-        <translation>Move down</translation>
+        <source>&amp;Bajar</source>
+        <translation>Move &amp;down</translation>
     </message>
     <message>
         <source>Hay cambios sin guardar. ¿Descartarlos?</source>
@@ -46,28 +46,28 @@ Remove it?</translation>
         <translation>Language</translation>
     </message>
     <message>
-        <source>Español</source>
-        <translation>Spanish</translation>
+        <source>&amp;Español</source>
+        <translation>&amp;Spanish</translation>
     </message>
     <message>
-        <source>Ingles</source>
-        <translation>English</translation>
+        <source>&amp;Ingles</source>
+        <translation>&amp;English</translation>
     </message>
     <message>
-        <source>Guardar</source>
-        <translation>Save</translation>
+        <source>&amp;Guardar</source>
+        <translation>Sa&amp;ve</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Tiempo por bit (decimas de segundo):</source>
-        <translation>Time per card (tenths of a second):</translation>
+        <source>&amp;Tiempo por bit (decimas de segundo):</source>
+        <translation>&amp;Time per card (tenths of a second):</translation>
     </message>
     <message>
-        <source>Pases por lección:</source>
-        <translation>Passes per lesson:</translation>
+        <source>&amp;Pases por lección:</source>
+        <translation>&amp;Passes per lesson:</translation>
     </message>
     <message>
         <source>Lista de lecciones</source>
@@ -138,28 +138,28 @@ Puntal will show only the first %1 of each.</translation>
         <translation>&amp;About Tablero...</translation>
     </message>
     <message>
-        <source>Empezar</source>
-        <translation>Start</translation>
+        <source>&amp;Empezar</source>
+        <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>Avanzado...</source>
-        <translation>Advanced...</translation>
+        <source>&amp;Avanzado...</source>
+        <translation>&amp;Advanced...</translation>
     </message>
     <message>
-        <source>Salir</source>
-        <translation>Quit</translation>
+        <source>&amp;Salir</source>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
-        <source>Lección de hoy:</source>
-        <translation>Today&apos;s lesson:</translation>
+        <source>&amp;Lección de hoy:</source>
+        <translation>Today&apos;s &amp;lesson:</translation>
     </message>
     <message>
         <source>Contenido:</source>
         <translation>Content:</translation>
     </message>
     <message>
-        <source>Pase Actual: </source>
-        <translation>Pass: </translation>
+        <source>&amp;Pase Actual: </source>
+        <translation>&amp;Pass: </translation>
     </message>
     <message>
         <source>no se encuentra en ninguna de estas carpetas: %1.</source>

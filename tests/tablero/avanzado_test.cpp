@@ -458,17 +458,28 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
     }
 }
 
-TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {
+TEST_F(AvanzadoTest, TabOrderFollowsTheLayoutWithTheLanguageAsOneStop) {
     abrir(kPlan);
     pulsarFila(1);  // a row that can go up and down
     edicion("tiempoBit")->setFocus();
     QStringList orden;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "linea", "lista", "anadir", "quitar", "subir", "bajar",
-                                  "guardar", "cancelar", "tiempoBit"}));
+    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "ingles", "linea", "lista", "anadir", "quitar", "subir",
+                                  "bajar", "guardar", "cancelar", "tiempoBit"}));
+
+    // In the group, the arrow keys move the choice; Shift+Tab comes back to the checked one.
+    QTest::keyClick(edicion("tiempoBit"), Qt::Key_Tab);
+    QTest::keyClick(edicion("pasesPorLeccion"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("espanol"));
+    EXPECT_TRUE(control<QRadioButton>("espanol")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("ingles")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(edicion("linea"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("espanol"));
 }
 
 TEST_F(AvanzadoTest, AddingARowGivesItTheEditLineAndSavingWritesTheCount) {

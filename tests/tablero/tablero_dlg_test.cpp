@@ -112,18 +112,18 @@ TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
     const QString rango3 = kLeccionDeHoy + ": escriba un número entero entre 1 y 3.";
     const QString rango2 = QString::fromUtf8("Pase Actual: escriba un número entero entre 1 y 2.");
     const Caso casos[] = {
-        {"cleared", "", "", false, "", plan("2", "1"), "1-5", {}, "empezar", ""},
-        {"typed 3", "", "3", false, "", plan("3", "1"), "10,20,5-7", {}, "empezar", ""},
+        {"cleared", "", "", false, "", plan("2", "1"), "1-5", {}, "pase", "1"},
+        {"typed 3", "", "3", false, "", plan("3", "1"), "10,20,5-7", {}, "pase", "1"},
         {"above the count", "", "5", false, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "5"},
         {"letters", "", "abc", false, entero, plan("2", "1"), "1-5", {entero}, "leccion", "abc"},
         {"zero", "", "0", false, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "0"},
         {"pasted minus one", "", "-1", true, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "-1"},
         // Leaving the marked pass field for the lesson field brings its box.
         {"pass too high", "9", "1", false, rango2, plan("2", "1"), "1-5", {rango2}, "pase", "9"},
-        {"pass with it", "2", "3", false, "", plan("3", "2"), "10,20,5-7", {}, "empezar", ""},
-        {"pass read as %u", " 2x", "1", false, "", plan("1", "2"), "1,2,3", {}, "empezar", ""},
+        {"pass with it", "2", "3", false, "", plan("3", "2"), "10,20,5-7", {}, "pase", "2"},
+        {"pass read as %u", " 2x", "1", false, "", plan("1", "2"), "1,2,3", {}, "pase", "2"},
         {"two keys", "", "12", false, rango3, plan("1", "1"), "1,2,3", {rango3}, "leccion", "12"},
-        {"trailing text", "", "3 bis", true, "", plan("3", "1"), "10,20,5-7", {}, "empezar", ""},
+        {"trailing text", "", "3 bis", true, "", plan("3", "1"), "10,20,5-7", {}, "pase", "1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -335,6 +335,24 @@ TEST_F(TableroDlgTest, AdvancedCancelledLeavesTheDialogAsItWas) {
     EXPECT_TRUE(dlg->isVisible());
 }
 
+TEST_F(TableroDlgTest, AccessKeysReachTheFieldsAndAdvancedLeavesTheFocusOnEmpezar) {
+    abrir(plan("2", "1"));
+    QTest::keyClick(leccion(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), pase());
+    QTest::keyClick(pase(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), leccion());
+    {
+        CerradorModal cerrador;
+        QTest::keyClick(leccion(), Qt::Key_A, Qt::AltModifier);
+        QTest::qWaitFor([&] { return !cerrador.titulos.empty(); }, 2000);  // a key clicks after a moment
+        EXPECT_EQ(cerrador.titulos, std::vector<QString>{QString::fromUtf8("Configuración avanzada...")});
+    }
+    // So Enter starts the lesson, not Advanced again.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(QApplication::focusWidget(), boton("empezar"));
+    EXPECT_TRUE(boton("empezar")->isDefault());
+}
+
 TEST_F(TableroDlgTest, AnAcceptedAdvancedDialogRefreshesFromTheFile) {
     abrir(plan("2", "1"));
     CerradorModal guardar([](QWidget* avanzado) {
@@ -436,8 +454,7 @@ TEST_F(TableroDlgTest, TheFocusedControlHasARingTheDefaultButtonNone) {
     abrir(plan("2", "1"));
     EXPECT_GT(anilloResaltado(dlg.get(), leccion()), 0.95);
     EXPECT_LT(anilloResaltado(dlg.get(), boton("empezar")), 0.05);
-    QTest::keyClick(leccion(), Qt::Key_Tab);
-    QTest::keyClick(boton("empezar"), Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), boton("avanzado"));
     EXPECT_GT(anilloResaltado(dlg.get(), boton("avanzado")), 0.95);
     EXPECT_LT(anilloResaltado(dlg.get(), leccion()), 0.05);
@@ -454,11 +471,11 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 84, 50, 16));
     EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 84, 50, 16));
     EXPECT_TRUE(boton("empezar")->isDefault());
-    EXPECT_EQ(boton("empezar")->text(), "Empezar");
-    EXPECT_EQ(boton("avanzado")->text(), "Avanzado...");
-    EXPECT_EQ(boton("salir")->text(), "Salir");
+    EXPECT_EQ(boton("empezar")->text(), "&Empezar");
+    EXPECT_EQ(boton("avanzado")->text(), "&Avanzado...");
+    EXPECT_EQ(boton("salir")->text(), "&Salir");
     QStringList etiquetas;
-    for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
+    for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << QString(l->text()).remove(u'&');
     EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ", "",
                                       "de 3", "de 2"}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
@@ -470,7 +487,7 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"empezar", "avanzado", "salir", "pase", "leccion"}));
+    EXPECT_EQ(orden, QStringList({"pase", "empezar", "avanzado", "salir", "leccion"}));
 }
 
 // True when some of the label's drawn text is red.

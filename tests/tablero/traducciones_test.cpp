@@ -66,8 +66,9 @@ protected:
     static QStringList textos(QWidget* ventana) {
         QStringList r{ventana->windowTitle()};
         for (QWidget* w : ventana->findChildren<QWidget*>()) {
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) r << b->text();
-            else if (auto* l = qobject_cast<QLabel*>(w)) r << l->text();
+            // As shown: an access key's mark is not part of the text.
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) r << QString(b->text()).remove(u'&');
+            else if (auto* l = qobject_cast<QLabel*>(w)) r << QString(l->text()).remove(u'&');
             else if (auto* g = qobject_cast<QGroupBox*>(w)) r << g->title();
         }
         r.removeAll(QString());
@@ -124,6 +125,46 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     teclear(principal.findChild<QLineEdit*>("pase"), "x");
     EXPECT_EQ(principal.findChild<QLabel*>("aviso")->text(), "Pass: please type a whole number.");
     EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
+}
+
+// The access key a text marks: the character after a single '&', in lower case; none without.
+QChar teclaDeAcceso(const QString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != u'&') continue;
+        if (texto[i + 1] != u'&') return texto[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+TEST_F(TraduccionesTest, EveryButtonAndLabelledFieldHasItsOwnAccessKeyInBothLanguages) {
+    for (const char* idioma : {"es-ES", "en-GB"}) {
+        SCOPED_TRACE(idioma);
+        const Traducciones traducciones({QString::fromLatin1(idioma)});
+        CTableroDlg principal;
+        Avanzado avanzado;
+        for (QWidget* dialogo : std::initializer_list<QWidget*>{&principal, &avanzado}) {
+            QStringList teclas;
+            for (auto* b : dialogo->findChildren<QAbstractButton*>()) {
+                const QChar tecla = teclaDeAcceso(b->text());
+                EXPECT_FALSE(tecla.isNull()) << b->text().toStdString();
+                teclas << tecla;
+            }
+            for (auto* l : dialogo->findChildren<QLabel*>()) {
+                if (!l->buddy()) continue;
+                const QChar tecla = teclaDeAcceso(l->text());
+                EXPECT_FALSE(tecla.isNull()) << l->text().toStdString();
+                teclas << tecla;
+            }
+            // The number fields all have a label that leads to them.
+            for (auto* e : dialogo->findChildren<QLineEdit*>())
+                if (e->objectName() != "linea")
+                    EXPECT_FALSE(nombreDeCampo(e).isEmpty()) << e->objectName().toStdString();
+            const auto todas = teclas.size();
+            teclas.removeDuplicates();
+            EXPECT_EQ(teclas.size(), todas) << teclas.join(u' ').toStdString();
+        }
+    }
 }
 
 TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) {
