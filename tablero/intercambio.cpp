@@ -96,6 +96,14 @@ Avisador ponerAvisador(Avisador nuevo) {
 
 void avisar(QWidget* dueno, const QString& mensaje) { avisador()(dueno->window(), mensaje); }
 
+void avisarConDetalles(QWidget* dueno, const QString& mensaje, const QString& detalles) {
+    QWidget* ventana = dueno->window();
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Tablero"), mensaje, QMessageBox::Ok, ventana);
+    caja.setDetailedText(detalles);
+    caja.exec();
+    recuperarFoco(ventana);
+}
+
 bool preguntar(QWidget* dueno, const QString& pregunta) {
     QWidget* ventana = dueno->window();
     const auto respuesta = QMessageBox::question(ventana, QStringLiteral("Tablero"), pregunta,

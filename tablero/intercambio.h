@@ -77,6 +77,9 @@ Avisador ponerAvisador(Avisador nuevo);
 // Shows `mensaje` over `dueno`'s window through the installed Avisador (any message of the
 // dialogs, not only a failed check).
 void avisar(QWidget* dueno, const QString& mensaje);
+// Shows `mensaje` over `dueno`'s window in a box whose details button holds `detalles` (the
+// box itself, whatever Avisador is installed: tests find it as the active modal window).
+void avisarConDetalles(QWidget* dueno, const QString& mensaje, const QString& detalles);
 // Asks `pregunta` over `dueno`'s window, "Sí" or "No" ("No" when Enter is pressed at once);
 // true for "Sí".
 bool preguntar(QWidget* dueno, const QString& pregunta);

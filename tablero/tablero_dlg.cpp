@@ -171,7 +171,15 @@ void CTableroDlg::OnBnClickedEmpezar() {
         QStringList carpetas;
         for (const auto& carpeta : carpetasDeBusqueda(propia, ruta))
             carpetas << QString::fromStdString(carpeta.string());
-        noSeInicia(tr("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", ")));
+        // The whole story for a log; for the adult, what to do, and where we looked only on asking.
+        std::fprintf(
+            stderr, "Tablero: %s\n",
+            qPrintable(tr("No se puede iniciar el programa Puntal: ") +
+                       tr("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", "))));
+        avisarConDetalles(this,
+                          tr("No se encuentra el programa Puntal.\nVuelva a instalar Tablero y Puntal."),
+                          tr("Carpetas donde se buscó:") + u'\n' + carpetas.join(u'\n'));
+        refrescar();
         return;
     }
     const pid_t pid = iniciarPrograma(*programa, {"Puntal", common::kLaunchToken});

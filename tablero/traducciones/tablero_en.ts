@@ -166,6 +166,16 @@ Puntal will show only the first %1 of each.</translation>
         <translation>it is not in any of these folders: %1.</translation>
     </message>
     <message>
+        <source>No se encuentra el programa Puntal.
+Vuelva a instalar Tablero y Puntal.</source>
+        <translation>The display program Puntal cannot be found.
+Please install Tablero and Puntal again.</translation>
+    </message>
+    <message>
+        <source>Carpetas donde se buscó:</source>
+        <translation>Folders searched:</translation>
+    </message>
+    <message>
         <source>No se puede iniciar el programa Puntal: </source>
         <translation>The display program Puntal cannot be started: </translation>
     </message>
