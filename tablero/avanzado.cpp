@@ -2,6 +2,7 @@
 
 #include "common/decimal.h"
 #include "tablero/ajustes.h"
+#include "tablero/anclaje.h"
 #include "tablero/controles.h"
 #include "tablero/icono.h"
 #include "tablero/intercambio.h"
@@ -12,6 +13,8 @@
 #include "tablero/unidades.h"
 #include "tablero/vista_previa.h"
 #include "tablero/voz_dlg.h"
+
+#include "common/lesson_content.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +93,10 @@ QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& text
     auto* r = new QRadioButton(texto, padre);
     r->setObjectName(QString::fromLatin1(nombre));
     r->setGeometry(u.rect(x, y, 38, 10));
-    r->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    // Tab reaches the group at its checked button only; the arrow keys move the choice within it.
+    QObject::connect(r, &QRadioButton::toggled, r,
+                     [r](bool marcado) { r->setFocusPolicy(marcado ? Qt::StrongFocus : Qt::ClickFocus); });
+    r->setFocusPolicy(Qt::ClickFocus);
     return r;
 }
 
@@ -101,54 +107,64 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(iconoTablero());
     const Unidades u(font());
-    setFixedSize(u.size(183, 255));
+    resize(u.size(247, 237));
 
-    // In tab order; the group boxes go behind what they surround. A group's title takes a line
-    // above its frame: what it surrounds starts 13 units below its top, and a label has room
-    // for the lines its text may wrap to.
+    // In tab order (the row commands before "Guardar" and "Cancelar"); the group boxes go
+    // behind what they surround. A group's title takes a line above its frame: what it
+    // surrounds starts 13 units below its top, and a label has room for the lines its text
+    // may wrap to. The list takes whatever room the dialog is given beyond this.
     tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 20, 21, 12);
     pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 39, 21, 12);
-    crearGrupo(this, u, tr("Idioma"), 7, 59, 169, 38);
-    espanol_ = crearOpcion(this, u, tr("Español"), "espanol", 40, 72);
-    ingles_ = crearOpcion(this, u, tr("Ingles"), "ingles", 40, 84);
-    otraVoz_ = crearOpcion(this, u, QString(), "otraVoz", 86, 72);
-    otraVoz_->setGeometry(u.rect(86, 72, 86, 10));
-    vozBoton_ = crearBoton(this, u, tr("Voz…"), "voz", 122, 83, 48, 12);
+    crearGrupo(this, u, tr("Idioma"), 7, 59, 233, 38);
+    espanol_ = crearOpcion(this, u, tr("&Español"), "espanol", 40, 72);
+    ingles_ = crearOpcion(this, u, tr("&Ingles"), "ingles", 40, 84);
+    // Any other "Idioma": a recorded voice's name, or a value another program wrote.
+    otraVoz_ = crearOpcion(this, u, QString(), "otraVoz", 100, 72);
+    otraVoz_->setGeometry(u.rect(100, 72, 120, 10));
+    vozBoton_ = crearBoton(this, u, tr("&Voz…"), "voz", 173, 82, 60, 12);
     linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
     m_lista = new ListaLecciones(this);
     m_lista->setObjectName(QStringLiteral("lista"));
     m_lista->setGeometry(u.rect(14, 131, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setItemDelegate(new NumeroDeLeccion(m_lista, u.x(2)));
-    guardar_ = crearBoton(this, u, tr("Guardar"), "guardar", 29, 234, 50, 14, true);
-    cancelar_ = crearBoton(this, u, tr("Cancelar"), "cancelar", 105, 234, 50, 14);
-    anadir_ = crearBoton(this, u, tr("Añadir lección"), "anadir", 14, 191, 60, 14);
-    quitar_ = crearBoton(this, u, tr("Quitar la última lección"), "quitar", 78, 191, 91, 14);
+    anadir_ = crearBoton(this, u, tr("&Añadir lección"), "anadir", 173, 114, 60, 14);
+    quitar_ = crearBoton(this, u, tr("&Quitar lección"), "quitar", 173, 131, 60, 14);
+    subir_ = crearBoton(this, u, tr("S&ubir"), "subir", 173, 148, 60, 14);
+    bajar_ = crearBoton(this, u, tr("&Bajar"), "bajar", 173, 165, 60, 14);
     // The try-out: the typed number, or the selected lesson's first card.
-    auto* probar = crearBoton(this, u, tr("Probar"), "probar", 14, 213, 50, 14);
-    numeroPrueba_ = crearEdicion(this, u, "numeroPrueba", 68, 214, 30, 12);
+    auto* probar = crearBoton(this, u, tr("P&robar"), "probar", 173, 182, 34, 14);
+    numeroPrueba_ = crearEdicion(this, u, "numeroPrueba", 209, 183, 24, 12);
     numeroPrueba_->setToolTip(
         tr("El número que se prueba; vacío: la primera tarjeta de la lección elegida."));
-    crearEtiqueta(this, u, tr("Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16);
-    crearEtiqueta(this, u, tr("Pases por lección:"), 14, 41, 115, 10);
-    crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 169, 107);
-    crearGrupo(this, u, tr("General"), 7, 7, 169, 48);
+    guardar_ = crearBoton(this, u, tr("&Guardar"), "guardar", 29, 216, 50, 14, true);
+    cancelar_ = crearBoton(this, u, tr("&Cancelar"), "cancelar", 105, 216, 50, 14);
+    crearEtiqueta(this, u, tr("&Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16)
+        ->setBuddy(tiempoBit_);
+    crearEtiqueta(this, u, tr("&Pases por lección:"), 14, 41, 115, 10)->setBuddy(pasesPorLeccion_);
+    crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 233, 107);
+    crearGrupo(this, u, tr("General"), 7, 7, 233, 48);
     // The lines that say what is being typed, each in a row of its own.
     notaTiempo_ = crearLineaInformativa(this, "notaTiempo", u.x(14),
                                         pasesPorLeccion_->geometry().bottom() + u.y(2), u.x(155), u.y(10));
     vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", linea_->x(), m_lista->y(), linea_->width(),
                                          4 * fontMetrics().lineSpacing());
     new MarcoFoco(this);
+    m_lista->addItem(QString());
+    const int altoLista = kFilasVisibles * m_lista->sizeHintForRow(0) + 2 * m_lista->frameWidth();
+    delete m_lista->takeItem(0);
 
     connect(tiempoBit_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
     connect(linea_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
     connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);
-    connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelar_, &QPushButton::clicked, this, &Avanzado::reject);
     connect(anadir_, &QPushButton::clicked, this, &Avanzado::OnBnClickedAnadir);
     connect(quitar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedQuitar);
     connect(probar, &QPushButton::clicked, this, &Avanzado::OnBnClickedProbar);
     connect(vozBoton_, &QPushButton::clicked, this, &Avanzado::OnBnClickedVoz);
+    connect(subir_, &QPushButton::clicked, this, &Avanzado::OnBnClickedSubir);
+    connect(bajar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedBajar);
 
     OnInitDialog();
 
@@ -165,6 +181,14 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
         setTabOrder(m_lista, planDeInicio_);
         if (auto* marco = findChild<MarcoFoco*>()) marco->raise();  // the focus ring stays on top
     }
+
+    // At least twelve whole rows in view; the dialog can be made larger, never smaller.
+    new Anclaje(this, m_lista);
+    const QSize minimo = size() + QSize(0, std::max(0, altoLista - m_lista->height()));
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // the rows opened above fixed the size
+    setMinimumSize(minimo);
+    resize(minimo);
+    setSizeGripEnabled(true);
 }
 
 void Avanzado::OnBnClickedPlanDeInicio() {
@@ -187,11 +211,31 @@ void Avanzado::OnBnClickedPlanDeInicio() {
 
 void Avanzado::OnInitDialog() {
     leerConfiguracion();
-    mostrarCampos();
+    mostrarCampos();  // quietly: the language buttons' tab stop is set here
+    for (QRadioButton* opcion : {espanol_, ingles_, otraVoz_})
+        opcion->setFocusPolicy(opcion->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    estadoInicial_ = estado();
     tiempoBit_->setFocus();
 }
 
-bool Avanzado::intercambiar(Sentido sentido) {
+QStringList Avanzado::estado() {
+    QStringList r{tiempoBit_->text(), pasesPorLeccion_->text(),
+                  ingles_->isChecked()    ? QStringLiteral("ingles")
+                  : otraVoz_->isChecked() ? m_voz
+                                          : QString()};
+    for (int fila = 0; fila < m_lista->count(); ++fila)
+        r << (fila == m_filaEditada ? linea_->text() : m_lista->item(fila)->text());
+    return r;
+}
+
+bool Avanzado::hayCambios() { return estado() != estadoInicial_; }
+
+void Avanzado::reject() {
+    if (hayCambios() && !preguntar(this, tr("Hay cambios sin guardar. ¿Descartarlos?"))) return;
+    QDialog::reject();
+}
+
+Intercambio Avanzado::intercambiar(Sentido sentido) {
     Intercambio dx(sentido);
     dx.entero(tiempoBit_, m_tiempoBit);
     dx.texto(linea_, m_linea);
@@ -199,7 +243,7 @@ bool Avanzado::intercambiar(Sentido sentido) {
     dx.marca(espanol_, m_espanol);
     dx.marca(ingles_, m_ingles);
     dx.marca(otraVoz_, m_otraVoz);
-    return dx.correcto();
+    return dx;
 }
 
 void Avanzado::leerConfiguracion() {
@@ -215,6 +259,7 @@ void Avanzado::leerConfiguracion() {
     mostrarVoz();
     ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
     ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
+    ajustes.numero("General", "LeccionActual", "1", m_leccionActual);
 
     const QSignalBlocker silencio(m_lista);
     m_lista->clear();
@@ -231,16 +276,21 @@ void Avanzado::leerConfiguracion() {
     alAbrir_.clear();
     recordar("General", "Lecciones", "1", decimal(m_lecciones));
     recordar("General", "TiempoBit", "40", decimal(m_tiempoBit));
-    recordar("General", "Idioma", "", m_ingles ? "ingles" : "");
+    recordar("General", "Idioma", "", m_ingles ? "ingles" : m_voz.toStdString());
     recordar("General", "PasesPorLeccion", "1", decimal(m_pasesPorLeccion));
     for (int fila = 0; fila < m_lista->count(); ++fila)
         recordar("Lecciones", claveLeccion(static_cast<uint32_t>(fila + 1)), "",
                  m_lista->item(fila)->text().toStdString());
 
+    // The edit line starts on today's lesson, in view; on the first one when today's is not listed.
+    hoy_ = m_leccionActual >= 1 && m_leccionActual <= static_cast<uint32_t>(m_lista->count())
+               ? m_lista->item(static_cast<int>(m_leccionActual - 1))
+               : nullptr;
     if (m_lista->count() > 0) {
-        m_filaEditada = 0;
-        m_linea = m_lista->item(0)->text();
-        m_lista->setCurrentRow(0);
+        m_filaEditada = hoy_ ? m_lista->row(hoy_) : 0;
+        m_linea = m_lista->item(m_filaEditada)->text();
+        m_lista->setCurrentRow(m_filaEditada);
+        m_lista->scrollToItem(m_lista->item(m_filaEditada), QAbstractItemView::PositionAtCenter);
     } else {
         m_filaEditada = -1;
     }
@@ -259,6 +309,14 @@ std::vector<ValorEditado> Avanzado::valoresEditados() const {
     r.push_back(general(0, m_filasCambiadas ? decimal(filas) : alAbrir_[0].alAbrir));
     r.push_back(general(1, decimal(m_tiempoBit)));
     r.push_back(general(2, m_espanol ? "" : m_ingles ? "ingles" : m_voz.toStdString()));
+    if (m_filasCambiadas) {
+        // Today's lesson stays the same lesson, wherever its row went; removed, the one now in
+        // its place (or the last).
+        const uint32_t hoy = hoy_ ? static_cast<uint32_t>(m_lista->row(hoy_) + 1)
+                                  : std::clamp(m_leccionActual, uint32_t{1}, std::max(filas, uint32_t{1}));
+        const std::string antes = decimal(m_leccionActual);
+        if (hoy != m_leccionActual) r.push_back({"General", "LeccionActual", "1", antes, antes, decimal(hoy)});
+    }
     const uint32_t lecciones = m_filasCambiadas ? filas : m_lecciones;
     const LecturaAjustes archivo;
     for (uint32_t n = 1; n <= lecciones && n <= filas; ++n) {
@@ -344,6 +402,7 @@ void Avanzado::OnLbnSelchangeLista() {
     m_linea = elegidas.first()->text();
     mostrarCampos();
     m_filaEditada = m_lista->row(elegidas.first());
+    actualizarBotonesFilas();
 }
 
 void Avanzado::OnBnClickedGuardar() {
@@ -366,6 +425,7 @@ void Avanzado::editarFila(int fila) {
     }
     m_lista->scrollToItem(m_lista->item(fila));
     m_filaEditada = fila;
+    actualizarBotonesFilas();
     m_linea = m_lista->item(fila)->text();
     mostrarCampos();
 }
@@ -432,7 +492,11 @@ bool Avanzado::confirmarLeccionesMarcadas() {
     return false;
 }
 
-void Avanzado::actualizarBotonesFilas() { quitar_->setEnabled(m_lista->count() > 1); }
+void Avanzado::actualizarBotonesFilas() {
+    quitar_->setEnabled(m_lista->count() > 1);
+    subir_->setEnabled(m_filaEditada > 0);
+    bajar_->setEnabled(m_filaEditada >= 0 && m_filaEditada + 1 < m_lista->count());
+}
 
 void Avanzado::OnBnClickedAnadir() {
     if (static_cast<uint32_t>(m_lista->count()) >= kFilasMaximas) {
@@ -440,30 +504,35 @@ void Avanzado::OnBnClickedAnadir() {
         return;
     }
     if (!leerCampos()) return;
-    m_lista->addItem(QString());
+    const int nueva = m_filaEditada >= 0 ? m_filaEditada + 1 : m_lista->count();
+    {
+        const QSignalBlocker silencio(m_lista);
+        m_lista->insertItem(nueva, QString());
+    }
     m_filasCambiadas = true;
-    editarFila(m_lista->count() - 1);
+    editarFila(nueva);
     actualizarBotonesFilas();
     linea_->setFocus();
 }
 
 void Avanzado::OnBnClickedQuitar() {
-    const int ultima = m_lista->count() - 1;
-    if (ultima < 1 || !leerCampos()) return;
-    // What the adult sees of that row: the edit line when it is the row being edited.
-    const QString texto = ultima == m_filaEditada ? m_linea : m_lista->item(ultima)->text();
-    if (!texto.trimmed().isEmpty() &&
-        QMessageBox::question(this, QStringLiteral("Tablero"),
-                              tr("La lección %1 no está vacía:\n%2\n\n¿Quitarla?").arg(ultima + 1).arg(texto),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    const int fila = m_filaEditada;
+    if (m_lista->count() < 2 || fila < 0 || !leerCampos()) return;
+    // What the adult sees of that row is the edit line.
+    if (!m_linea.trimmed().isEmpty() &&
+        !preguntar(this, tr("La lección %1 no está vacía:\n%2\n\n¿Quitarla?").arg(fila + 1).arg(m_linea)))
         return;
-    if (ultima == m_filaEditada) m_filaEditada = -1;  // its text goes with it
+    m_filaEditada = -1;  // its text goes with it
+    QListWidgetItem* quitada = nullptr;
     {
         const QSignalBlocker silencio(m_lista);
-        delete m_lista->takeItem(ultima);
+        quitada = m_lista->takeItem(fila);
     }
+    const int siguiente = std::min(fila, m_lista->count() - 1);
+    if (quitada == hoy_) hoy_ = m_lista->item(siguiente);
+    delete quitada;
     m_filasCambiadas = true;
-    if (m_filaEditada < 0) editarFila(ultima - 1);
+    editarFila(siguiente);
     actualizarBotonesFilas();
 }
 
@@ -487,3 +556,21 @@ void Avanzado::OnBnClickedProbar() {
     // Until its card has gone the dialog takes no input, so one try-out runs at a time.
     esperaPrueba_.esperar(pid);
 }
+
+void Avanzado::moverFila(int destino) {
+    if (m_filaEditada < 0 || destino < 0 || destino >= m_lista->count() || !leerCampos()) return;
+    devolverLinea();
+    {
+        const QSignalBlocker silencio(m_lista);
+        QListWidgetItem* fila = m_lista->takeItem(m_filaEditada);
+        m_lista->insertItem(destino, fila);
+    }
+    m_filaEditada = -1;
+    m_filasCambiadas = true;
+    editarFila(destino);
+    actualizarBotonesFilas();
+}
+
+void Avanzado::OnBnClickedSubir() { moverFila(m_filaEditada - 1); }
+
+void Avanzado::OnBnClickedBajar() { moverFila(m_filaEditada + 1); }

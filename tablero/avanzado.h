@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include "tablero/espera_programa.h"
 #include "tablero/cambios.h"
@@ -14,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -23,6 +25,8 @@ public:
     // More rows than this are not shown (nor written): a negative count in the file reads as
     // some four thousand million lessons.
     static constexpr uint32_t kFilasMaximas = 1000;
+    // The list shows at least this many rows at once.
+    static constexpr int kFilasVisibles = 12;
 
     explicit Avanzado(QWidget* padre = nullptr);
 
@@ -32,19 +36,20 @@ public:
     // nothing was saved: the file could not be written (after saying why) or the adult went
     // back to the dialog.
     bool guardarConfiguracion();
-    bool leerCampos() { return intercambiar(tablero::Sentido::leer); }
+    bool leerCampos() { return intercambiar(tablero::Sentido::leer).correcto(); }
     // Also says what the shown time and lesson mean, in the lines under them.
     bool mostrarCampos();
 
     void OnInitDialog();
     void OnLbnSelchangeLista();
     void OnBnClickedGuardar();
-    // Appends an empty row and gives it the edit line; at the row cap a message says so and
-    // nothing changes. A number field that does not read stops it with its message.
+    // Inserts an empty row after the edited one (at the end when none is) and gives it the edit
+    // line; at the row cap a message says so and nothing changes. A number field that does not
+    // read stops it, and each of the row commands below, with its message.
     void OnBnClickedAnadir();
-    // Takes the last row away, after asking when it holds text; never the only row. When it
-    // was the edited row, the edit line moves to the new last row. Lesson numbers and today's
-    // lesson and pass are not touched.
+    // Takes the edited row away, after asking when it holds text (the edit line's counts);
+    // never the only row. The edit line moves to the row now in its place (the one above when
+    // it was the last).
     void OnBnClickedQuitar();
     // "Probar": Puntal shows the typed number, or the selected lesson's first card, in a window
     // of its own and speaks it, as a try-out that writes nothing (tablero/prueba.h).
@@ -52,6 +57,12 @@ public:
     // The starter plan (plan_inicio.h) replaces the lessons, passes and time shown; it is
     // written only by "Guardar". Offered when the dialog opens on an empty plan.
     void OnBnClickedPlanDeInicio();
+    // Moves the edited row one place up or down, with the edit line.
+    void OnBnClickedSubir();
+    void OnBnClickedBajar();
+
+    // True when something differs from what the dialog opened with.
+    bool hayCambios();
 
     uint32_t m_tiempoBit = 0;
     uint32_t m_pasesPorLeccion = 0;
@@ -65,12 +76,19 @@ public:
     // as the third choice and written back as it is while that choice is made.
     bool m_otraVoz = false;
     QString m_voz;
-    // Rows were added or removed since the dialog opened: "Guardar" then writes "Lecciones"
-    // as the number of rows. Otherwise the count is left as the file has it.
+    // Rows were added, removed or moved since the dialog opened: "Guardar" then writes
+    // "Lecciones" as the number of rows, and "LeccionActual" as the place of today's lesson's
+    // row when that changed. Otherwise both are left as the file has them.
     bool m_filasCambiadas = false;
+    // Today's lesson ("LeccionActual") as the file held it.
+    uint32_t m_leccionActual = 0;
+
+protected:
+    // "Cancelar", Escape and the close box: with unsaved changes, asks before dropping them.
+    void reject() override;
 
 private:
-    bool intercambiar(tablero::Sentido sentido);
+    tablero::Intercambio intercambiar(tablero::Sentido sentido);
     // The edit line's text goes back into its row, in place, so that the row keeps its
     // selection (nothing when it belongs to no row).
     void devolverLinea();
@@ -79,6 +97,16 @@ private:
     void actualizarBotonesFilas();
     // The third language choice shows m_voz, and only when there is one.
     void mostrarVoz();
+    // The edited row moves to `destino`.
+    void moverFila(int destino);
+    // What the adult may change, as shown: the fields, the language and every row (the edited
+    // one as the edit line holds it).
+    QStringList estado();
+
+    QStringList estadoInicial_;
+    // The row of today's lesson, followed through insertions, moves and removals (null when
+    // today's lesson is not in the list).
+    QListWidgetItem* hoy_ = nullptr;
 
 public:
     // "Voz…": the voice dialog over the plan as edited; the voice chosen there ("Usar esta
@@ -116,4 +144,6 @@ private:
     QLineEdit* numeroPrueba_ = nullptr;
     tablero::EsperaPrograma esperaPrueba_{this};
     QPushButton* planDeInicio_ = nullptr;  // only while the plan is empty
+    QPushButton* subir_ = nullptr;
+    QPushButton* bajar_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -18,6 +19,7 @@ constexpr qsizetype kLargoNumero = 63;
 void cajaDeMensaje(QWidget* dueno, const QString& mensaje) {
     QMessageBox caja(QMessageBox::Warning, QStringLiteral("Tablero"), mensaje, QMessageBox::Ok, dueno);
     caja.exec();
+    recuperarFoco(dueno);
 }
 
 Avisador& avisador() {
@@ -61,14 +63,41 @@ std::optional<uint32_t> leerEntero(const QString& entero) {
     return static_cast<uint32_t>(valor);
 }
 
-QString mensajeEntero() {
-    return QCoreApplication::translate("Intercambio", "Please enter a positive integer.");
+namespace {
+
+QString conCampo(const QString& campo, const QString& cuerpo) {
+    return campo.isEmpty() ? cuerpo : campo + QStringLiteral(": ") + cuerpo;
 }
 
-QString mensajeRango(uint32_t minimo, uint32_t maximo) {
-    return QCoreApplication::translate("Intercambio", "Please enter an integer between %1 and %2.")
-        .arg(minimo)
-        .arg(maximo);
+}  // namespace
+
+QString mensajeEntero(const QString& campo) {
+    return conCampo(campo, QCoreApplication::translate("Intercambio", "escriba un número entero."));
+}
+
+QString mensajeRango(const QString& campo, uint32_t minimo, uint32_t maximo) {
+    return conCampo(campo,
+                    QCoreApplication::translate("Intercambio", "escriba un número entero entre %1 y %2.")
+                        .arg(minimo)
+                        .arg(maximo));
+}
+
+QString nombreDeCampo(const QWidget* control) {
+    if (!control) return {};
+    for (const QLabel* etiqueta : control->window()->findChildren<QLabel*>()) {
+        if (etiqueta->buddy() != control) continue;
+        const QString texto = etiqueta->text();
+        QString nombre;
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            // An ampersand marks the next character as the access key; "&&" is an ampersand.
+            if (texto[i] == u'&' && i + 1 < texto.size()) ++i;
+            nombre += texto[i];
+        }
+        nombre = nombre.trimmed();
+        if (nombre.endsWith(u':')) nombre.chop(1);
+        return nombre.trimmed();
+    }
+    return {};
 }
 
 Avisador ponerAvisador(Avisador nuevo) {
@@ -79,8 +108,33 @@ Avisador ponerAvisador(Avisador nuevo) {
 
 void avisar(QWidget* dueno, const QString& mensaje) { avisador()(dueno->window(), mensaje); }
 
+void avisarConDetalles(QWidget* dueno, const QString& mensaje, const QString& detalles) {
+    QWidget* ventana = dueno->window();
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Tablero"), mensaje, QMessageBox::Ok, ventana);
+    caja.setDetailedText(detalles);
+    caja.exec();
+    recuperarFoco(ventana);
+}
+
+bool preguntar(QWidget* dueno, const QString& pregunta) {
+    QWidget* ventana = dueno->window();
+    const auto respuesta = QMessageBox::question(ventana, QStringLiteral("Tablero"), pregunta,
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    recuperarFoco(ventana);
+    return respuesta == QMessageBox::Yes;
+}
+
+void recuperarFoco(QWidget* ventana) {
+    if (!ventana || !ventana->isVisible()) return;
+    ventana->raise();
+    ventana->activateWindow();
+}
+
 void Intercambio::fallar(QWidget* control, const QString& mensaje) {
     correcto_ = false;
+    fallido_ = control;
+    mensaje_ = mensaje;
+    if (sentido_ == Sentido::comprobar) return;
     avisar(control, mensaje);
     control->setFocus(Qt::OtherFocusReason);
     if (auto* linea = qobject_cast<QLineEdit*>(control)) linea->selectAll();
@@ -103,17 +157,18 @@ void Intercambio::numero(QLineEdit* control, uint32_t& campo,
         return;
     }
     if (auto valor = leer(control->text())) campo = *valor;
-    else fallar(control, mensajeEntero());
+    else fallar(control, mensajeEntero(nombreDeCampo(control)));
 }
 
 void Intercambio::rango(uint32_t valor, uint32_t minimo, uint32_t maximo) {
-    if (!correcto_ || sentido_ != Sentido::leer) return;
-    if (valor < minimo || valor > maximo) fallar(ultimoNumero_, mensajeRango(minimo, maximo));
+    if (!correcto_ || !lee()) return;
+    if (valor < minimo || valor > maximo)
+        fallar(ultimoNumero_, mensajeRango(nombreDeCampo(ultimoNumero_), minimo, maximo));
 }
 
 void Intercambio::texto(QLineEdit* control, QString& campo) {
     if (!correcto_) return;
-    if (sentido_ == Sentido::leer) {
+    if (lee()) {
         campo = control->text();
     } else if (control->text() != campo) {
         const QSignalBlocker silencio(control);
@@ -123,7 +178,7 @@ void Intercambio::texto(QLineEdit* control, QString& campo) {
 
 void Intercambio::texto(CampoContenido* control, QString& campo) {
     if (!correcto_) return;
-    if (sentido_ == Sentido::leer) {
+    if (lee()) {
         campo = control->texto();
     } else if (control->texto() != campo) {
         const QSignalBlocker silencio(control);
@@ -133,7 +188,7 @@ void Intercambio::texto(CampoContenido* control, QString& campo) {
 
 void Intercambio::marca(QAbstractButton* control, bool& campo) {
     if (!correcto_) return;
-    if (sentido_ == Sentido::leer) {
+    if (lee()) {
         campo = control->isChecked();
     } else if (control->isChecked() != campo) {
         // An exclusive radio button cannot be unchecked directly.

@@ -6,7 +6,10 @@
 //     and no change notification of a control is delivered meanwhile;
 //   - leer: the controls go into the fields. The first control that fails stops the list:
 //     its message is shown in a box captioned "Tablero", then the control gets the focus with
-//     its whole text selected; the fields after it keep their values.
+//     its whole text selected; the fields after it keep their values;
+//   - comprobar: as leer, but a failure is only recorded (`fallido`, `mensaje`): no box, and
+//     the focus stays where it is.
+// A message names its field by the text of the label whose buddy the control is.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,7 +24,7 @@ namespace tablero {
 
 class CampoContenido;
 
-enum class Sentido { leer, mostrar };
+enum class Sentido { leer, mostrar, comprobar };
 
 class Intercambio {
 public:
@@ -39,13 +42,19 @@ public:
 
     // True while no control has failed.
     bool correcto() const { return correcto_; }
+    // The control that failed and its message (null and empty while none has).
+    QWidget* fallido() const { return fallido_; }
+    const QString& mensaje() const { return mensaje_; }
 
 private:
+    bool lee() const { return sentido_ != Sentido::mostrar; }
     void fallar(QWidget* control, const QString& mensaje);
     void numero(QLineEdit* control, uint32_t& campo, std::optional<uint32_t> (*leer)(const QString&));
 
     Sentido sentido_;
     bool correcto_ = true;
+    QWidget* fallido_ = nullptr;
+    QString mensaje_;
     QLineEdit* ultimoNumero_ = nullptr;
 };
 
@@ -60,9 +69,13 @@ std::optional<uint32_t> leerSinSigno(const QString& texto);
 // ("2s"), an empty text or a larger value.
 std::optional<uint32_t> leerEntero(const QString& texto);
 
-// The messages, in the dialog framework's own words.
-QString mensajeEntero();
-QString mensajeRango(uint32_t minimo, uint32_t maximo);
+// The messages, in the dialog's language, each naming its field: "Lección de hoy: escriba un
+// número entero entre 1 y 3.".
+QString mensajeEntero(const QString& campo);
+QString mensajeRango(const QString& campo, uint32_t minimo, uint32_t maximo);
+// The name of `control`'s field: the text of the label whose buddy it is, without its access
+// key mark and closing colon ("Lección de hoy"); empty when no label names it.
+QString nombreDeCampo(const QWidget* control);
 
 // Shows a failure message over `dueno`. The default is a message box with an exclamation icon
 // and an OK button; tests install their own to collect the messages.
@@ -72,5 +85,14 @@ Avisador ponerAvisador(Avisador nuevo);
 // Shows `mensaje` over `dueno`'s window through the installed Avisador (any message of the
 // dialogs, not only a failed check).
 void avisar(QWidget* dueno, const QString& mensaje);
+// Shows `mensaje` over `dueno`'s window in a box whose details button holds `detalles` (the
+// box itself, whatever Avisador is installed: tests find it as the active modal window).
+void avisarConDetalles(QWidget* dueno, const QString& mensaje, const QString& detalles);
+// Asks `pregunta` over `dueno`'s window, "Sí" or "No" ("No" when Enter is pressed at once);
+// true for "Sí".
+bool preguntar(QWidget* dueno, const QString& pregunta);
+// After a box over `ventana` closes, the keyboard goes back to `ventana` (a window manager may
+// otherwise leave no window with the focus).
+void recuperarFoco(QWidget* ventana);
 
 }  // namespace tablero

@@ -10,12 +10,11 @@ namespace tablero {
 class MarcoFoco : public QWidget {
 public:
     explicit MarcoFoco(QWidget* dialogo);
+    // Goes round `enfocado` where it stands now (hidden when it is not one of the dialog's).
+    void seguir(QWidget* enfocado);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
-
-private:
-    void seguir(QWidget* enfocado);
 };
 
 }  // namespace tablero

@@ -1,5 +1,6 @@
 #include "tablero/programa.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <spawn.h>
@@ -32,8 +33,11 @@ std::vector<std::filesystem::path> carpetasDeBusqueda(const std::filesystem::pat
     std::string_view resto = rutaBusqueda ? rutaBusqueda : "";
     for (;;) {
         const auto fin = resto.find(':');
-        const std::filesystem::path carpeta(resto.substr(0, fin));
-        if (carpeta.is_absolute()) carpetas.push_back(carpeta);
+        // Each folder once, however it is written ("/usr/bin/" is "/usr/bin").
+        std::filesystem::path carpeta = std::filesystem::path(resto.substr(0, fin)).lexically_normal();
+        if (!carpeta.has_filename() && carpeta.has_relative_path()) carpeta = carpeta.parent_path();
+        if (carpeta.is_absolute() && std::find(carpetas.begin(), carpetas.end(), carpeta) == carpetas.end())
+            carpetas.push_back(carpeta);
         if (fin == std::string_view::npos) return carpetas;
         resto.remove_prefix(fin + 1);
     }

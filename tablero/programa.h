@@ -14,7 +14,7 @@ std::filesystem::path carpetaPropia();
 // Where a program is looked for, in order: `carpetaPropia`, then the absolute folders of
 // `rutaBusqueda` (a PATH-style list; null reads as empty). The current directory is never
 // searched, nor are empty or relative entries of the list, so that a program dropped beside a
-// settings file is not run. Empty when neither gives an absolute folder.
+// settings file is not run. Each folder once. Empty when neither gives an absolute folder.
 std::vector<std::filesystem::path> carpetasDeBusqueda(const std::filesystem::path& carpetaPropia,
                                                       const char* rutaBusqueda);
 

@@ -5,6 +5,7 @@
 #include "tablero/ajustes.h"
 #include "tablero/avanzado.h"
 #include "tablero/campo_contenido.h"
+#include "tablero/comprobacion_en_linea.h"
 #include "tablero/controles.h"
 #include "tablero/diario.h"
 #include "tablero/diario_dlg.h"
@@ -40,26 +41,38 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     setWindowTitle(QStringLiteral("Tablero"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const Unidades u(font());
-    setFixedSize(u.size(271, 113));
+    setFixedSize(u.size(271, 123));
 
-    // In tab order.
+    // In tab order. Under the fields, the line that says what is wrong with a typed value.
     leccion_ = crearEdicion(this, u, "leccion", 71, 23, 30, 12);
     contenido_ = new CampoContenido(this);
     contenido_->setObjectName(QStringLiteral("contenido"));
-    contenido_->setGeometry(u.rect(71, 42, 193, 16));
+    contenido_->setGeometry(u.rect(71, 52, 193, 16));
     // Two whole lines, however tall the font's lines are against its height.
     contenido_->resize(contenido_->width(), std::max(contenido_->height(), contenido_->altoPara(2)));
-    auto* empezar = crearBoton(this, u, tr("Empezar"), "empezar", 45, 90, 50, 16, true);
-    auto* avanzado = crearBoton(this, u, tr("Avanzado..."), "avanzado", 111, 90, 50, 16);
-    auto* salir = crearBoton(this, u, tr("Salir"), "salir", 177, 90, 50, 16);
+    auto* empezar = crearBoton(this, u, tr("&Empezar"), "empezar", 45, 100, 50, 16, true);
+    auto* avanzado = crearBoton(this, u, tr("&Avanzado..."), "avanzado", 111, 100, 50, 16);
+    auto* salir = crearBoton(this, u, tr("&Salir"), "salir", 177, 100, 50, 16);
     // Today's lessons from the diary, and the diary itself.
-    hoy_ = crearEtiqueta(this, u, QString(), 7, 74, 200, 8);
+    hoy_ = crearEtiqueta(this, u, QString(), 7, 84, 200, 8);
     hoy_->setObjectName(QStringLiteral("hoy"));
-    auto* diario = crearBoton(this, u, tr("Diario…"), "diario", 214, 71, 50, 14);
-    crearEtiqueta(this, u, tr("Lección de hoy:"), 7, 25, 63, 8);
-    crearEtiqueta(this, u, tr("Contenido:"), 7, 44, 63, 13);
-    crearEtiqueta(this, u, tr("Pase Actual: "), 144, 25, 43, 8);
+    auto* diario = crearBoton(this, u, tr("&Diario…"), "diario", 214, 81, 50, 14);
+    crearEtiqueta(this, u, tr("&Lección de hoy:"), 7, 25, 63, 8)->setBuddy(leccion_);
+    crearEtiqueta(this, u, tr("Contenido:"), 7, 54, 63, 13);
+    auto* etiquetaPase = crearEtiqueta(this, u, tr("&Pase Actual: "), 144, 25, 43, 8);
     pase_ = crearEdicion(this, u, "pase", 195, 23, 30, 12);
+    etiquetaPase->setBuddy(pase_);
+    // Tab follows the layout: the fields' row, the diary beside today's line, then the buttons.
+    setTabOrder(leccion_, pase_);
+    setTabOrder(pase_, diario);
+    setTabOrder(diario, empezar);
+    setTabOrder(empezar, avanzado);
+    setTabOrder(avanzado, salir);
+    empezar_ = empezar;
+    auto* aviso = crearEtiqueta(this, u, QString(), 7, 39, 257, 10);
+    aviso->setObjectName(QStringLiteral("aviso"));
+    comprobacion_ = new ComprobacionEnLinea(aviso, [this](Sentido sentido) { return intercambiar(sentido); },
+                                            {leccion_, pase_});
     deLecciones_ = crearEtiqueta(this, u, QString(), 104, 25, 38, 8);
     deLecciones_->setObjectName(QStringLiteral("deLecciones"));
     dePases_ = crearEtiqueta(this, u, QString(), 228, 25, 38, 8);
@@ -96,14 +109,14 @@ void CTableroDlg::OnInitDialog() {
     leccion_->setFocus();
 }
 
-bool CTableroDlg::intercambiar(Sentido sentido) {
+Intercambio CTableroDlg::intercambiar(Sentido sentido) {
     Intercambio dx(sentido);
     dx.numero(leccion_, m_leccion);
     dx.rango(m_leccion, 1, m_lecciones);
     dx.texto(contenido_, m_contenido);
     dx.numero(pase_, m_pase);
     dx.rango(m_pase, 1, m_pasesPorLeccion);
-    return dx.correcto();
+    return dx;
 }
 
 void CTableroDlg::leerConfiguracion() {
@@ -162,8 +175,11 @@ void CTableroDlg::OnEnChangeLeccion() { confirmarCambio(leccion_); }
 void CTableroDlg::OnEnChangePase() { confirmarCambio(pase_); }
 
 void CTableroDlg::confirmarCambio(QLineEdit* cambiado) {
-    if (cambiado->text().left(1023).isEmpty()) return;
-    if (!leerCampos()) return;
+    if (cambiado->text().left(1023).isEmpty()) {
+        comprobacion_->limpiar();
+        return;
+    }
+    if (!comprobacion_->comprobar()) return;
     // A lesson that could not be saved stays as typed, not quietly put back.
     if (escribirLeccionYPase()) refrescar();
 }
@@ -180,6 +196,7 @@ bool CTableroDlg::escribirLeccionYPase() {
 }
 
 void CTableroDlg::OnBnClickedEmpezar() {
+    if (!comprobacion_->confirmar()) return;
     if (leccionVacia(m_contenido) &&
         QMessageBox::question(this, QStringLiteral("Tablero"),
                               tr("La lección de hoy está vacía: Puntal mostraría una tarjeta sin bolas.\n\n"
@@ -193,7 +210,15 @@ void CTableroDlg::OnBnClickedEmpezar() {
         QStringList carpetas;
         for (const auto& carpeta : carpetasDeBusqueda(propia, ruta))
             carpetas << QString::fromStdString(carpeta.string());
-        noSeInicia(tr("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", ")));
+        // The whole story for a log; for the adult, what to do, and where we looked only on asking.
+        std::fprintf(
+            stderr, "Tablero: %s\n",
+            qPrintable(tr("No se puede iniciar el programa Puntal: ") +
+                       tr("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", "))));
+        avisarConDetalles(this,
+                          tr("No se encuentra el programa Puntal.\nVuelva a instalar Tablero y Puntal."),
+                          tr("Carpetas donde se buscó:") + u'\n' + carpetas.join(u'\n'));
+        refrescar();
         return;
     }
     const pid_t pid = iniciarPrograma(*programa, {"Puntal", common::kLaunchToken});
@@ -214,9 +239,13 @@ void CTableroDlg::noSeInicia(const QString& motivo) {
 }
 
 void CTableroDlg::OnBnClickedAvanzado() {
+    if (!comprobacion_->confirmar()) return;
     // What was saved there (contents, number of passes, the plan grown or shrunk) shows, and is
     // checked against, at once.
     if (Avanzado(this).exec() == QDialog::Accepted) refrescar();
+    // Back from Advanced, with the keyboard, Enter starts the lesson.
+    empezar_->setFocus(Qt::OtherFocusReason);
+    recuperarFoco(this);
 }
 
 void CTableroDlg::OnBnClickedSalir() {

@@ -15,7 +15,8 @@ class QLineEdit;
 class QPushButton;
 namespace tablero {
 class CampoContenido;
-}
+class ComprobacionEnLinea;
+}  // namespace tablero
 
 class CTableroDlg : public QDialog {
     Q_OBJECT
@@ -26,13 +27,14 @@ public:
     explicit CTableroDlg(QWidget* padre = nullptr);
 
     void leerConfiguracion();
-    bool leerCampos() { return intercambiar(tablero::Sentido::leer); }
-    bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar); }
+    bool leerCampos() { return intercambiar(tablero::Sentido::leer).correcto(); }
+    bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar).correcto(); }
 
     void OnInitDialog();
     void OnSysCommand(unsigned comando);
     // An accepted change of either field writes both, today's lesson and pass, then shows the
-    // file again; an empty field writes nothing.
+    // file again; an empty field writes nothing. A value that fails its check is marked and
+    // said under the fields; its message box comes when the adult leaves the field.
     void OnEnChangeLeccion();
     void OnEnChangePase();
     void OnBnClickedEmpezar();
@@ -58,7 +60,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
-    bool intercambiar(tablero::Sentido sentido);
+    tablero::Intercambio intercambiar(tablero::Sentido sentido);
     void refrescar();
     void confirmarCambio(QLineEdit* cambiado);
     // Today's lesson and pass go to the file together: the next lesson starts from the pair.
@@ -77,10 +79,12 @@ private:
     QLineEdit* leccion_ = nullptr;
     tablero::CampoContenido* contenido_ = nullptr;
     QLineEdit* pase_ = nullptr;
+    QPushButton* empezar_ = nullptr;
     QLabel* deLecciones_ = nullptr;
     QLabel* dePases_ = nullptr;
     QLabel* hoy_ = nullptr;  // "Hoy: ..." from the diary
     QLabel* vistaPrevia_ = nullptr;
+    tablero::ComprobacionEnLinea* comprobacion_ = nullptr;
     // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
     tablero::EsperaPrograma espera_{this};
 };

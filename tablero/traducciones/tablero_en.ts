@@ -29,12 +29,24 @@ What you typed is still here.</translation>
 <context>
     <name>Avanzado</name>
     <message>
-        <source>Añadir lección</source>
-        <translation>Add lesson</translation>
+        <source>&amp;Añadir lección</source>
+        <translation>&amp;Add lesson</translation>
     </message>
     <message>
-        <source>Quitar la última lección</source>
-        <translation>Remove the last lesson</translation>
+        <source>&amp;Quitar lección</source>
+        <translation>&amp;Remove lesson</translation>
+    </message>
+    <message>
+        <source>S&amp;ubir</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>&amp;Bajar</source>
+        <translation>Move &amp;down</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin guardar. ¿Descartarlos?</source>
+        <translation>There are unsaved changes. Discard them?</translation>
     </message>
     <message>
         <source>No caben más lecciones: el plan ya tiene %1, el máximo.</source>
@@ -59,36 +71,36 @@ Remove it?</translation>
         <translation>Language</translation>
     </message>
     <message>
-        <source>Español</source>
-        <translation>Spanish</translation>
+        <source>&amp;Español</source>
+        <translation>&amp;Spanish</translation>
     </message>
     <message>
-        <source>Ingles</source>
-        <translation>English</translation>
+        <source>&amp;Ingles</source>
+        <translation>&amp;English</translation>
     </message>
     <message>
         <source>Voz: %1</source>
         <translation>Voice: %1</translation>
     </message>
     <message>
-        <source>Voz…</source>
-        <translation>Voice…</translation>
+        <source>&amp;Voz…</source>
+        <translation>Vo&amp;ice…</translation>
     </message>
     <message>
-        <source>Guardar</source>
-        <translation>Save</translation>
+        <source>&amp;Guardar</source>
+        <translation>Sa&amp;ve</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Tiempo por bit (decimas de segundo):</source>
-        <translation>Time per card (tenths of a second):</translation>
+        <source>&amp;Tiempo por bit (decimas de segundo):</source>
+        <translation>&amp;Time per card (tenths of a second):</translation>
     </message>
     <message>
-        <source>Pases por lección:</source>
-        <translation>Passes per lesson:</translation>
+        <source>&amp;Pases por lección:</source>
+        <translation>&amp;Passes per lesson:</translation>
     </message>
     <message>
         <source>Lista de lecciones</source>
@@ -155,8 +167,8 @@ Which values stay?</translation>
         <translation>Correct them</translation>
     </message>
     <message>
-        <source>Probar</source>
-        <translation>Try</translation>
+        <source>P&amp;robar</source>
+        <translation>Tr&amp;y</translation>
     </message>
     <message>
         <source>El número que se prueba; vacío: la primera tarjeta de la lección elegida.</source>
@@ -324,36 +336,46 @@ Which values stay?</translation>
         <translation>&amp;About Tablero...</translation>
     </message>
     <message>
-        <source>Empezar</source>
-        <translation>Start</translation>
+        <source>&amp;Empezar</source>
+        <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>Avanzado...</source>
-        <translation>Advanced...</translation>
+        <source>&amp;Avanzado...</source>
+        <translation>&amp;Advanced...</translation>
     </message>
     <message>
-        <source>Salir</source>
-        <translation>Quit</translation>
+        <source>&amp;Salir</source>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
-        <source>Diario…</source>
-        <translation>Diary…</translation>
+        <source>&amp;Diario…</source>
+        <translation>&amp;Diary…</translation>
     </message>
     <message>
-        <source>Lección de hoy:</source>
-        <translation>Today&apos;s lesson:</translation>
+        <source>&amp;Lección de hoy:</source>
+        <translation>Today&apos;s &amp;lesson:</translation>
     </message>
     <message>
         <source>Contenido:</source>
         <translation>Content:</translation>
     </message>
     <message>
-        <source>Pase Actual: </source>
-        <translation>Pass: </translation>
+        <source>&amp;Pase Actual: </source>
+        <translation>&amp;Pass: </translation>
     </message>
     <message>
         <source>no se encuentra en ninguna de estas carpetas: %1.</source>
         <translation>it is not in any of these folders: %1.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa Puntal.
+Vuelva a instalar Tablero y Puntal.</source>
+        <translation>The display program Puntal cannot be found.
+Please install Tablero and Puntal again.</translation>
+    </message>
+    <message>
+        <source>Carpetas donde se buscó:</source>
+        <translation>Folders searched:</translation>
     </message>
     <message>
         <source>No se puede iniciar el programa Puntal: </source>
@@ -375,12 +397,12 @@ Start anyway?</translation>
 <context>
     <name>Intercambio</name>
     <message>
-        <source>Please enter a positive integer.</source>
-        <translation>Please enter a positive integer.</translation>
+        <source>escriba un número entero.</source>
+        <translation>please type a whole number.</translation>
     </message>
     <message>
-        <source>Please enter an integer between %1 and %2.</source>
-        <translation>Please enter an integer between %1 and %2.</translation>
+        <source>escriba un número entero entre %1 y %2.</source>
+        <translation>please type a whole number from %1 to %2.</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ namespace {
 const std::string kPlan =
     "[General]\n"
     "Lecciones=3\n"
-    "LeccionActual=2\n"
+    "LeccionActual=1\n"
     "PaseActual=1\n"
     "TiempoBit=40\n"
     "Idioma=ingles\n"
@@ -63,6 +63,10 @@ const std::string kPlan =
     "Leccion2=1-5\n"
     "Leccion3=10,20,5-7\n"
     "Leccion4=99\n";
+
+// The message of a time per card that does not read as a number: it names the field.
+const QString kTiempoNoEsNumero = QString::fromUtf8(
+    "Tiempo por bit (decimas de segundo): escriba un número entero.");
 
 std::string leer(const char* seccion, const char* clave) {
     char valor[1024];
@@ -80,6 +84,15 @@ std::function<void(QWidget*)> responderCon(const QString& texto) {
             }
         ADD_FAILURE() << "no button " << texto.toStdString();
         QTest::keyClick(modal, Qt::Key_Escape);
+    };
+}
+
+// Answers a question box with "Sí" (or "No").
+std::function<void(QWidget*)> responder(QMessageBox::StandardButton boton) {
+    return [boton](QWidget* modal) {
+        auto* caja = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(caja, nullptr);
+        QTest::mouseClick(caja->button(boton), Qt::LeftButton);
     };
 }
 
@@ -602,7 +615,9 @@ TEST_F(AvanzadoTest, CancelEscapeAndCloseWriteNothing) {
         teclear(edicion("tiempoBit"), "9");
         teclear(edicion("linea"), "8");
         pulsarFila(2);
+        CerradorModal descartar(responder(QMessageBox::Yes));
         salidas[i](*dlg);
+        EXPECT_EQ(descartar.titulos, std::vector<QString>{"Tablero"}) << i;
         EXPECT_EQ(dlg->result(), QDialog::Rejected) << i;
         EXPECT_FALSE(dlg->isVisible()) << i;
         EXPECT_EQ(readFile(archivo()), kPlan) << i;
@@ -618,7 +633,7 @@ TEST_F(AvanzadoTest, ANonNumberStopsSavingWithOneMessage) {
     teclear(edicion("tiempoBit"), "abc");
     teclear(edicion("linea"), "3");
     QTest::mouseClick(control<QPushButton>("guardar"), Qt::LeftButton);
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{kTiempoNoEsNumero});
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(readFile(archivo()), kPlan);
     EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
@@ -630,7 +645,8 @@ TEST_F(AvanzadoTest, ANonNumberKeepsTheEditLineOnItsRowWhenAnotherIsSelected) {
     teclear(edicion("pasesPorLeccion"), "x");
     teclear(edicion("linea"), "6");
     pulsarFila(1);
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(avisos.mensajes,
+              std::vector<QString>{QString::fromUtf8("Pases por lección: escriba un número entero.")});
     EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5", "10,20,5-7"}));
     EXPECT_EQ(dlg->m_filaEditada, 0);
     EXPECT_EQ(edicion("linea")->text(), "6");
@@ -647,7 +663,7 @@ TEST_F(AvanzadoTest, AFailedCheckPutsTheSelectionBackOnTheRowBeingEdited) {
     teclear(edicion("linea"), "111");
     pulsarFila(2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{kTiempoNoEsNumero});
     EXPECT_EQ(dlg->m_filaEditada, 0);
     EXPECT_EQ(dlg->m_lista->currentRow(), 0);
     EXPECT_EQ(dlg->m_lista->selectedItems(), QList<QListWidgetItem*>{dlg->m_lista->item(0)});
@@ -691,11 +707,19 @@ TEST_F(AvanzadoTest, ANegativeCountShowsAtMostTheRowLimit) {
     EXPECT_EQ(dlg->m_lista->item(999)->text(), "1000");
 }
 
+// At the smallest size and enlarged: the list takes the room gained, the rest keeps clear.
 TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
-    for (double escala : {1.0, 1.25}) {
+    for (const auto& [escala, mas] :
+         {std::pair{1.0, QSize(0, 0)}, {1.25, QSize(0, 0)}, {1.0, QSize(300, 200)}}) {
         SCOPED_TRACE(escala);
+        SCOPED_TRACE(mas.width());
         FuenteEscalada fuente(escala);
         abrir(kPlan);
+        const QSize lista = dlg->m_lista->size();
+        const QRect guardar = control<QPushButton>("guardar")->geometry();
+        dlg->resize(dlg->minimumSize() + mas);
+        EXPECT_EQ(dlg->m_lista->size(), lista + mas);
+        EXPECT_EQ(control<QPushButton>("guardar")->geometry(), guardar.translated(0, mas.height()));
         std::vector<QWidget*> controles;
         for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (w->isVisible() && !qobject_cast<QGroupBox*>(w) && w->objectName() != "marcoFoco")
@@ -726,30 +750,36 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
     }
 }
 
-TEST_F(AvanzadoTest, TabOrderSkipsTheRadioButtons) {
+TEST_F(AvanzadoTest, TabOrderFollowsTheLayoutWithTheLanguageAsOneStop) {
     abrir(kPlan);
+    pulsarFila(1);  // a row that can go up and down
+    edicion("tiempoBit")->setFocus();
     QStringList orden;
     for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "voz", "linea", "lista", "guardar", "cancelar", "anadir",
-                                  "quitar", "probar", "numeroPrueba", "tiempoBit"}));
-}
+    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "ingles", "voz", "linea", "lista", "anadir", "quitar",
+                                  "subir", "bajar", "probar", "numeroPrueba", "guardar", "cancelar",
+                                  "tiempoBit"}));
 
-// Answers a question box with "Sí" (or "No").
-std::function<void(QWidget*)> responder(QMessageBox::StandardButton boton) {
-    return [boton](QWidget* modal) {
-        auto* caja = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(caja, nullptr);
-        QTest::mouseClick(caja->button(boton), Qt::LeftButton);
-    };
+    // In the group, the arrow keys move the choice; Shift+Tab comes back to the checked one.
+    QTest::keyClick(edicion("tiempoBit"), Qt::Key_Tab);
+    QTest::keyClick(edicion("pasesPorLeccion"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("espanol"));
+    EXPECT_TRUE(control<QRadioButton>("espanol")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("ingles")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(edicion("linea"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("espanol"));
 }
 
 TEST_F(AvanzadoTest, AddingARowGivesItTheEditLineAndSavingWritesTheCount) {
     abrir(kPlan);
     teclear(edicion("linea"), "2,2");  // still lesson 1's
-    pulsar("anadir");
+    pulsarFila(2);
+    pulsar("anadir");  // after the last row
     EXPECT_EQ(filas(), QStringList({"2,2", "1-5", "10,20,5-7", ""}));
     EXPECT_EQ(filaElegida(), 3);
     EXPECT_EQ(dlg->m_filaEditada, 3);
@@ -769,20 +799,23 @@ TEST_F(AvanzadoTest, CancelAfterAddingOrRemovingWritesNothing) {
     abrir(kPlan);
     pulsar("anadir");
     teclear(edicion("linea"), "4");
-    pulsar("cancelar");
+    {
+        CerradorModal descartar(responder(QMessageBox::Yes));
+        pulsar("cancelar");
+    }
     EXPECT_EQ(readFile(archivo()), kPlan);
 
     abrir(kPlan);
-    {
-        CerradorModal cerrador(responder(QMessageBox::Yes));
-        pulsar("quitar");
-    }
+    CerradorModal siempreSi(responder(QMessageBox::Yes));
+    pulsar("quitar");
     pulsar("cancelar");
+    EXPECT_EQ(siempreSi.titulos.size(), 2u);
     EXPECT_EQ(readFile(archivo()), kPlan);
 }
 
-TEST_F(AvanzadoTest, RemovingAsksWhenTheLastRowHoldsText) {
+TEST_F(AvanzadoTest, RemovingAsksWhenTheRowHoldsText) {
     abrir(kPlan);
+    pulsarFila(2);
     {
         CerradorModal cerrador(responder(QMessageBox::No));
         pulsar("quitar");
@@ -795,7 +828,7 @@ TEST_F(AvanzadoTest, RemovingAsksWhenTheLastRowHoldsText) {
         EXPECT_EQ(cerrador.titulos.size(), 1u);
     }
     EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5"}));
-    EXPECT_EQ(filaElegida(), 0);  // the edit line stays on its row
+    EXPECT_EQ(filaElegida(), 1);  // the edit line goes to the row above, the last one
     pulsar("anadir");
     {
         CerradorModal cerrador;  // an empty row goes without a question
@@ -829,6 +862,7 @@ TEST_F(AvanzadoTest, TheOnlyRowIsNeverRemoved) {
     abrir("[General]\nLecciones=2\n[Lecciones]\nLeccion1=1\n");
     auto* quitar = control<QPushButton>("quitar");
     EXPECT_TRUE(quitar->isEnabled());
+    pulsarFila(1);
     pulsar("quitar");  // an empty row: no question
     EXPECT_EQ(filas(), QStringList({"1"}));
     EXPECT_FALSE(quitar->isEnabled());
@@ -854,6 +888,7 @@ TEST_F(AvanzadoTest, AddingFromAnOddCount) {
         std::filesystem::remove(archivo());
         abrir(c.archivo.empty() ? std::nullopt : std::optional(c.archivo));
         EXPECT_EQ(filas(), c.antes) << c.archivo;
+        if (dlg->m_lista->count() > 0) pulsarFila(dlg->m_lista->count() - 1);
         pulsar("anadir");
         teclear(edicion("linea"), "7");
         pulsar("guardar");
@@ -877,12 +912,124 @@ TEST_F(AvanzadoTest, AddingStopsAtTheRowCapWithAMessage) {
     }
 }
 
+// A plan of `n` lessons holding "1".."n", today's being `hoy`.
+std::string planDe(int n, int hoy) {
+    std::string r = "[General]\nLecciones=" + std::to_string(n) + "\nLeccionActual=" + std::to_string(hoy) +
+                    "\nPaseActual=1\n[Lecciones]\n";
+    for (int i = 1; i <= n; ++i) r += "Leccion" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    return r;
+}
+
+TEST_F(AvanzadoTest, OpensOnTodaysLessonInViewWithTwelveRowsShown) {
+    const struct {
+        int hoy, fila;
+    } casos[] = {{25, 24}, {1, 0}, {30, 29}, {0, 0}, {31, 0}};  // beyond the plan: the first
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hoy);
+        abrir(planDe(30, c.hoy));
+        EXPECT_EQ(filaElegida(), c.fila);
+        EXPECT_EQ(dlg->m_filaEditada, c.fila);
+        EXPECT_EQ(edicion("linea")->text(), QString::number(c.fila + 1));
+        QListWidget* lista = dlg->m_lista;
+        EXPECT_TRUE(lista->viewport()->rect().contains(lista->visualItemRect(lista->item(c.fila))));
+        EXPECT_GE(lista->viewport()->height() / lista->visualItemRect(lista->item(0)).height(),
+                  Avanzado::kFilasVisibles);
+    }
+}
+
+TEST_F(AvanzadoTest, RowsMoveAndInsertAndTodaysLessonFollowsItsRow) {
+    abrir(planDe(5, 3));
+    pulsarFila(1);
+    pulsar("subir");
+    EXPECT_EQ(filas(), QStringList({"2", "1", "3", "4", "5"}));
+    EXPECT_EQ(filaElegida(), 0);
+    EXPECT_FALSE(control<QPushButton>("subir")->isEnabled());  // the first row goes no higher
+    teclear(edicion("linea"), "2b");                           // the edit line moved with its row
+    pulsar("bajar");
+    pulsar("bajar");
+    EXPECT_EQ(filas(), QStringList({"1", "3", "2b", "4", "5"}));
+    EXPECT_EQ(filaElegida(), 2);
+    EXPECT_EQ(edicion("linea")->text(), "2b");
+    pulsar("anadir");  // after the edited row
+    EXPECT_EQ(filas(), QStringList({"1", "3", "2b", "", "4", "5"}));
+    EXPECT_EQ(filaElegida(), 3);
+    teclear(edicion("linea"), "9");
+    pulsarFila(5);
+    pulsar("bajar");  // the last row goes no lower
+    EXPECT_FALSE(control<QPushButton>("bajar")->isEnabled());
+    pulsar("guardar");
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(readFile(archivo()),
+              "[General]\nLecciones=6\nLeccionActual=2\nPaseActual=1\nTiempoBit=40\nIdioma=\n"
+              "PasesPorLeccion=1\n[Lecciones]\n"
+              "Leccion1=1\nLeccion2=3\nLeccion3=2b\nLeccion4=9\nLeccion5=4\nLeccion6=5\n");
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST_F(AvanzadoTest, RemovingTodaysLessonOrAnotherKeepsTodaysWithinThePlan) {
+    const struct {
+        int hoy, quitada;
+        const char* leccionActual;  // after saving
+    } casos[] = {
+        {3, 2, "3"},  // today's removed: the next lesson takes its place
+        {5, 4, "4"},  // the last removed: the one before it
+        {4, 1, "3"},  // one before today's: the same lesson, one place up
+        {2, 4, "2"},  // one after: unchanged
+        {9, 0, "4"},  // beyond the plan already: brought within it
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hoy);
+        abrir(planDe(5, c.hoy));
+        pulsarFila(c.quitada);
+        {
+            CerradorModal si(responder(QMessageBox::Yes));
+            pulsar("quitar");
+            EXPECT_EQ(si.titulos.size(), 1u);
+        }
+        pulsar("guardar");
+        EXPECT_EQ(leer("General", "LeccionActual"), c.leccionActual);
+        EXPECT_EQ(leer("General", "Lecciones"), "4");
+    }
+}
+
+TEST_F(AvanzadoTest, DroppingUnsavedChangesIsAskedFirst) {
+    // "No" keeps the dialog open with what was typed; a dialog left as it opened asks nothing.
+    abrir(kPlan);
+    teclear(edicion("linea"), "5,6");
+    {
+        CerradorModal no(responder(QMessageBox::No));
+        QTest::keyClick(edicion("linea"), Qt::Key_Escape);
+        EXPECT_EQ(no.titulos, std::vector<QString>{"Tablero"});
+    }
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(edicion("linea")->text(), "5,6");
+    teclear(edicion("linea"), "1,2,3");  // back as it was
+    {
+        CerradorModal ninguna;
+        pulsar("cancelar");
+        EXPECT_TRUE(ninguna.titulos.empty());
+    }
+    EXPECT_FALSE(dlg->isVisible());
+
+    // Text typed only into a just-added row is asked about before the row goes.
+    abrir(kPlan);
+    pulsar("anadir");
+    teclear(edicion("linea"), "7");
+    {
+        CerradorModal no(responder(QMessageBox::No));
+        pulsar("quitar");
+        EXPECT_EQ(no.titulos.size(), 1u);
+    }
+    EXPECT_EQ(filas(), QStringList({"1,2,3", "", "1-5", "10,20,5-7"}));
+    EXPECT_EQ(edicion("linea")->text(), "7");
+}
+
 TEST_F(AvanzadoTest, ANonNumberStopsAddingAndRemoving) {
     abrir(kPlan);
     teclear(edicion("tiempoBit"), "x");
     pulsar("anadir");
     pulsar("quitar");
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>(2, "Please enter a positive integer."));
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>(2, kTiempoNoEsNumero));
     EXPECT_EQ(filas().size(), 3);
     EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
 }

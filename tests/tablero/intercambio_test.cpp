@@ -4,6 +4,8 @@
 
 #include "tests/tablero/qt_prueba.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -43,10 +45,12 @@ TEST(LeerSinSigno, ReadsLikePercentU) {
     for (const auto& c : casos) EXPECT_EQ(leerSinSigno(c.texto), c.valor) << c.texto.toStdString();
 }
 
-TEST(Mensajes, AreTheFrameworkOnes) {
-    EXPECT_EQ(mensajeEntero(), "Please enter a positive integer.");
-    EXPECT_EQ(mensajeRango(1, 3), "Please enter an integer between 1 and 3.");
-    EXPECT_EQ(mensajeRango(1, 4294967295u), "Please enter an integer between 1 and 4294967295.");
+TEST(Mensajes, NameTheirField) {
+    EXPECT_EQ(mensajeEntero("Pase Actual"), QString::fromUtf8("Pase Actual: escriba un número entero."));
+    EXPECT_EQ(mensajeRango(QString::fromUtf8("Lección de hoy"), 1, 3),
+              QString::fromUtf8("Lección de hoy: escriba un número entero entre 1 y 3."));
+    EXPECT_EQ(mensajeRango("", 1, 4294967295u),
+              QString::fromUtf8("escriba un número entero entre 1 y 4294967295."));
 }
 
 class IntercambioTest : public ::testing::Test {
@@ -57,6 +61,9 @@ protected:
         uno = new QLineEdit(&ventana);
         dos = new QLineEdit(&ventana);
         dos->move(0, 40);
+        // A field is named by the label whose buddy it is, without its access key mark and colon.
+        (new QLabel(QString::fromUtf8("&Uno && más: "), &ventana))->setBuddy(uno);
+        (new QLabel("Dos", &ventana))->setBuddy(dos);
     }
 
     // The same order as a dialog: a number with its range, then another number.
@@ -90,7 +97,8 @@ TEST_F(IntercambioTest, FirstFailureStopsWithItsMessageFocusAndSelection) {
     dos->setText("xyz");
     dos->setFocus();
     EXPECT_FALSE(leer());
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+    EXPECT_EQ(avisos.mensajes,
+              std::vector<QString>{QString::fromUtf8("Uno & más: escriba un número entero.")});
     EXPECT_EQ(a, 100u);
     EXPECT_EQ(b, 200u);  // never reached
     EXPECT_EQ(QApplication::focusWidget(), uno);
@@ -102,11 +110,39 @@ TEST_F(IntercambioTest, RangeFailureKeepsTheRejectedValueAndSkipsTheRest) {
     uno->setText("-2");
     dos->setText("7");
     EXPECT_FALSE(leer());
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter an integer between 1 and 3."});
+    EXPECT_EQ(avisos.mensajes,
+              std::vector<QString>{QString::fromUtf8("Uno & más: escriba un número entero entre 1 y 3.")});
     EXPECT_EQ(a, 4294967294u);  // a minus sign wraps, then fails the range as unsigned
     EXPECT_EQ(b, 200u);
     EXPECT_EQ(QApplication::focusWidget(), uno);
     EXPECT_EQ(uno->selectedText(), "-2");
+}
+
+TEST_F(IntercambioTest, CheckingQuietlyRecordsTheFailureWithoutABoxOrAMove) {
+    mostrarActiva(&ventana);
+    uno->setText("2");
+    dos->setText("x");
+    uno->setFocus();
+    uno->setCursorPosition(1);
+    Intercambio dx(Sentido::comprobar);
+    dx.numero(uno, a);
+    dx.rango(a, 1, 3);
+    dx.numero(dos, b);
+    EXPECT_FALSE(dx.correcto());
+    EXPECT_EQ(dx.fallido(), dos);
+    EXPECT_EQ(dx.mensaje(), QString::fromUtf8("Dos: escriba un número entero."));
+    EXPECT_EQ(a, 2u);  // read as by leer
+    EXPECT_TRUE(avisos.mensajes.empty());
+    EXPECT_EQ(QApplication::focusWidget(), uno);
+    EXPECT_FALSE(dos->hasSelectedText());
+
+    dos->setText("5");
+    Intercambio bien(Sentido::comprobar);
+    bien.numero(uno, a);
+    bien.numero(dos, b);
+    EXPECT_TRUE(bien.correcto());
+    EXPECT_EQ(bien.fallido(), nullptr);
+    EXPECT_EQ(b, 5u);
 }
 
 TEST_F(IntercambioTest, RangeBounds) {

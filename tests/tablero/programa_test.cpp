@@ -63,6 +63,11 @@ TEST(BuscarPrograma, BesideUsFirstThenAbsolutePathEntriesNeverTheCurrentDirector
     EXPECT_EQ(carpetaPropia(), fs::canonical("/proc/self/exe").parent_path());
 }
 
+TEST(CarpetasDeBusqueda, EachFolderOnceHoweverItIsWritten) {
+    EXPECT_EQ(carpetasDeBusqueda("/opt/t", "/usr/bin:/opt/t/:/usr//bin/:/bin:relative:/usr/bin/."),
+              (std::vector<fs::path>{"/opt/t", "/usr/bin", "/bin"}));
+}
+
 TEST(IniciarPrograma, OnlyTheStandardStreamsOurEnvironmentAndDirectoryDefaultSignals) {
     TempDir dir;
     ScopedCwd cwd(dir.path());

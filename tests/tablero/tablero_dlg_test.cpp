@@ -36,6 +36,7 @@ using testsupport::writeFile;
 namespace {
 
 const QString kAcerca = QString::fromUtf8("Acerca de Tablero y Puntal");
+const QString kLeccionDeHoy = QString::fromUtf8("Lección de hoy");
 
 std::string plan(const std::string& leccion, const std::string& pase, const std::string& lecciones = "3") {
     return "[General]\nLecciones=" + lecciones + "\nLeccionActual=" + leccion + "\nPaseActual=" + pase +
@@ -63,6 +64,8 @@ protected:
     }
     QString contenido() { return campoContenido()->texto(); }
     QLabel* etiqueta(const char* nombre) { return dlg->findChild<QLabel*>(nombre); }
+    // The line under the fields that says what is wrong with a typed value.
+    QLabel* aviso() { return etiqueta("aviso"); }
     // "de N" after the lesson and "de M" after the pass, as shown.
     QStringList cuentas() { return {etiqueta("deLecciones")->text(), etiqueta("dePases")->text()}; }
     QPushButton* boton(const char* nombre) { return dlg->findChild<QPushButton*>(nombre); }
@@ -91,33 +94,37 @@ TEST_F(TableroDlgTest, OpensWithTodaysLessonItsContentAndPass) {
     EXPECT_EQ(readFile(archivo()), plan("7", "-1"));
 }
 
+// A typed value is checked as it is typed, said under the fields and marked; the box comes
+// only when the adult leaves the field with the value still wrong.
 TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
     struct Caso {
         const char* nombre;
-        QString paseTecleado;     // typed into the pass field first (empty: left alone)
-        QString leccionTecleada;  // then typed into the lesson field, key by key
-        bool pegada;              // ... or put in at once, as a paste does
-        std::vector<QString> mensajes;
-        std::string archivo;  // the settings file afterwards
-        QString contenido;    // the content field afterwards
-        const char* foco;     // the control with the focus afterwards
-        QString seleccion;    // and its selected text
+        QString paseTecleado;           // typed into the pass field first (empty: left alone)
+        QString leccionTecleada;        // then typed into the lesson field, key by key
+        bool pegada;                    // ... or put in at once, as a paste does
+        QString enLinea;                // what the line under the fields says then
+        std::string archivo;            // the settings file afterwards
+        QString contenido;              // the content field afterwards
+        std::vector<QString> mensajes;  // the boxes once Tab has left the field
+        const char* foco;               // the control with the focus then
+        QString seleccion;              // and its selected text
     };
-    const QString entero = "Please enter a positive integer.";
-    const QString rango3 = "Please enter an integer between 1 and 3.";
-    const QString rango2 = "Please enter an integer between 1 and 2.";
+    const QString entero = kLeccionDeHoy + ": escriba un número entero.";
+    const QString rango3 = kLeccionDeHoy + ": escriba un número entero entre 1 y 3.";
+    const QString rango2 = QString::fromUtf8("Pase Actual: escriba un número entero entre 1 y 2.");
     const Caso casos[] = {
-        {"cleared", "", "", false, {}, plan("2", "1"), "1-5", "leccion", ""},
-        {"typed 3", "", "3", false, {}, plan("3", "1"), "10,20,5-7", "leccion", ""},
-        {"above the count", "", "5", false, {rango3}, plan("2", "1"), "1-5", "leccion", "5"},
-        {"letters", "", "abc", false, {entero, entero, entero}, plan("2", "1"), "1-5", "leccion", "c"},
-        {"zero", "", "0", false, {rango3}, plan("2", "1"), "1-5", "leccion", "0"},
-        {"pasted minus one", "", "-1", true, {rango3}, plan("2", "1"), "1-5", "leccion", "-1"},
-        {"pass too high", "9", "1", false, {rango2, rango2}, plan("2", "1"), "1-5", "pase", "9"},
-        {"pass with it", "2", "3", false, {}, plan("3", "2"), "10,20,5-7", "leccion", ""},
-        {"pass read as %u", " 2x", "1", false, {entero}, plan("1", "2"), "1,2,3", "leccion", ""},
-        {"two keys", "", "12", false, {rango3}, plan("1", "1"), "1,2,3", "leccion", "12"},
-        {"trailing text", "", "3 bis", true, {}, plan("3", "1"), "10,20,5-7", "leccion", ""},
+        {"cleared", "", "", false, "", plan("2", "1"), "1-5", {}, "pase", "1"},
+        {"typed 3", "", "3", false, "", plan("3", "1"), "10,20,5-7", {}, "pase", "1"},
+        {"above the count", "", "5", false, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "5"},
+        {"letters", "", "abc", false, entero, plan("2", "1"), "1-5", {entero}, "leccion", "abc"},
+        {"zero", "", "0", false, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "0"},
+        {"pasted minus one", "", "-1", true, rango3, plan("2", "1"), "1-5", {rango3}, "leccion", "-1"},
+        // Leaving the marked pass field for the lesson field brings its box.
+        {"pass too high", "9", "1", false, rango2, plan("2", "1"), "1-5", {rango2}, "pase", "9"},
+        {"pass with it", "2", "3", false, "", plan("3", "2"), "10,20,5-7", {}, "pase", "2"},
+        {"pass read as %u", " 2x", "1", false, "", plan("1", "2"), "1,2,3", {}, "pase", "2"},
+        {"two keys", "", "12", false, rango3, plan("1", "1"), "1,2,3", {rango3}, "leccion", "12"},
+        {"trailing text", "", "3 bis", true, "", plan("3", "1"), "10,20,5-7", {}, "pase", "1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -130,12 +137,77 @@ TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
         } else {
             teclear(leccion(), c.leccionTecleada);
         }
-        EXPECT_EQ(avisos.mensajes, c.mensajes);
+        EXPECT_EQ(aviso()->text(), c.enLinea);
         EXPECT_EQ(readFile(archivo()), c.archivo);
         EXPECT_EQ(contenido(), c.contenido);
+
+        QTest::keyClick(leccion(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(avisos.mensajes, c.mensajes);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.foco);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(), c.seleccion);
+        if (auto* linea = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            EXPECT_EQ(linea->selectedText(), c.seleccion);
+        EXPECT_EQ(readFile(archivo()), c.archivo);
     }
+}
+
+TEST_F(TableroDlgTest, AWrongValueIsMarkedInWordsAndInColourUntilMended) {
+    abrir(plan("2", "1"));
+    const QColor fondo = leccion()->palette().color(QPalette::Base);
+    teclear(leccion(), "5");
+    EXPECT_TRUE(avisos.mensajes.empty());  // no box on the keystroke
+    EXPECT_TRUE(aviso()->isVisible());
+    EXPECT_EQ(aviso()->text(), kLeccionDeHoy + ": escriba un número entero entre 1 y 3.");
+    EXPECT_GE(aviso()->height(), aviso()->heightForWidth(aviso()->width()));  // the words fit
+    EXPECT_NE(leccion()->palette().color(QPalette::Base), fondo);
+    EXPECT_EQ(pase()->palette().color(QPalette::Base), fondo);
+    EXPECT_EQ(QApplication::focusWidget(), leccion());
+    EXPECT_EQ(leccion()->text(), "5");
+
+    QTest::keyClick(leccion(), Qt::Key_Backspace);  // an empty field: nothing to say
+    EXPECT_EQ(aviso()->text(), "");
+    EXPECT_EQ(leccion()->palette().color(QPalette::Base), fondo);
+    teclear(leccion(), "x");
+    QTest::keyClick(leccion(), Qt::Key_Backspace);
+    QTest::keyClick(leccion(), Qt::Key_3);  // mended: written, and the mark goes
+    EXPECT_EQ(aviso()->text(), "");
+    EXPECT_EQ(leccion()->palette().color(QPalette::Base), fondo);
+    EXPECT_EQ(readFile(archivo()), plan("3", "1"));
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+TEST_F(TableroDlgTest, AButtonPressedWithAWrongValueShowsTheBoxOnceAndDoesNothingElse) {
+    const QString rango3 = kLeccionDeHoy + ": escriba un número entero entre 1 y 3.";
+    // Enter in the field (it presses "Empezar"), a click on "Empezar", a click on "Avanzado...".
+    const std::vector<std::function<void()>> pulsaciones = {
+        [this] { QTest::keyClick(leccion(), Qt::Key_Return); },
+        [this] { QTest::mouseClick(boton("empezar"), Qt::LeftButton); },
+        [this] { QTest::mouseClick(boton("avanzado"), Qt::LeftButton); },
+    };
+    for (size_t i = 0; i < pulsaciones.size(); ++i) {
+        avisos.mensajes.clear();
+        abrir(plan("2", "1"));
+        teclear(leccion(), "7");
+        CerradorModal cerrador;  // Advanced, had it opened
+        pulsaciones[i]();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(avisos.mensajes, std::vector<QString>{rango3}) << i;
+        EXPECT_TRUE(cerrador.titulos.empty()) << i;
+        EXPECT_FALSE(dlg->esperandoPrograma()) << i;
+        EXPECT_EQ(QApplication::focusWidget(), leccion()) << i;
+        EXPECT_EQ(leccion()->selectedText(), "7") << i;
+    }
+
+    // "Salir" leaves without a word about it: nothing typed was written.
+    avisos.mensajes.clear();
+    abrir(plan("2", "1"));
+    teclear(leccion(), "7");
+    CerradorModal cerrador;
+    QTest::mouseClick(boton("salir"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(avisos.mensajes.empty());
+    EXPECT_EQ(cerrador.titulos, std::vector<QString>{kAcerca});
+    EXPECT_EQ(readFile(archivo()), plan("2", "1"));
 }
 
 TEST_F(TableroDlgTest, AcceptedLessonShowsTheFileValuesAgain) {
@@ -243,37 +315,33 @@ TEST_F(TableroDlgTest, APassTypedAloneIsWrittenWithTheLesson) {
         const char* nombre;
         std::string antes;  // the settings file when the dialog opens
         QString tecleado;   // typed into the pass field, key by key
-        std::vector<QString> mensajes;
+        QString enLinea;    // what the line under the fields says
         std::string despues;
-        const char* foco;
+        const char* marcado;  // the field marked as wrong, if any
     };
-    const QString entero = "Please enter a positive integer.";
     const Caso casos[] = {
-        {"accepted", plan("2", "2"), "1", {}, plan("2", "1"), "pase"},
-        {"cleared", plan("2", "2"), "", {}, plan("2", "2"), "pase"},
-        {"above the passes",
-         plan("2", "2"),
-         "3",
-         {"Please enter an integer between 1 and 2."},
-         plan("2", "2"),
-         "pase"},
-        {"letters", plan("2", "2"), "x", {entero}, plan("2", "2"), "pase"},
+        {"accepted", plan("2", "2"), "1", "", plan("2", "1"), ""},
+        {"cleared", plan("2", "2"), "", "", plan("2", "2"), ""},
+        {"above the passes", plan("2", "2"), "3",
+         QString::fromUtf8("Pase Actual: escriba un número entero entre 1 y 2."), plan("2", "2"), "pase"},
+        {"letters", plan("2", "2"), "x", QString::fromUtf8("Pase Actual: escriba un número entero."),
+         plan("2", "2"), "pase"},
         // The lesson is checked too, as when the lesson field changes.
-        {"lesson out of range",
-         plan("7", "2"),
-         "1",
-         {"Please enter an integer between 1 and 3."},
-         plan("7", "2"),
-         "leccion"},
+        {"lesson out of range", plan("7", "2"), "1",
+         kLeccionDeHoy + ": escriba un número entero entre 1 y 3.", plan("7", "2"), "leccion"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         avisos.mensajes.clear();
         abrir(c.antes);
+        const QColor fondo = pase()->palette().color(QPalette::Base);
         teclear(pase(), c.tecleado);
-        EXPECT_EQ(avisos.mensajes, c.mensajes);
+        EXPECT_EQ(aviso()->text(), c.enLinea);
+        EXPECT_TRUE(avisos.mensajes.empty());
         EXPECT_EQ(readFile(archivo()), c.despues);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.foco);
+        for (QLineEdit* campo : {leccion(), pase()})
+            EXPECT_EQ(campo->palette().color(QPalette::Base) != fondo, campo->objectName() == c.marcado)
+                << campo->objectName().toStdString();
     }
 
     // What the field shows is what the file holds for the next lesson.
@@ -287,7 +355,7 @@ TEST_F(TableroDlgTest, APassTypedAloneIsWrittenWithTheLesson) {
 TEST_F(TableroDlgTest, ALessonCountOfZeroRejectsEveryLesson) {
     abrir(plan("1", "1", "0"));
     teclear(leccion(), "1");
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter an integer between 1 and 0."});
+    EXPECT_EQ(aviso()->text(), kLeccionDeHoy + ": escriba un número entero entre 1 y 0.");
     EXPECT_EQ(readFile(archivo()), plan("1", "1", "0"));
 }
 
@@ -346,6 +414,24 @@ TEST_F(TableroDlgTest, AdvancedCancelledLeavesTheDialogAsItWas) {
     EXPECT_EQ(leccion()->text(), "2");
     EXPECT_EQ(contenido(), "1-5");
     EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(TableroDlgTest, AccessKeysReachTheFieldsAndAdvancedLeavesTheFocusOnEmpezar) {
+    abrir(plan("2", "1"));
+    QTest::keyClick(leccion(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), pase());
+    QTest::keyClick(pase(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), leccion());
+    {
+        CerradorModal cerrador;
+        QTest::keyClick(leccion(), Qt::Key_A, Qt::AltModifier);
+        QTest::qWaitFor([&] { return !cerrador.titulos.empty(); }, 2000);  // a key clicks after a moment
+        EXPECT_EQ(cerrador.titulos, std::vector<QString>{QString::fromUtf8("Configuración avanzada...")});
+    }
+    // So Enter starts the lesson, not Advanced again.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(QApplication::focusWidget(), boton("empezar"));
+    EXPECT_TRUE(boton("empezar")->isDefault());
 }
 
 TEST_F(TableroDlgTest, AnAcceptedAdvancedDialogRefreshesFromTheFile) {
@@ -449,8 +535,7 @@ TEST_F(TableroDlgTest, TheFocusedControlHasARingTheDefaultButtonNone) {
     abrir(plan("2", "1"));
     EXPECT_GT(anilloResaltado(dlg.get(), leccion()), 0.95);
     EXPECT_LT(anilloResaltado(dlg.get(), boton("empezar")), 0.05);
-    QTest::keyClick(leccion(), Qt::Key_Tab);
-    QTest::keyClick(boton("empezar"), Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), boton("avanzado"));
     EXPECT_GT(anilloResaltado(dlg.get(), boton("avanzado")), 0.95);
     EXPECT_LT(anilloResaltado(dlg.get(), leccion()), 0.05);
@@ -461,25 +546,25 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     abrir(plan("2", "1"));
     const tablero::Unidades u(dlg->font());
     // The preview's row under the content moves what lies below it down by the row's height.
-    const int fila = boton("empezar")->y() - u.y(90);
+    const int fila = boton("empezar")->y() - u.y(100);
     EXPECT_GE(fila, etiqueta("vistaPrevia")->height());
     EXPECT_LE(etiqueta("vistaPrevia")->geometry().bottom(), boton("empezar")->y());
     EXPECT_EQ(dlg->windowTitle(), "Tablero");
-    EXPECT_EQ(dlg->size(), u.size(271, 113) + QSize(0, fila));
+    EXPECT_EQ(dlg->size(), u.size(271, 123) + QSize(0, fila));
     EXPECT_EQ(leccion()->geometry(), u.rect(71, 23, 30, 12));
     EXPECT_EQ(pase()->geometry(), u.rect(195, 23, 30, 12));
-    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 90, 50, 16).translated(0, fila));
-    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 90, 50, 16).translated(0, fila));
-    EXPECT_EQ(boton("diario")->geometry(), u.rect(214, 71, 50, 14).translated(0, fila));
-    EXPECT_EQ(boton("diario")->text(), QString::fromUtf8("Diario…"));
+    EXPECT_EQ(boton("empezar")->geometry(), u.rect(45, 100, 50, 16).translated(0, fila));
+    EXPECT_EQ(boton("salir")->geometry(), u.rect(177, 100, 50, 16).translated(0, fila));
+    EXPECT_EQ(boton("diario")->geometry(), u.rect(214, 81, 50, 14).translated(0, fila));
+    EXPECT_EQ(boton("diario")->text(), QString::fromUtf8("&Diario…"));
     EXPECT_TRUE(boton("empezar")->isDefault());
-    EXPECT_EQ(boton("empezar")->text(), "Empezar");
-    EXPECT_EQ(boton("avanzado")->text(), "Avanzado...");
-    EXPECT_EQ(boton("salir")->text(), "Salir");
+    EXPECT_EQ(boton("empezar")->text(), "&Empezar");
+    EXPECT_EQ(boton("avanzado")->text(), "&Avanzado...");
+    EXPECT_EQ(boton("salir")->text(), "&Salir");
     QStringList etiquetas;
-    for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << l->text();
+    for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << QString(l->text()).remove(u'&');
     EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Hoy: ninguna lección todavía"),
-                                      QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ",
+                                      QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ", "",
                                       "de 3", "de 2", "5 tarjetas: del 1 al 5 en orden al azar (unos 20 s)"}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
     EXPECT_TRUE(campo->isEnabled());
@@ -490,7 +575,7 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"empezar", "avanzado", "salir", "diario", "pase", "leccion"}));
+    EXPECT_EQ(orden, QStringList({"pase", "diario", "empezar", "avanzado", "salir", "leccion"}));
 }
 
 // True when some of the label's drawn text is red.

@@ -299,19 +299,19 @@ TEST_F(TableroPrograma, AParentMakesAPlanOfThreeLessonsAndRunsTheFirstWithTheRea
     fs::remove(archivo());
     iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}});
 
-    pulsar("Tablero", {"Tab", "Tab", "space"});  // "Avanzado..."
+    pulsar("Tablero", {"alt+a"});  // "Avanzado..." by its access key
     // A card a second, two passes, then lessons 1,2 / 3 / 4: the line, then "Añadir lección".
     const std::string avanzado = "Configuraci.*n avanzada\\.\\.\\.";
-    pulsar(avanzado, {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "1", "comma", "2"});
+    pulsar(avanzado, {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "Tab", "1", "comma", "2"});
     for (const char* leccion : {"3", "4"})
-        pulsar(avanzado, {"Tab", "Tab", "Tab", "Tab", "space", leccion}, false);
-    pulsar(avanzado, {"Return"}, false);  // "Guardar"
+        pulsar(avanzado, {"Tab", "Tab", "space", leccion}, false);  // "Añadir lección", after the list
+    pulsar(avanzado, {"Return"}, false);                            // "Guardar"
     const std::string plan = "[General]\nLecciones=3\nTiempoBit=10\nIdioma=\nPasesPorLeccion=2\n";
     const std::string lecciones = "[Lecciones]\nLeccion1=1,2\nLeccion2=3\nLeccion3=4\n";
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + lecciones; }, 20s))
         << readFile(archivo());
 
-    pulsar("Tablero", {"shift+Tab", "space"});  // back from "Avanzado..." to "Empezar"
+    pulsar("Tablero", {"Return"});  // back from Advanced the focus is on "Empezar"
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + "PaseActual=2\n" + lecciones; }, 60s))
         << readFile(archivo());
     ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));

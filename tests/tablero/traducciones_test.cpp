@@ -67,8 +67,9 @@ protected:
     static QStringList textos(QWidget* ventana) {
         QStringList r{ventana->windowTitle()};
         for (QWidget* w : ventana->findChildren<QWidget*>()) {
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) r << b->text();
-            else if (auto* l = qobject_cast<QLabel*>(w)) r << l->text();
+            // As shown: an access key's mark is not part of the text.
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) r << QString(b->text()).remove(u'&');
+            else if (auto* l = qobject_cast<QLabel*>(w)) r << QString(l->text()).remove(u'&');
             else if (auto* g = qobject_cast<QGroupBox*>(w)) r << g->title();
         }
         r.removeAll(QString());
@@ -102,9 +103,9 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado),
               ordenados({"Advanced settings...", "Language", "Spanish", "English", "Voice…", "Save", "Cancel",
-                         "Add lesson", "Remove the last lesson", "Time per card (tenths of a second):",
-                         "Passes per lesson:", "List of lessons", "General", "Try", "4 s per card",
-                         "Empty lesson: Puntal would show a card without balls",
+                         "Add lesson", "Remove lesson", "Move up", "Move down", "Try",
+                         "Time per card (tenths of a second):", "Passes per lesson:", "List of lessons", "General",
+                         "4 s per card", "Empty lesson: Puntal would show a card without balls",
                          "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
     DiarioDlg diario;
     QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
@@ -120,8 +121,61 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                          "Made by the Puntal project.", "OK", "Reports and suggestions:",
                          "in the project's repository.", "Free software, under the MIT licence.",
                          "Provided as is, without warranty of any kind (see the LICENSE file)."}));
-    EXPECT_EQ(mensajeRango(1, 3), "Please enter an integer between 1 and 3.");
+    // The checks' messages, each naming its field in the dialog's language.
+    avanzado.findChild<QLineEdit*>("tiempoBit")->setText("x");
+    {
+        Avisos avisos;
+        EXPECT_FALSE(avanzado.leerCampos());
+        EXPECT_EQ(avisos.mensajes,
+                  std::vector<QString>{"Time per card (tenths of a second): please type a whole number."});
+    }
+    teclear(principal.findChild<QLineEdit*>("leccion"), "5");
+    EXPECT_EQ(principal.findChild<QLabel*>("aviso")->text(),
+              "Today's lesson: please type a whole number from 1 to 3.");
+    teclear(principal.findChild<QLineEdit*>("leccion"), "1");
+    teclear(principal.findChild<QLineEdit*>("pase"), "x");
+    EXPECT_EQ(principal.findChild<QLabel*>("aviso")->text(), "Pass: please type a whole number.");
     EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
+}
+
+// The access key a text marks: the character after a single '&', in lower case; none without.
+QChar teclaDeAcceso(const QString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != u'&') continue;
+        if (texto[i + 1] != u'&') return texto[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+TEST_F(TraduccionesTest, EveryButtonAndLabelledFieldHasItsOwnAccessKeyInBothLanguages) {
+    for (const char* idioma : {"es-ES", "en-GB"}) {
+        SCOPED_TRACE(idioma);
+        const Traducciones traducciones({QString::fromLatin1(idioma)});
+        CTableroDlg principal;
+        Avanzado avanzado;
+        for (QWidget* dialogo : std::initializer_list<QWidget*>{&principal, &avanzado}) {
+            QStringList teclas;
+            for (auto* b : dialogo->findChildren<QAbstractButton*>()) {
+                const QChar tecla = teclaDeAcceso(b->text());
+                EXPECT_FALSE(tecla.isNull()) << b->text().toStdString();
+                teclas << tecla;
+            }
+            for (auto* l : dialogo->findChildren<QLabel*>()) {
+                if (!l->buddy()) continue;
+                const QChar tecla = teclaDeAcceso(l->text());
+                EXPECT_FALSE(tecla.isNull()) << l->text().toStdString();
+                teclas << tecla;
+            }
+            // The number fields all have a label that leads to them.
+            for (auto* e : dialogo->findChildren<QLineEdit*>())
+                if (e->objectName() != "linea")
+                    EXPECT_FALSE(nombreDeCampo(e).isEmpty()) << e->objectName().toStdString();
+            const auto todas = teclas.size();
+            teclas.removeDuplicates();
+            EXPECT_EQ(teclas.size(), todas) << teclas.join(u' ').toStdString();
+        }
+    }
 }
 
 TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) {
