@@ -1,5 +1,6 @@
 #include "puntal/lessons/puntal.h"
 
+#include "common/ascii.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
 #include "puntal/frame/big_bang.h"
@@ -31,5 +32,7 @@ void Puntal::crear() {
     // Started by Tablero: the token alone; anything else ends the lesson with the closing card.
     const bool conFinal = std::strncmp(lineaComandos ? lineaComandos : "", common::kLaunchToken,
                                        sizeof common::kLaunchToken) != 0;
-    new Guion(&bigBang, this, conFinal);
+    Guion* guion = new Guion(&bigBang, this, conFinal);
+    const bool ingles = guion->idioma.cadena && common::sameIgnoringAsciiCase(guion->idioma.cadena, "ingles");
+    window::keepScreenOn("Puntal", ingles ? "Lesson in progress" : "Lección en curso");
 }

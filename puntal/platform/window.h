@@ -21,7 +21,9 @@
 //  - frames presented at a steady 60 a second by the clock (frame_pacing.h), whatever the
 //    display's refresh; with PUNTAL_FRAME_LOG=path each present is logged as
 //    "<frame> <seconds since the first present>";
-//  - no mouse pointer over the window, when asked.
+//  - no mouse pointer over the window, and the screensaver held off, when asked;
+//  - no request to bypass a compositor; when the display connection is lost, the process
+//    ends at once (exit status 3) without a word more to the display or anything written.
 // What it does not: a second window, a mode switch, text input (keys only), mouse positions.
 //
 // window.cpp implements all of it over one state; key_map, frame_pacing and letterbox are the
@@ -71,6 +73,10 @@ inline constexpr int32_t kShowMaximized = 3;
 
 // The window class "CDios" with its procedure; starts SDL's video on first use.
 void registerClass(Instance instance, Procedure procedure);
+
+// Holds the screensaver off until the program ends, telling the desktop (which may list it)
+// the program's name and why. Until asked, the screensaver is left alone.
+void keepScreenOn(const char* program, const char* reason);
 
 // The full-screen picture is width x height. The display's own mode is never changed (so
 // nothing is left to restore however the process ends): the picture is scaled to fit it.
