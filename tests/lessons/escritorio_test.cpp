@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -83,7 +84,8 @@ public:
           bus_((std::filesystem::remove(carpeta / "bus"),
                 std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile",
                                          "--address=" + direccion_})) {
-        for (int i = 0; i < 100 && !std::filesystem::exists(carpeta / "bus"); ++i) std::this_thread::sleep_for(20ms);
+        for (int i = 0; i < 100 && !std::filesystem::exists(carpeta / "bus"); ++i)
+            std::this_thread::sleep_for(20ms);
         monitor_ = std::make_unique<Process>(std::vector<std::string>{
             "/usr/bin/dbus-monitor", "--address", direccion_, "interface='org.freedesktop.ScreenSaver'"});
         std::this_thread::sleep_for(300ms);
@@ -107,7 +109,8 @@ TEST_F(Escritorio, TheWindowAsksNoCompositorBypassAndHoldsOffTheScreensaverUnder
         OwnDisplay pantalla("1024x768");
         ASSERT_TRUE(pantalla.running());
         BusDeSesion bus(dir.path());
-        writeFile(dir / "Tablero.ini", "[General]\nIdioma=" + std::string(idioma) + "\n[Lecciones]\nLeccion1=3\n");
+        writeFile(dir / "Tablero.ini",
+                  "[General]\nIdioma=" + std::string(idioma) + "\n[Lecciones]\nLeccion1=3\n");
         std::filesystem::remove(dir / "frames.log");
         ProcessOptions o = opciones(pantalla);
         o.env["DBUS_SESSION_BUS_ADDRESS"] = bus.direccion();
@@ -125,8 +128,85 @@ TEST_F(Escritorio, TheWindowAsksNoCompositorBypassAndHoldsOffTheScreensaverUnder
 
         std::string registro = bus.registro();
         EXPECT_NE(registro.find("member=Inhibit"), std::string::npos) << registro;
-        EXPECT_NE(registro.find("string \"Puntal\"\n   string \"" + std::string(motivo) + "\""), std::string::npos)
+        EXPECT_NE(registro.find("string \"Puntal\"\n   string \"" + std::string(motivo) + "\""),
+                  std::string::npos)
             << registro;
+    }
+}
+
+// The window ids of `display`'s root property `propiedad` (a window list), in its order.
+std::vector<std::string> ventanasDeLaRaiz(const std::string& display, const std::string& propiedad) {
+    ProcessResult r = runProcess({"/usr/bin/xprop", "-display", display, "-root", propiedad});
+    std::vector<std::string> ids;
+    for (size_t at = r.out.find("0x"); at != std::string::npos; at = r.out.find("0x", at + 1))
+        ids.push_back(std::to_string(std::stoul(r.out.substr(at), nullptr, 16)));
+    return ids;
+}
+
+bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 20s) {
+    const auto fin = std::chrono::steady_clock::now() + limite;
+    while (!condicion()) {
+        if (std::chrono::steady_clock::now() > fin) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// Under a window manager that keeps new windows from taking the focus while another window
+// stays on top (GNOME's), the card still gets the keyboard and comes above everything, started
+// by hand or from Tablero's "Empezar": Escape ends the lesson.
+TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAndEscapeEndsIt) {
+    for (bool desdeTablero : {false, true}) {
+        SCOPED_TRACE(desdeTablero ? "from Tablero" : "started directly");
+        OwnDisplay pantalla("1024x768");
+        ASSERT_TRUE(pantalla.running());
+        ProcessOptions o = opciones(pantalla);
+        // Tablero on the display, in the language of its texts here.
+        o.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        Process gestor({"/usr/bin/metacity", "--replace"}, o);
+        ASSERT_TRUE(esperarHasta([&] {
+            return !ventanasDeLaRaiz(pantalla.name(), "_NET_SUPPORTING_WM_CHECK").empty();
+        })) << "display running: "
+            << pantalla.running() << "\n"
+            << gestor.wait(1s).err;
+        Process encima({builtProgram("siempre_encima").string()}, o);
+        const std::string arriba = testsupport::findWindow(pantalla.name(), "Encima");
+        ASSERT_FALSE(arriba.empty());
+        writeFile(dir / "Tablero.ini", kAjustes);
+
+        std::unique_ptr<Process> puntal, tablero;
+        if (desdeTablero) {
+            tablero = std::make_unique<Process>(std::vector<std::string>{builtProgram("Tablero").string()},
+                                                o);
+            testsupport::XdotoolResult busqueda = testsupport::xdotool(
+                pantalla.name(), {"search", "--sync", "--onlyvisible", "--name", "^Tablero$"});
+            const std::string dialogo = busqueda.out.substr(0, busqueda.out.find('\n'));
+            ASSERT_FALSE(dialogo.empty());
+            // The adult's click on the dialog, then Enter: "Empezar".
+            ASSERT_TRUE(testsupport::xdotool(pantalla.name(), {"windowactivate", "--sync", dialogo}).ok);
+            ASSERT_TRUE(testsupport::pressKey(pantalla.name(), "Return"));
+        } else {
+            puntal = std::make_unique<Process>(std::vector<std::string>{builtProgram("Puntal").string()}, o);
+        }
+        const std::string tarjeta = testsupport::findWindow(pantalla.name(), "Ruzizo");
+        ASSERT_FALSE(tarjeta.empty());
+        EXPECT_TRUE(esperarHasta([&] {
+            return ventanasDeLaRaiz(pantalla.name(), "_NET_ACTIVE_WINDOW") ==
+                   std::vector<std::string>{tarjeta};
+        })) << "the card never got the focus";
+        std::vector<std::string> pila = ventanasDeLaRaiz(pantalla.name(), "_NET_CLIENT_LIST_STACKING");
+        ASSERT_FALSE(pila.empty());
+        EXPECT_EQ(pila.back(), tarjeta) << "the card is not above every other window";
+
+        ASSERT_TRUE(testsupport::pressKey(pantalla.name(), "Escape"));
+        EXPECT_TRUE(esperarHasta([&] {
+            return testsupport::findWindow(pantalla.name(), "Ruzizo", 0s).empty();
+        })) << "Escape did not end the lesson";
+        if (puntal) {
+            ProcessResult r = puntal->wait(10s);
+            EXPECT_TRUE(r.exited && r.status == 0) << r.err;
+        }
+        EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
     }
 }
 

@@ -15,8 +15,8 @@ int main() {
     Window window = XCreateSimpleWindow(display, root, 0, 0, 300, 100, 0, 0, WhitePixel(display, 0));
     XStoreName(display, window, "Encima");
     Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
-    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&above), 1);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&above), 1);
     XMapWindow(display, window);
     XFlush(display);
     for (;;) {

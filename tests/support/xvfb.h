@@ -16,6 +16,7 @@ std::string xvfbDisplay();
 class OwnDisplay {
 public:
     explicit OwnDisplay(const std::string& size);
+    ~OwnDisplay();
     bool running() { return xvfb_->running(); }
     const std::string& name() const { return name_; }
     // Ends the display server with `signal`, as a logout or a crash would.
