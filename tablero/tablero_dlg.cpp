@@ -160,7 +160,8 @@ void CTableroDlg::OnBnClickedEmpezar() {
         noSeInicia(tr("no se encuentra en ninguna de estas carpetas: %1.").arg(carpetas.join(u", ")));
         return;
     }
-    const pid_t pid = iniciarPrograma(*programa, {"Puntal", common::kLaunchToken});
+    const pid_t pid = iniciarPrograma(*programa, {"Puntal", common::kLaunchToken},
+                                      activacion_.entornoDeArranque());
     if (pid < 0) {
         noSeInicia(QStringLiteral("%1: %2.").arg(QString::fromStdString(programa->string()),
                                                  QString::fromLocal8Bit(std::strerror(errno))));

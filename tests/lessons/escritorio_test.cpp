@@ -12,6 +12,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <thread>
 
 namespace {
@@ -194,6 +195,13 @@ TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAnd
             return ventanasDeLaRaiz(pantalla.name(), "_NET_ACTIVE_WINDOW") ==
                    std::vector<std::string>{tarjeta};
         })) << "the card never got the focus";
+        if (desdeTablero) {
+            // The launch it belongs to, with the time of the key press that started it.
+            ProcessResult id = runProcess(
+                {"/usr/bin/xprop", "-display", pantalla.name(), "-id", tarjeta, "_NET_STARTUP_ID"});
+            EXPECT_TRUE(std::regex_search(id.out, std::regex("= \"Tablero[0-9]+-1_TIME[1-9][0-9]*\"")))
+                << id.out;
+        }
         std::vector<std::string> pila = ventanasDeLaRaiz(pantalla.name(), "_NET_CLIENT_LIST_STACKING");
         ASSERT_FALSE(pila.empty());
         EXPECT_EQ(pila.back(), tarjeta) << "the card is not above every other window";

@@ -49,8 +49,8 @@ OwnDisplay::OwnDisplay(const std::string& size) {
         if (lockHolder(number) > 0 && std::filesystem::exists("/proc/" + std::to_string(lockHolder(number))))
             continue;
         name_ = ":" + std::to_string(number);
-        xvfb_ = std::make_unique<Process>(std::vector<std::string>{"/usr/bin/Xvfb", name_, "-screen", "0",
-                                                                   size + "x24", "-nolisten", "tcp"});
+        xvfb_ = std::make_unique<Process>(std::vector<std::string>{
+            "/usr/bin/Xvfb", name_, "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"});
         std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
         for (int i = 0; i < 200 && xvfb_->running(); ++i) {
             if (lockHolder(number) == xvfb_->pid() && listening(socket)) return;
