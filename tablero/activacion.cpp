@@ -23,8 +23,8 @@ bool Activacion::eventFilter(QObject* objeto, QEvent* evento) {
 
 std::string Activacion::entornoDeArranque() {
     if (tiempo_ == 0 || QGuiApplication::platformName() != QLatin1String("xcb")) return {};
-    return "DESKTOP_STARTUP_ID=Tablero" + std::to_string(getpid()) + "-" + std::to_string(++arranques_) + "_TIME" +
-           std::to_string(tiempo_);
+    return "DESKTOP_STARTUP_ID=Tablero" + std::to_string(getpid()) + "-" + std::to_string(++arranques_) +
+           "_TIME" + std::to_string(tiempo_);
 }
 
 }  // namespace tablero

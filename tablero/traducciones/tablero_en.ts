@@ -157,6 +157,10 @@ Puntal will show only the first %1 of each.</translation>
         <source>No se puede iniciar el programa Puntal: </source>
         <translation>The display program Puntal cannot be started: </translation>
     </message>
+    <message>
+        <source>La lección no responde. ¿Terminarla?</source>
+        <translation>The lesson is not responding. End it?</translation>
+    </message>
 </context>
 <context>
     <name>Intercambio</name>
