@@ -51,10 +51,17 @@ std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
     return std::nullopt;
 }
 
-pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos) {
+pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
+                      const std::string& anadido) {
     std::vector<char*> argv;
     for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> entorno;
+    const std::string_view nombre = std::string_view(anadido).substr(0, anadido.find('=') + 1);
+    for (char** e = environ; *e; ++e)
+        if (anadido.empty() || std::string_view(*e).substr(0, nombre.size()) != nombre) entorno.push_back(*e);
+    if (!anadido.empty()) entorno.push_back(const_cast<char*>(anadido.c_str()));
+    entorno.push_back(nullptr);
 
     posix_spawn_file_actions_t acciones;
     posix_spawnattr_t atributos;
@@ -70,7 +77,7 @@ pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<s
     posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, programa.c_str(), &acciones, &atributos, argv.data(), environ);
+    const int error = posix_spawn(&pid, programa.c_str(), &acciones, &atributos, argv.data(), entorno.data());
     posix_spawnattr_destroy(&atributos);
     posix_spawn_file_actions_destroy(&acciones);
     if (error != 0) {

@@ -23,9 +23,11 @@ std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
                                                     const std::filesystem::path& carpetaPropia,
                                                     const char* rutaBusqueda);
 
-// Starts `programa` with `argumentos` (the first being its name), our environment and current
+// Starts `programa` with `argumentos` (the first being its name), our environment (with
+// `anadido`'s "NAME=value" entries, when not empty, in place of any of that name) and current
 // directory, only the standard input, output and error open, and default signal handling.
 // The process id, or -1 with errno set when it could not be started.
-pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos);
+pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
+                      const std::string& anadido = {});
 
 }  // namespace tablero

@@ -1,6 +1,7 @@
 #include "tablero/tablero_dlg.h"
 
 #include "common/launch_token.h"
+#include "common/lesson_content.h"
 #include "tablero/about_dlg.h"
 #include "tablero/ajustes.h"
 #include "tablero/avanzado.h"
@@ -95,6 +96,12 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
         refrescar();
         raise();
         activateWindow();
+    });
+    // A lesson well past its length: the adult may end it (the progress stays as it was).
+    connect(&espera_, &EsperaPrograma::noResponde, this, [this] {
+        if (QMessageBox::question(this, QStringLiteral("Tablero"),
+                                  tr("La lección no responde. ¿Terminarla?")) == QMessageBox::Yes)
+            espera_.terminar();
     });
     // The help key: no help file ships, so it shows the About box.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
@@ -221,13 +228,20 @@ void CTableroDlg::OnBnClickedEmpezar() {
         refrescar();
         return;
     }
-    const pid_t pid = iniciarPrograma(*programa, {"Puntal", common::kLaunchToken});
+    const pid_t pid = iniciarPrograma(*programa, {"Puntal", common::kLaunchToken},
+                                      activacion_.entornoDeArranque());
     if (pid < 0) {
         noSeInicia(QStringLiteral("%1: %2.").arg(QString::fromStdString(programa->string()),
                                                  QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
-    espera_.esperar(pid);  // refrescar() follows its end
+    // Its length as the file holds it now: today's cards, TiempoBit tenths of a second each.
+    const LecturaAjustes ajustes;
+    const int64_t tarjetas = std::min(common::lessonCardCount(m_contenido.toStdString().c_str()),
+                                      common::kMaxLessonCards);
+    espera_.esperar(pid,
+                    plazoDeLeccion(tarjetas, std::atoi(ajustes.valor("General", "TiempoBit", "40").c_str())));
+    // refrescar() follows its end
 }
 
 void CTableroDlg::noSeInicia(const QString& motivo) {

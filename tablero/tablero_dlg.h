@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QString>
 
+#include "tablero/activacion.h"
 #include "tablero/espera_programa.h"
 #include "tablero/intercambio.h"
 
@@ -87,4 +88,5 @@ private:
     tablero::ComprobacionEnLinea* comprobacion_ = nullptr;
     // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
     tablero::EsperaPrograma espera_{this};
+    tablero::Activacion activacion_{this};
 };

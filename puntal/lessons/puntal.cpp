@@ -1,5 +1,6 @@
 #include "puntal/lessons/puntal.h"
 
+#include "common/ascii.h"
 #include "common/decimal.h"
 #include "common/diary.h"
 #include "common/launch_token.h"
@@ -58,6 +59,8 @@ void Puntal::crear() {
     Percepcion::conocerDibujo(typeid(Guion));
     guion = new Guion(&bigBang, this, conFinal);
     if (prueba) guion->probar(*prueba);
+    const bool ingles = guion->idioma.cadena && common::sameIgnoringAsciiCase(guion->idioma.cadena, "ingles");
+    window::keepScreenOn("Puntal", ingles ? "Lesson in progress" : "Lección en curso");
 }
 
 bool Puntal::puedeTerminar() {

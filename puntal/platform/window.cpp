@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace window {
 
@@ -49,6 +51,16 @@ int64_t sizeParameter(Handle window) {
     return (int64_t(height & 0xFFFF) << 16) | (width & 0xFFFF);
 }
 
+// When the display goes away (a logout, the X server ended) Xlib's I/O error handler would
+// call exit, and SDL_Quit, run from atexit, would wait on the dead connection for ever. The
+// program ends at once instead, with nothing more said to the display and nothing written: a
+// lesson cut short leaves the progress as it was.
+int displayLost(Display*) {
+    static const char message[] = "Puntal: the connection to the display was lost\n";
+    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(3);
+}
+
 }  // namespace
 
 // ---- The window class: the procedure every message goes to, and the class name the window
@@ -58,6 +70,11 @@ void registerClass(Instance, Procedure procedure) {
     state().procedure = procedure;
     // Read by SDL's X11 driver when it makes the window.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "CDios", 1);
+    // A still card gains nothing from bypassing a compositor, and a compositor that suspends
+    // itself for the lesson (KWin) can leave the desktop undrawn after it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The screensaver is held off by keepScreenOn, under the program's own name and reason.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Puntal: no video: %s\n", SDL_GetError());
         return;
@@ -71,8 +88,16 @@ void registerClass(Instance, Procedure procedure) {
         SDL_SetError("no display to show the window on");
         return;
     }
+    if (SDL_strcmp(driver ? driver : "", "x11") == 0) XSetIOErrorHandler(displayLost);
     // SDL's own end (the sound device closed, the window gone) at a normal exit.
     std::atexit(SDL_Quit);
+}
+
+void keepScreenOn(const char* program, const char* reason) {
+    // Read when the screensaver is inhibited (over D-Bus where a session bus runs).
+    SDL_SetHint(SDL_HINT_APP_NAME, program);
+    SDL_SetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME, reason);
+    SDL_DisableScreenSaver();
 }
 
 // ---- Full screen without a display-mode switch: the display keeps the mode its user chose,
@@ -98,20 +123,91 @@ SDL_Rect fullScreenPlacement(int32_t width, int32_t height) {
 // Asks the window manager, before the window is first shown, to keep it full screen (above
 // panels and task bars). Without a window manager the window covers the display by its
 // placement alone.
-void askForFullScreen(Handle window) {
+// The window's X11 connection and id; a null display where the window is not on X11.
+struct X11Window {
+    Display* display = nullptr;
+    ::Window id = 0;
+};
+
+X11Window x11Window(Handle window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+    return {info.info.x11.display, info.info.x11.window};
+}
+
+void askForFullScreen(Handle window, X11Window x) {
+    if (!x.display) {
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
     // The state a window manager reads when the window is first mapped. SDL's own full-screen
     // request, made after mapping, waits up to 100 ms for a window manager to answer, which
     // the start-up cannot afford where none runs.
-    Display* display = info.info.x11.display;
-    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-    XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+    Atom fullScreen = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(x.display, x.id, XInternAtom(x.display, "_NET_WM_STATE", False), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
+}
+
+// The launcher's startup-notification id (DESKTOP_STARTUP_ID), taken from the environment so
+// nothing the program starts inherits it: window managers honour the launch it names when they
+// decide whether the new window may take the focus.
+std::string takeStartupId() {
+    const char* id = std::getenv("DESKTOP_STARTUP_ID");
+    std::string taken = id ? id : "";
+    unsetenv("DESKTOP_STARTUP_ID");
+    return taken;
+}
+
+// The X server time of the launch, from an id of the form "..._TIME<time>"; 0 when it has none.
+Time launchTime(const std::string& startupId) {
+    size_t at = startupId.rfind("_TIME");
+    if (at == std::string::npos) return 0;
+    return Time(std::strtoul(startupId.c_str() + at + 5, nullptr, 10));
+}
+
+// Before the window is mapped: the launch it belongs to.
+void nameLaunch(X11Window x, const std::string& startupId) {
+    if (!x.display || startupId.empty()) return;
+    XChangeProperty(x.display, x.id, XInternAtom(x.display, "_NET_STARTUP_ID", False),
+                    XInternAtom(x.display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(startupId.data()), int(startupId.size()));
+}
+
+// Once the window is mapped and its first frame drawn: the launch is complete, and the window
+// manager is asked to give the window the focus and raise it. Managers that keep new windows
+// from taking the focus while another stays on top (panels, "always on top" windows) only flag
+// it otherwise, and Escape would go to the other window.
+void askForFocus(X11Window x, const std::string& startupId) {
+    if (!x.display) return;
+    Display* display = x.display;
+    ::Window window = x.id;
+    ::Window root = DefaultRootWindow(display);
+    if (!startupId.empty()) {
+        // The startup-notification message, in 20-byte pieces to the root window.
+        std::string message = "remove: ID=\"" + startupId + "\"";
+        message.push_back('\0');
+        Atom begin = XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+        Atom more = XInternAtom(display, "_NET_STARTUP_INFO", False);
+        for (size_t at = 0; at < message.size(); at += 20) {
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = window;
+            e.xclient.message_type = at == 0 ? begin : more;
+            e.xclient.format = 8;
+            message.copy(e.xclient.data.b, 20, at);
+            XSendEvent(display, root, False, PropertyChangeMask, &e);
+        }
+    }
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 1;  // asked by the application itself
+    e.xclient.data.l[1] = long(launchTime(startupId));
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display);
 }
 
 // ---- The pixel format is a property of the window on SDL: it is set before the window is made.
@@ -211,7 +307,10 @@ bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t sh
     if (!s.context) return false;
     // Keys arrive as key events only, with no text composition on top.
     SDL_StopTextInput();
-    if (fullScreen) askForFullScreen(w);
+    const std::string startupId = takeStartupId();
+    const X11Window x = x11Window(w);
+    nameLaunch(x, startupId);
+    if (fullScreen) askForFullScreen(w, x);
     show(w, showCommand);
     if (fullScreen) {
         // The frame's picture keeps its size and aspect, scaled into the display.
@@ -226,7 +325,10 @@ bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t sh
     s.procedure(w, Message::Size, 0, sizeParameter(w));
     // Update: a window just shown needs painting, and is painted at once.
     s.repaintPending = showCommand != kShowHidden;
-    if (s.repaintPending) s.procedure(w, Message::Paint, 0, 0);
+    if (s.repaintPending) {
+        s.procedure(w, Message::Paint, 0, 0);
+        askForFocus(x, startupId);
+    }
     return true;
 }
 

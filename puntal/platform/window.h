@@ -24,7 +24,9 @@
 //    its last step's time (by the program's own clock, or by the swap where that waits for the
 //    display); with PUNTAL_FRAME_LOG=path each present is logged as
 //    "<frame> <seconds since the first present> <the step it shows, from 0>";
-//  - no mouse pointer over the window, when asked.
+//  - no mouse pointer over the window, and the screensaver held off, when asked;
+//  - no request to bypass a compositor; when the display connection is lost, the process
+//    ends at once (exit status 3) without a word more to the display or anything written.
 // What it does not: a second window, a mode switch, text input (keys only), mouse positions.
 //
 // window.cpp implements all of it over one state; key_map, frame_pacing and letterbox are the
@@ -74,6 +76,10 @@ inline constexpr int32_t kShowMaximized = 3;
 
 // The window class "CDios" with its procedure; starts SDL's video on first use.
 void registerClass(Instance instance, Procedure procedure);
+
+// Holds the screensaver off until the program ends, telling the desktop (which may list it)
+// the program's name and why. Until asked, the screensaver is left alone.
+void keepScreenOn(const char* program, const char* reason);
 
 // The full-screen picture is width x height. The display's own mode is never changed (so
 // nothing is left to restore however the process ends): the picture is scaled to fit it.

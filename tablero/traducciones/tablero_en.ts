@@ -393,6 +393,10 @@ Please install Tablero and Puntal again.</translation>
 
 Start anyway?</translation>
     </message>
+    <message>
+        <source>La lección no responde. ¿Terminarla?</source>
+        <translation>The lesson is not responding. End it?</translation>
+    </message>
 </context>
 <context>
     <name>Intercambio</name>

@@ -211,33 +211,7 @@ std::string pixel(const std::filesystem::path& png, int x, int y) {
     return r.out;
 }
 
-// A virtual display of the test's own, of the given size ("1280x1024"), for as long as it
-// lives.
-class OwnDisplay {
-public:
-    explicit OwnDisplay(const std::string& size) {
-        int number = 180 + getpid() % 60;
-        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
-        name_ = ":" + std::to_string(number);
-        xvfb_ = std::make_unique<Process>(std::vector<std::string>{"/usr/bin/Xvfb", name_, "-screen", "0",
-                                                                   size + "x24", "-nolisten", "tcp"});
-        std::filesystem::path socket = "/tmp/.X11-unix/X" + name_.substr(1);
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(50ms);
-    }
-    bool running() { return xvfb_->running(); }
-    const std::string& name() const { return name_; }
-    ProcessOptions options() const {
-        ProcessOptions o;
-        o.env["DISPLAY"] = name_;
-        o.env["SDL_AUDIODRIVER"] = "dummy";
-        o.timeout = 30s;
-        return o;
-    }
-
-private:
-    std::string name_;
-    std::unique_ptr<Process> xvfb_;
-};
+using testsupport::OwnDisplay;
 
 TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMargins) {
     OwnDisplay display("1280x1024");
@@ -249,7 +223,7 @@ TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMar
                              .out;
     std::string id = search.substr(0, search.find('\n'));
     std::string geometry = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
-    EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << id << ": " << geometry;
     std::this_thread::sleep_for(300ms);
     testsupport::TempDir dir;
     ProcessResult shot = runProcess({"/usr/bin/import", "-window", "root", (dir / "screen.png").string()}, o);

@@ -1,10 +1,32 @@
 #pragma once
-// The virtual display that the test set-up started for the process tests.
+// Virtual displays: the one the test set-up started for the process tests, and displays of a
+// test's own (which it may resize, run a window manager on, or end).
+#include "tests/support/process.h"
+
+#include <memory>
 #include <string>
 
 namespace testsupport {
 
 // The display name (":N") of the shared virtual display; empty when none runs.
 std::string xvfbDisplay();
+
+// A virtual display of the test's own, of the given size ("1280x1024"), for as long as it
+// lives.
+class OwnDisplay {
+public:
+    explicit OwnDisplay(const std::string& size);
+    ~OwnDisplay();
+    bool running() { return xvfb_->running(); }
+    const std::string& name() const { return name_; }
+    // Ends the display server with `signal`, as a logout or a crash would.
+    void end(int signal) { xvfb_->kill(signal); }
+    // The environment a program needs to open its windows there, with silent sound.
+    ProcessOptions options() const;
+
+private:
+    std::string name_;
+    std::unique_ptr<Process> xvfb_;
+};
 
 }  // namespace testsupport

@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -144,6 +146,50 @@ TEST(EsperaPrograma, RefusesInputUntilTheProgramEndsButKeepsRunningTheLoop) {
     QTest::mouseClick(boton, Qt::LeftButton);
     EXPECT_EQ(edicion->text(), "abc");
     EXPECT_EQ(pulsado.count(), 1);
+}
+
+TEST(EsperaPrograma, ALessonMayRunTwiceItsLengthAndAtLeastThirtySeconds) {
+    using std::chrono::milliseconds;
+    EXPECT_EQ(plazoDeLeccion(0, 40), milliseconds(30000));
+    EXPECT_EQ(plazoDeLeccion(3, 40), milliseconds(30000));   // 12 s
+    EXPECT_EQ(plazoDeLeccion(10, 40), milliseconds(80000));  // 40 s
+    EXPECT_EQ(plazoDeLeccion(1000, 100), milliseconds(20000000));
+    EXPECT_EQ(plazoDeLeccion(5, -1), milliseconds(30000));
+}
+
+TEST(EsperaPrograma, AProgramPastItsTimeIsReportedOnceAndCanBeEnded) {
+    asegurarAplicacion();
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    // A display program that hangs: it waits for a file that never comes.
+    setenv("PUNTAL_SUSTITUTO_HASTA", "fin", 1);
+    const pid_t pid = iniciarPrograma(PUNTAL_SUSTITUTO, {"Puntal"});
+    unsetenv("PUNTAL_SUSTITUTO_HASTA");
+    ASSERT_GT(pid, 0);
+    EsperaPrograma espera;
+    QSignalSpy noResponde(&espera, &EsperaPrograma::noResponde);
+    QSignalSpy terminado(&espera, &EsperaPrograma::terminado);
+    espera.esperar(pid, std::chrono::milliseconds(300));
+    ASSERT_TRUE(noResponde.wait(10000));
+    EXPECT_EQ(terminado.count(), 0);
+    EXPECT_TRUE(espera.esperando());
+
+    // The adult's answer reaches the question, though every other input is refused.
+    QTimer::singleShot(100, [] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(caja->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, [] {
+        // Unanswered: put away without an input event (a close request would be refused too).
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            caja->done(QMessageBox::No);
+    });
+    ASSERT_EQ(QMessageBox::question(nullptr, "Tablero", "La lección no responde. ¿Terminarla?"),
+              QMessageBox::Yes);
+    espera.terminar();
+    ASSERT_TRUE(terminado.wait(10000));
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // reaped
+    EXPECT_EQ(noResponde.count(), 1);
 }
 
 }  // namespace

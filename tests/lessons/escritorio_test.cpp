@@ -1,0 +1,221 @@
+// The display program on the desktops people use: a display that goes away mid-lesson, what
+// the window asks of the window manager and the compositor, the screensaver. Each test has a
+// virtual display of its own.
+#include "tests/support/frame_log.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::builtProgram;
+using testsupport::OwnDisplay;
+using testsupport::Process;
+using testsupport::ProcessOptions;
+using testsupport::ProcessResult;
+using testsupport::readFile;
+using testsupport::runProcess;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+// A lesson of three cards of 4 s each, long enough to be cut short.
+const std::string kAjustes = "[General]\nTiempoBit=40\nPaseActual=1\n[Lecciones]\nLeccion1=3,5,7\n";
+
+class Escritorio : public testing::Test {
+protected:
+    ProcessOptions opciones(const OwnDisplay& pantalla) const {
+        ProcessOptions o = pantalla.options();
+        o.cwd = dir.path();
+        o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        return o;
+    }
+    bool esperarCuadros(Process& p, size_t n) {
+        auto hasta = std::chrono::steady_clock::now() + 30s;
+        while (testsupport::readFrameLog(dir / "frames.log").size() < n) {
+            if (!p.running() || std::chrono::steady_clock::now() > hasta) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(Escritorio, WhenTheDisplayGoesAwayPuntalEndsAtOnceAndLeavesTheProgressAsItWas) {
+    struct Caso {
+        int senal;
+        const char* sonido;
+    };
+    for (Caso caso : {Caso{SIGKILL, "dummy"}, Caso{SIGTERM, "disk"}, Caso{SIGKILL, "disk"}}) {
+        SCOPED_TRACE(std::string(strsignal(caso.senal)) + ", sound " + caso.sonido);
+        OwnDisplay pantalla("1024x768");
+        ASSERT_TRUE(pantalla.running());
+        writeFile(dir / "Tablero.ini", kAjustes);
+        std::filesystem::remove(dir / "frames.log");
+        ProcessOptions o = opciones(pantalla);
+        o.env["SDL_AUDIODRIVER"] = caso.sonido;
+        o.env["SDL_DISKAUDIOFILE"] = (dir / "sonido.raw").string();
+        Process p({builtProgram("Puntal").string()}, o);
+        ASSERT_TRUE(esperarCuadros(p, 30));
+
+        pantalla.end(caso.senal);
+        ProcessResult r = p.wait(2s);
+        EXPECT_FALSE(r.timedOut) << "still running 2 s after the display ended";
+        EXPECT_TRUE(r.exited && r.status != 0) << r.err;
+        EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
+    }
+}
+
+// A D-Bus session bus of the test's own, with a monitor recording every call to the
+// screensaver (whether or not anything serves it).
+class BusDeSesion {
+public:
+    explicit BusDeSesion(const std::filesystem::path& carpeta)
+        : direccion_("unix:path=" + (carpeta / "bus").string()),
+          bus_((std::filesystem::remove(carpeta / "bus"),
+                std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                         "--address=" + direccion_})) {
+        for (int i = 0; i < 100 && !std::filesystem::exists(carpeta / "bus"); ++i)
+            std::this_thread::sleep_for(20ms);
+        monitor_ = std::make_unique<Process>(std::vector<std::string>{
+            "/usr/bin/dbus-monitor", "--address", direccion_, "interface='org.freedesktop.ScreenSaver'"});
+        std::this_thread::sleep_for(300ms);
+    }
+    const std::string& direccion() const { return direccion_; }
+    // What the monitor saw.
+    std::string registro() {
+        monitor_->kill(SIGTERM);
+        return monitor_->wait(5s).out;
+    }
+
+private:
+    std::string direccion_;
+    Process bus_;
+    std::unique_ptr<Process> monitor_;
+};
+
+TEST_F(Escritorio, TheWindowAsksNoCompositorBypassAndHoldsOffTheScreensaverUnderItsOwnName) {
+    for (auto [idioma, motivo] : {std::pair{"", "Lección en curso"}, {"ingles", "Lesson in progress"}}) {
+        SCOPED_TRACE(idioma);
+        OwnDisplay pantalla("1024x768");
+        ASSERT_TRUE(pantalla.running());
+        BusDeSesion bus(dir.path());
+        writeFile(dir / "Tablero.ini",
+                  "[General]\nIdioma=" + std::string(idioma) + "\n[Lecciones]\nLeccion1=3\n");
+        std::filesystem::remove(dir / "frames.log");
+        ProcessOptions o = opciones(pantalla);
+        o.env["DBUS_SESSION_BUS_ADDRESS"] = bus.direccion();
+        Process p({builtProgram("Puntal").string()}, o);
+        ASSERT_TRUE(esperarCuadros(p, 10));
+
+        std::string ventana = testsupport::findWindow(pantalla.name(), "Ruzizo");
+        ASSERT_FALSE(ventana.empty());
+        ProcessResult xprop = runProcess(
+            {"/usr/bin/xprop", "-display", pantalla.name(), "-id", ventana, "_NET_WM_BYPASS_COMPOSITOR"});
+        EXPECT_EQ(xprop.status, 0) << xprop.err;
+        EXPECT_EQ(xprop.out.find("_NET_WM_BYPASS_COMPOSITOR(CARDINAL) ="), std::string::npos) << xprop.out;
+        p.kill(SIGTERM);
+        p.wait(10s);
+
+        std::string registro = bus.registro();
+        EXPECT_NE(registro.find("member=Inhibit"), std::string::npos) << registro;
+        EXPECT_NE(registro.find("string \"Puntal\"\n   string \"" + std::string(motivo) + "\""),
+                  std::string::npos)
+            << registro;
+    }
+}
+
+// The window ids of `display`'s root property `propiedad` (a window list), in its order.
+std::vector<std::string> ventanasDeLaRaiz(const std::string& display, const std::string& propiedad) {
+    ProcessResult r = runProcess({"/usr/bin/xprop", "-display", display, "-root", propiedad});
+    std::vector<std::string> ids;
+    for (size_t at = r.out.find("0x"); at != std::string::npos; at = r.out.find("0x", at + 1))
+        ids.push_back(std::to_string(std::stoul(r.out.substr(at), nullptr, 16)));
+    return ids;
+}
+
+bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 20s) {
+    const auto fin = std::chrono::steady_clock::now() + limite;
+    while (!condicion()) {
+        if (std::chrono::steady_clock::now() > fin) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// Under a window manager that keeps new windows from taking the focus while another window
+// stays on top (GNOME's), the card still gets the keyboard and comes above everything, started
+// by hand or from Tablero's "Empezar": Escape ends the lesson.
+TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAndEscapeEndsIt) {
+    for (bool desdeTablero : {false, true}) {
+        SCOPED_TRACE(desdeTablero ? "from Tablero" : "started directly");
+        OwnDisplay pantalla("1024x768");
+        ASSERT_TRUE(pantalla.running());
+        ProcessOptions o = opciones(pantalla);
+        // Tablero on the display, in the language of its texts here.
+        o.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        Process gestor({"/usr/bin/metacity", "--replace"}, o);
+        ASSERT_TRUE(esperarHasta([&] {
+            return !ventanasDeLaRaiz(pantalla.name(), "_NET_SUPPORTING_WM_CHECK").empty();
+        })) << "display running: "
+            << pantalla.running() << "\n"
+            << gestor.wait(1s).err;
+        Process encima({builtProgram("siempre_encima").string()}, o);
+        const std::string arriba = testsupport::findWindow(pantalla.name(), "Encima");
+        ASSERT_FALSE(arriba.empty());
+        writeFile(dir / "Tablero.ini", kAjustes);
+
+        std::unique_ptr<Process> puntal, tablero;
+        if (desdeTablero) {
+            tablero = std::make_unique<Process>(std::vector<std::string>{builtProgram("Tablero").string()},
+                                                o);
+            testsupport::XdotoolResult busqueda = testsupport::xdotool(
+                pantalla.name(), {"search", "--sync", "--onlyvisible", "--name", "^Tablero$"});
+            const std::string dialogo = busqueda.out.substr(0, busqueda.out.find('\n'));
+            ASSERT_FALSE(dialogo.empty());
+            // The adult's click on the dialog, then Enter: "Empezar".
+            ASSERT_TRUE(testsupport::xdotool(pantalla.name(), {"windowactivate", "--sync", dialogo}).ok);
+            ASSERT_TRUE(testsupport::pressKey(pantalla.name(), "Return"));
+        } else {
+            puntal = std::make_unique<Process>(std::vector<std::string>{builtProgram("Puntal").string()}, o);
+        }
+        const std::string tarjeta = testsupport::findWindow(pantalla.name(), "Ruzizo");
+        ASSERT_FALSE(tarjeta.empty());
+        EXPECT_TRUE(esperarHasta([&] {
+            return ventanasDeLaRaiz(pantalla.name(), "_NET_ACTIVE_WINDOW") ==
+                   std::vector<std::string>{tarjeta};
+        })) << "the card never got the focus";
+        if (desdeTablero) {
+            // The launch it belongs to, with the time of the key press that started it.
+            ProcessResult id = runProcess(
+                {"/usr/bin/xprop", "-display", pantalla.name(), "-id", tarjeta, "_NET_STARTUP_ID"});
+            EXPECT_TRUE(std::regex_search(id.out, std::regex("= \"Tablero[0-9]+-1_TIME[1-9][0-9]*\"")))
+                << id.out;
+        }
+        std::vector<std::string> pila = ventanasDeLaRaiz(pantalla.name(), "_NET_CLIENT_LIST_STACKING");
+        ASSERT_FALSE(pila.empty());
+        EXPECT_EQ(pila.back(), tarjeta) << "the card is not above every other window";
+
+        ASSERT_TRUE(testsupport::pressKey(pantalla.name(), "Escape"));
+        EXPECT_TRUE(esperarHasta([&] {
+            return testsupport::findWindow(pantalla.name(), "Ruzizo", 0s).empty();
+        })) << "Escape did not end the lesson";
+        if (puntal) {
+            ProcessResult r = puntal->wait(10s);
+            EXPECT_TRUE(r.exited && r.status == 0) << r.err;
+        }
+        EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
+    }
+}
+
+}  // namespace
