@@ -450,7 +450,7 @@ void Avanzado::OnBnClickedVoz() {
 }
 
 bool Avanzado::mostrarCampos() {
-    const bool correcto = intercambiar(Sentido::mostrar);
+    const bool correcto = intercambiar(Sentido::mostrar).correcto();
     mostrarLineas();
     return correcto;
 }
