@@ -173,7 +173,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     if (planVacio(lecciones)) {
         const int y = m_lista->geometry().bottom() + u.y(3);
         abrirFila(this, y, u.y(17));
-        planDeInicio_ = new QPushButton(tr("Usar un plan de inicio: 10 lecciones, 1-5 … 46-50"), this);
+        planDeInicio_ = new QPushButton(tr("Usar un p&lan de inicio: 10 lecciones, 1-5 … 46-50"), this);
         planDeInicio_->setObjectName(QStringLiteral("planDeInicio"));
         planDeInicio_->setGeometry(m_lista->x(), y, m_lista->width(), u.y(14));
         planDeInicio_->setAutoDefault(true);
@@ -315,7 +315,8 @@ std::vector<ValorEditado> Avanzado::valoresEditados() const {
         const uint32_t hoy = hoy_ ? static_cast<uint32_t>(m_lista->row(hoy_) + 1)
                                   : std::clamp(m_leccionActual, uint32_t{1}, std::max(filas, uint32_t{1}));
         const std::string antes = decimal(m_leccionActual);
-        if (hoy != m_leccionActual) r.push_back({"General", "LeccionActual", "1", antes, antes, decimal(hoy)});
+        if (hoy != m_leccionActual)
+            r.push_back({"General", "LeccionActual", "1", antes, antes, decimal(hoy)});
     }
     const uint32_t lecciones = m_filasCambiadas ? filas : m_lecciones;
     const LecturaAjustes archivo;

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "tablero/espera_programa.h"
 #include "tablero/cambios.h"
+#include "tablero/espera_programa.h"
 #include "tablero/intercambio.h"
 
 class QLabel;

@@ -111,8 +111,8 @@ Remove it?</translation>
         <translation>General</translation>
     </message>
     <message>
-        <source>Usar un plan de inicio: 10 lecciones, 1-5 … 46-50</source>
-        <translation>Use a starter plan: 10 lessons, 1-5 … 46-50</translation>
+        <source>Usar un p&amp;lan de inicio: 10 lecciones, 1-5 … 46-50</source>
+        <translation>Use a starter p&amp;lan: 10 lessons, 1-5 … 46-50</translation>
     </message>
     <message>
         <source>%1: aquí «%2», en el archivo «%3»</source>

@@ -19,8 +19,8 @@
 #include <QTest>
 #include <atomic>
 #include <cerrno>
-#include <dlfcn.h>
 #include <cstring>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -149,15 +149,12 @@ TEST_F(AvanzadoTest, AnyOtherLanguageIsShownAndKept) {
     struct Caso {
         const char* linea;  // the "Idioma" line, or none
         const char* elegida;
-        const char* guardada;
+        const char* guardada;  // after "Guardar": untouched, so a missing line stays missing
     };
     const Caso casos[] = {
-        {nullptr, "espanol", ""},
-        {"Idioma=", "espanol", ""},
-        {"Idioma=ingles", "ingles", "ingles"},
-        {"Idioma=frances", "otraVoz", "frances"},
-        {"Idioma=Ingles", "otraVoz", "Ingles"},
-        {"Idioma=inglesa", "otraVoz", "inglesa"},
+        {nullptr, "espanol", "<none>"},         {"Idioma=", "espanol", ""},
+        {"Idioma=ingles", "ingles", "ingles"},  {"Idioma=frances", "otraVoz", "frances"},
+        {"Idioma=Ingles", "otraVoz", "Ingles"}, {"Idioma=inglesa", "otraVoz", "inglesa"},
     };
     for (const auto& c : casos) {
         const std::string nombre = c.linea ? c.linea : "none";
@@ -383,7 +380,9 @@ TEST_F(AvanzadoTest, TheTimePerCardTakesWholeNumbersOnlyAndSaysWhatTheyMean) {
             EXPECT_TRUE(avisos.mensajes.empty());
         } else {
             EXPECT_TRUE(dlg->isVisible());
-            EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Please enter a positive integer."});
+            EXPECT_EQ(avisos.mensajes,
+                      std::vector<QString>{QString::fromUtf8(
+                          "Tiempo por bit (decimas de segundo): escriba un número entero.")});
             EXPECT_EQ(readFile(archivo()), kPlan);
             EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
         }
@@ -755,13 +754,13 @@ TEST_F(AvanzadoTest, TabOrderFollowsTheLayoutWithTheLanguageAsOneStop) {
     pulsarFila(1);  // a row that can go up and down
     edicion("tiempoBit")->setFocus();
     QStringList orden;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "ingles", "voz", "linea", "lista", "anadir", "quitar",
-                                  "subir", "bajar", "probar", "numeroPrueba", "guardar", "cancelar",
-                                  "tiempoBit"}));
+    EXPECT_EQ(orden,
+              QStringList({"pasesPorLeccion", "ingles", "voz", "linea", "lista", "anadir", "quitar", "subir",
+                           "bajar", "probar", "numeroPrueba", "guardar", "cancelar", "tiempoBit"}));
 
     // In the group, the arrow keys move the choice; Shift+Tab comes back to the checked one.
     QTest::keyClick(edicion("tiempoBit"), Qt::Key_Tab);
@@ -944,14 +943,14 @@ TEST_F(AvanzadoTest, RowsMoveAndInsertAndTodaysLessonFollowsItsRow) {
     EXPECT_EQ(filas(), QStringList({"2", "1", "3", "4", "5"}));
     EXPECT_EQ(filaElegida(), 0);
     EXPECT_FALSE(control<QPushButton>("subir")->isEnabled());  // the first row goes no higher
-    teclear(edicion("linea"), "2b");                           // the edit line moved with its row
+    teclear(edicion("linea"), "2,6");                          // the edit line moved with its row
     pulsar("bajar");
     pulsar("bajar");
-    EXPECT_EQ(filas(), QStringList({"1", "3", "2b", "4", "5"}));
+    EXPECT_EQ(filas(), QStringList({"1", "3", "2,6", "4", "5"}));
     EXPECT_EQ(filaElegida(), 2);
-    EXPECT_EQ(edicion("linea")->text(), "2b");
+    EXPECT_EQ(edicion("linea")->text(), "2,6");
     pulsar("anadir");  // after the edited row
-    EXPECT_EQ(filas(), QStringList({"1", "3", "2b", "", "4", "5"}));
+    EXPECT_EQ(filas(), QStringList({"1", "3", "2,6", "", "4", "5"}));
     EXPECT_EQ(filaElegida(), 3);
     teclear(edicion("linea"), "9");
     pulsarFila(5);
@@ -960,9 +959,8 @@ TEST_F(AvanzadoTest, RowsMoveAndInsertAndTodaysLessonFollowsItsRow) {
     pulsar("guardar");
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(readFile(archivo()),
-              "[General]\nLecciones=6\nLeccionActual=2\nPaseActual=1\nTiempoBit=40\nIdioma=\n"
-              "PasesPorLeccion=1\n[Lecciones]\n"
-              "Leccion1=1\nLeccion2=3\nLeccion3=2b\nLeccion4=9\nLeccion5=4\nLeccion6=5\n");
+              "[General]\nLecciones=6\nLeccionActual=2\nPaseActual=1\n[Lecciones]\n"
+              "Leccion1=1\nLeccion2=3\nLeccion3=2,6\nLeccion4=9\nLeccion5=4\nLeccion6=5\n");
     EXPECT_TRUE(avisos.mensajes.empty());
 }
 

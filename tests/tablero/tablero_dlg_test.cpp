@@ -535,7 +535,7 @@ TEST_F(TableroDlgTest, TheFocusedControlHasARingTheDefaultButtonNone) {
     abrir(plan("2", "1"));
     EXPECT_GT(anilloResaltado(dlg.get(), leccion()), 0.95);
     EXPECT_LT(anilloResaltado(dlg.get(), boton("empezar")), 0.05);
-    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), boton("avanzado"));
     EXPECT_GT(anilloResaltado(dlg.get(), boton("avanzado")), 0.95);
     EXPECT_LT(anilloResaltado(dlg.get(), leccion()), 0.05);
@@ -563,9 +563,10 @@ TEST_F(TableroDlgTest, LayoutFollowsTheTemplateInDialogUnits) {
     EXPECT_EQ(boton("salir")->text(), "&Salir");
     QStringList etiquetas;
     for (auto* l : dlg->findChildren<QLabel*>()) etiquetas << QString(l->text()).remove(u'&');
-    EXPECT_EQ(etiquetas, QStringList({QString::fromUtf8("Hoy: ninguna lección todavía"),
-                                      QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ", "",
-                                      "de 3", "de 2", "5 tarjetas: del 1 al 5 en orden al azar (unos 20 s)"}));
+    EXPECT_EQ(etiquetas,
+              QStringList({QString::fromUtf8("Hoy: ninguna lección todavía"),
+                           QString::fromUtf8("Lección de hoy:"), "Contenido:", "Pase Actual: ", "", "de 3",
+                           "de 2", "5 tarjetas: del 1 al 5 en orden al azar (unos 20 s)"}));
     auto* campo = dlg->findChild<QPlainTextEdit*>("contenido");
     EXPECT_TRUE(campo->isEnabled());
     EXPECT_TRUE(campo->isReadOnly());

@@ -104,13 +104,14 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     EXPECT_EQ(textos(&avanzado),
               ordenados({"Advanced settings...", "Language", "Spanish", "English", "Voice…", "Save", "Cancel",
                          "Add lesson", "Remove lesson", "Move up", "Move down", "Try",
-                         "Time per card (tenths of a second):", "Passes per lesson:", "List of lessons", "General",
-                         "4 s per card", "Empty lesson: Puntal would show a card without balls",
+                         "Time per card (tenths of a second):", "Passes per lesson:", "List of lessons",
+                         "General", "4 s per card", "Empty lesson: Puntal would show a card without balls",
                          "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
     DiarioDlg diario;
     QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
-    EXPECT_EQ(textos(&diario), ordenados({"Diary", "Lessons per day, the last 30 days (today at the right):",
-                                          "Latest lessons:", "Close", leyenda->text()}));
+    EXPECT_EQ(textos(&diario),
+              ordenados({"Diary", "Lessons per day, the last 30 days (today at the right):",
+                         "Latest lessons:", "Close", QString(leyenda->text()).remove(u'&')}));
     EXPECT_TRUE(leyenda->text().contains("</span> complete&nbsp;")) << leyenda->text().toStdString();
     EXPECT_TRUE(leyenda->text().endsWith("</span> stopped")) << leyenda->text().toStdString();
     EXPECT_EQ(textosDeQt().first(), "OK");
