@@ -1,4 +1,5 @@
 // The window layer's own rules, in process: the letterbox, the frame schedule and the keys.
+#include "puntal/platform/draw_scale.h"
 #include "puntal/platform/frame_pacing.h"
 #include "puntal/platform/key_map.h"
 #include "puntal/platform/letterbox.h"
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -135,6 +138,44 @@ TEST(FramePacer, WhereTheSwapWaitsForTheDisplayItPacesTheFrames) {
                   {33.83, 0, 3 * kStep}},
                  true);
     expectFrames({{0, 1, 0}, {0.5, 1, kStep}, {33.8, 2, 3 * kStep}, {67.2, 2, 5 * kStep}}, true);
+}
+
+// Frames' drawing times in ms (each run of `times` drawn at the level reached so far) and the
+// level after them.
+TEST(DrawScale, SlowFramesDrawFewerPixelsAndFastOnesReturnToFullResolution) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, int>> runs;  // drawing time (ms), frames drawn in it
+        int32_t level;
+    };
+    const Case cases[] = {
+        {"frames within the budget stay at full resolution", {{8, 500}}, 0},
+        {"one slow frame, the window's first, changes nothing", {{200, 1}, {2, 50}}, 0},
+        {"two slow frames in a row go down as far as the faster needs", {{200, 1}, {20, 1}}, 2},
+        {"just over the budget: one level, half the pixels", {{9, 2}}, 1},
+        {"slow frames apart change nothing", {{20, 1}, {5, 1}, {20, 1}, {5, 1}}, 0},
+        {"however slow, never below a quarter of each side",
+         {{900, 2}, {900, 2}},
+         window::DrawScale::kLowest},
+        {"fast frames climb a level after 120 of them", {{40, 2}, {1, 119}}, 3},
+        {"and one level each 120 more", {{40, 2}, {1, 120}}, 2},
+        {"back to full resolution in the end", {{40, 2}, {1, 480}}, 0},
+        {"frames that would not fit at twice the pixels stay", {{40, 2}, {4, 500}}, 3},
+        {"a frame between a third and the budget starts the count again",
+         {{40, 2}, {1, 100}, {4, 1}, {1, 100}},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window::DrawScale scale;
+        for (auto [ms, frames] : c.runs)
+            for (int i = 0; i < frames; ++i)
+                scale.drawn(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::duration<double, std::milli>(ms)));
+        EXPECT_EQ(scale.level(), c.level);
+        // Both sides by the same factor: the picture keeps its shape.
+        EXPECT_DOUBLE_EQ(scale.factor(), std::pow(0.5, c.level / 2.0));
+    }
 }
 
 class Keys : public ::testing::Test {
