@@ -301,6 +301,36 @@ struct Box {
     double left, top, right, bottom;
 };
 
+// A screenshot of a card of `count` balls on a display of the given size: every ball whole (inside
+// the picture) and round, of a ball's size, on the white background.
+void expectBallsWholeAndRound(const testsupport::Image& card, int width, int height, size_t count) {
+    ASSERT_EQ(card.width, width);
+    ASSERT_EQ(card.height, height);
+    const Picture picture = pictureOn(width, height);
+    // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
+    const double radius = 25.6 * picture.scale;
+    std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
+    // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
+    std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
+    EXPECT_EQ(balls.size(), count);
+    for (const testsupport::Blob& b : balls) {
+        // Whole: the disc lies inside the picture, which lies inside the display.
+        EXPECT_GE(b.x - radius, picture.left - 1) << b.x << "," << b.y;
+        EXPECT_LE(b.x + radius, picture.left + picture.width + 1) << b.x << "," << b.y;
+        EXPECT_GE(b.y - radius, picture.top - 1) << b.x << "," << b.y;
+        EXPECT_LE(b.y + radius, picture.top + picture.height + 1) << b.x << "," << b.y;
+        // Round, and of the ball's size: its lit face spans as far across as down, to within 2
+        // pixels at 1024 x 768 and as much of the ball's size on any display (a picture drawn at
+        // a lower resolution and scaled up has its pixel's edges scaled too).
+        EXPECT_NEAR(b.width(), b.height(), std::max(2.0, 0.04 * 2 * radius)) << b.x << "," << b.y;
+        EXPECT_GT(b.width(), 1.4 * radius) << b.x << "," << b.y;
+        EXPECT_LE(b.width(), 2 * radius + 2) << b.x << "," << b.y;
+    }
+    // The margins, and everything between the balls, are the white background.
+    EXPECT_EQ(card.at(0, 0)[2], 255);
+    EXPECT_EQ(card.at(width - 1, height - 1)[2], 255);
+}
+
 TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeftAsItWas) {
     constexpr size_t kBalls = 40;
     std::optional<Box> reference;
@@ -336,29 +366,8 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
             testsupport::savePng(closing, std::string(save) + "-" + size + "-closing.png");
         }
 
-        ASSERT_EQ(card.width, width);
-        ASSERT_EQ(card.height, height);
+        expectBallsWholeAndRound(card, width, height, kBalls);
         const Picture picture = pictureOn(width, height);
-        // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
-        const double radius = 25.6 * picture.scale;
-        std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
-        // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
-        std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
-        EXPECT_EQ(balls.size(), kBalls);
-        for (const testsupport::Blob& b : balls) {
-            // Whole: the disc lies inside the picture, which lies inside the display.
-            EXPECT_GE(b.x - radius, picture.left - 1) << b.x << "," << b.y;
-            EXPECT_LE(b.x + radius, picture.left + picture.width + 1) << b.x << "," << b.y;
-            EXPECT_GE(b.y - radius, picture.top - 1) << b.x << "," << b.y;
-            EXPECT_LE(b.y + radius, picture.top + picture.height + 1) << b.x << "," << b.y;
-            // Round, and of the ball's size: its lit face spans as far across as down.
-            EXPECT_NEAR(b.width(), b.height(), 2) << b.x << "," << b.y;
-            EXPECT_GT(b.width(), 1.4 * radius) << b.x << "," << b.y;
-            EXPECT_LE(b.width(), 2 * radius + 2) << b.x << "," << b.y;
-        }
-        // The margins, and everything between the balls, are the white background.
-        EXPECT_EQ(card.at(0, 0)[2], 255);
-        EXPECT_EQ(card.at(width - 1, height - 1)[2], 255);
 
         // The closing picture: whole, square pixels, centred as on the 1024 x 768 display.
         std::vector<testsupport::Blob> marks = testsupport::blobs(closing, dark);
@@ -393,6 +402,44 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
         testsupport::Image after = testsupport::screenshot(display.name());
         EXPECT_EQ(after.width, width);
         EXPECT_EQ(after.height, height);
+    }
+}
+
+TEST(FullScreen, OnALargeDisplayACardOfAHundredBallsAndTheClosingPictureKeepTheirTime) {
+    // Drawing a hundred balls at these sizes cannot keep 60 frames a second on a software GL:
+    // the card still lasts its 3 s by the clock, within 1 %, and its balls are whole and round.
+    constexpr size_t kBalls = 100;
+    for (auto [width, height] : {std::pair{3840, 2160}, {2560, 1440}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        OwnDisplay display(size);
+        ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+        testsupport::TempDir dir;
+        testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=30\n[Lecciones]\nLeccion1=100\n");
+        ProcessOptions o = display.options();
+        o.cwd = dir.path();
+        o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        Process p({builtProgram("Puntal")}, o);
+        ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
+        testsupport::Image card = testsupport::screenshot(display.name());
+        ProcessResult r = p.wait(30s);
+        ASSERT_TRUE(r.exited) << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+
+        // The closing picture's first step (180, 3 s after the card's first) is drawn, and is
+        // shown at its time; the lesson's last frame too.
+        std::vector<testsupport::LoggedFrame> frames = testsupport::readFrameLines(dir / "frames.log");
+        ASSERT_FALSE(frames.empty());
+        auto closing = std::find_if(frames.begin(), frames.end(),
+                                    [](const auto& f) { return f.step >= 180; });
+        ASSERT_NE(closing, frames.end());
+        EXPECT_EQ(closing->step, 180);
+        EXPECT_NEAR(closing->seconds - frames.front().seconds, 3.0, 0.03);
+        const testsupport::LoggedFrame& last = frames.back();
+        EXPECT_NEAR(last.seconds - frames.front().seconds, last.step / 60.0, 0.06);
+        if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
+            testsupport::savePng(card, std::string(save) + "-" + size + "-100.png");
+        expectBallsWholeAndRound(card, width, height, kBalls);
     }
 }
 

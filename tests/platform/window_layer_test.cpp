@@ -140,6 +140,22 @@ TEST(FramePacer, WhereTheSwapWaitsForTheDisplayItPacesTheFrames) {
     expectFrames({{0, 1, 0}, {0.5, 1, kStep}, {33.8, 2, 3 * kStep}, {67.2, 2, 5 * kStep}}, true);
 }
 
+TEST(FramePacer, WhereShowingAFrameIsSlowItIsBegunAndHandedToTheSwapAheadOfItsStep) {
+    // Frames that take 10 ms to draw and 20 ms for the swap to show (a large display's copy):
+    // a frame begun at 21 ms is shown at 51 ms at the earliest, so it runs the steps due by then
+    // and goes to the swap 20 ms before its last one's time, to appear at it.
+    window::FramePacer pacer;
+    ASSERT_EQ(pacer.steps(at(0)), 1);
+    pacer.presented(pacer.deadline(1));
+    for (int i = 0; i < 200; ++i) pacer.cost(std::chrono::milliseconds(10), std::chrono::milliseconds(20));
+    EXPECT_EQ(pacer.steps(at(21)), 3);
+    EXPECT_NEAR(ms(pacer.deadline(3)), 3 * kStep - 20, 0.01);
+    // A stall measures nothing of the next frame: at most two steps each.
+    for (int i = 0; i < 200; ++i) pacer.cost(std::chrono::seconds(1), std::chrono::seconds(1));
+    EXPECT_EQ(pacer.steps(at(3 * kStep + 1)), 4);
+    EXPECT_NEAR(ms(pacer.deadline(4)), 7 * kStep - 2 * kStep, 0.01);
+}
+
 // Frames' drawing times in ms (each run of `times` drawn at the level reached so far) and the
 // level after them.
 TEST(DrawScale, SlowFramesDrawFewerPixelsAndFastOnesReturnToFullResolution) {
