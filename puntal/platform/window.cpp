@@ -365,6 +365,7 @@ void prepareLetterbox(Handle window, State& s) {
     SDL_GL_GetDrawableSize(window, &width, &height);
     s.picture = fitPicture(width, height, s.pictureWidth, s.pictureHeight);
     glViewport(s.picture.x, s.picture.y, s.picture.width, s.picture.height);
+    s.scale.fit(s.pictureHeight, s.picture.height);
 }
 
 // A slow frame's picture goes to a framebuffer of the letterbox's shape at the scale's factor,

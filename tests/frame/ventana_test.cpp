@@ -396,8 +396,9 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
             box.bottom = std::max(box.bottom, (m.bottom + 1 - picture.centreY()) / picture.scale);
             if (m.pixels > face->pixels) face = &m;
         }
-        // The ring of the face, its largest mark, is a circle.
-        EXPECT_NEAR(face->width(), face->height(), 2);
+        // The ring of the face, its largest mark, is a circle: to within 2 pixels, or 1 % on a
+        // large display (where a slow picture is drawn at a lower resolution and scaled up).
+        EXPECT_NEAR(face->width(), face->height(), std::max(2.0, 0.01 * face->width()));
         if (!reference) {
             reference = box;
             // The picture is a square of 640 x 640 in the middle of the 1024 x 768 picture.

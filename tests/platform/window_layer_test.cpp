@@ -192,6 +192,15 @@ TEST(DrawScale, SlowFramesDrawFewerPixelsAndFastOnesReturnToFullResolution) {
         // Both sides by the same factor: the picture keeps its shape.
         EXPECT_DOUBLE_EQ(scale.factor(), std::pow(0.5, c.level / 2.0));
     }
+    // However slow, a 768-row picture is never drawn with fewer rows than its own: at 2160 rows
+    // down to half (1080), at 1440 to 1018, and on a display no larger than it never scaled.
+    for (auto [shown, lowest] : {std::pair{2160, 2}, {1440, 1}, {1080, 0}, {768, 0}, {600, 0}}) {
+        SCOPED_TRACE(shown);
+        window::DrawScale scale;
+        scale.fit(768, shown);
+        for (int i = 0; i < 4; ++i) scale.drawn(std::chrono::seconds(1));
+        EXPECT_EQ(scale.level(), lowest);
+    }
 }
 
 class Keys : public ::testing::Test {
