@@ -28,6 +28,8 @@ public:
     // The factor each side of the picture is drawn at: 2^(-level/2).
     double factor() const;
     int32_t level() const { return level_; }
+    // Whether the picture can be drawn at a lower resolution at all (else nothing to measure).
+    bool scalable() const { return lowest_ > 0; }
     // The picture is `picture` pixels high (or wide) and is shown at `shown`: the lowest level
     // draws it with no fewer pixels than its own.
     void fit(int32_t picture, int32_t shown);

@@ -454,7 +454,7 @@ void endPaint(Handle window, int32_t stepsRun) {
     static FrameLog log;
     static FramePacer::Clock::time_point last;
     State& s = state();
-    if (s.letterbox && s.canScale) {
+    if (s.letterbox && s.canScale && s.scale.scalable()) {
         // The frame's drawing time, what the scale is chosen from: until GL has finished it.
         glFinish();
         s.scale.drawn(FramePacer::Clock::now() - s.paintBegan);
