@@ -1,5 +1,6 @@
 // The least a program on SDL and GL does before its first frame is on the screen: start SDL's
-// video, open a 1024 x 768 window with a double-buffered GL context, clear it and present it.
+// video, open a borderless window at the display's bounds (as the display program's full screen
+// is) with a double-buffered GL context, clear it and present it.
 // The floor for the display program's start: writes "0 0" to the file named by
 // PUNTAL_FRAME_LOG right after the present, as the display program logs its frames, and ends.
 #include <GL/gl.h>
@@ -12,7 +13,10 @@ int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, 1024, 768, SDL_WINDOW_OPENGL);
+    SDL_Rect bounds{0, 0, 1024, 768};
+    SDL_GetDisplayBounds(0, &bounds);
+    SDL_Window* window = SDL_CreateWindow("floor", bounds.x, bounds.y, bounds.w, bounds.h,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS);
     if (!window) return 1;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) return 1;

@@ -18,6 +18,14 @@ Vista vista() {
     return {v[0], v[1], v[2], v[3]};
 }
 
+// The framebuffer being drawn: the window's, or the one a frame drawn at a lower resolution
+// goes to before it is scaled to the window.
+GLuint dibujado() {
+    GLint marco = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &marco);
+    return GLuint(marco);
+}
+
 }  // namespace
 
 CuadroGuardado::~CuadroGuardado() {
@@ -28,16 +36,17 @@ CuadroGuardado::~CuadroGuardado() {
 bool CuadroGuardado::mostrar(const Firma& firma) const {
     if (!guardado_ || firma != firma_) return false;
     const Vista v = vista();
+    const GLuint destino = dibujado();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, marco_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, ancho_, alto_, v.x, v.y, v.x + ancho_, v.y + alto_, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, destino);
     return true;
 }
 
 void CuadroGuardado::guardar(Firma firma) {
     const Vista v = vista();
+    const GLuint origen = dibujado();
     if (firma != firma_ || v.ancho <= 0 || v.alto <= 0) {
         guardado_ = false;
         firma_ = std::move(firma);
@@ -56,13 +65,13 @@ void CuadroGuardado::guardar(Firma firma) {
         ancho_ = v.ancho;
         alto_ = v.alto;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, origen);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, marco_);
     const bool completo = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (completo)
         glBlitFramebuffer(v.x, v.y, v.x + ancho_, v.y + alto_, 0, 0, ancho_, alto_, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, origen);
     guardado_ = completo;
 }
 

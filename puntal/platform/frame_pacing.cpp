@@ -18,7 +18,8 @@ int32_t FramePacer::steps(Clock::time_point now, bool swapWaits) {
     // The last step due: every step whose time has passed when the frame is shown at once (own
     // pacing); where the swap waits, the frame is shown about one step from now, give or take
     // half a step.
-    const int64_t since = nanoseconds(now - start_).count() * kStepsPerSecond;
+    const Clock::duration ahead = swapWaits ? Clock::duration{} : drawing_ + showing_;
+    const int64_t since = nanoseconds(now + ahead - start_).count() * kStepsPerSecond;
     const int64_t last = std::max<int64_t>(since + (swapWaits ? 1'500'000'000 : 0), 0) / 1'000'000'000;
     int64_t due = last - done_ + 1;
     if (!swapWaits) due = std::max<int64_t>(due, 1);
@@ -32,7 +33,14 @@ int32_t FramePacer::steps(Clock::time_point now, bool swapWaits) {
 
 FramePacer::Clock::time_point FramePacer::deadline(int32_t ran) {
     done_ += ran;
-    return at(std::max<int64_t>(done_ - 1, 0));
+    return at(std::max<int64_t>(done_ - 1, 0)) - showing_;
+}
+
+void FramePacer::cost(Clock::duration drawing, Clock::duration showing) {
+    // A stall is no measure of what the next frame costs: at most two steps each count.
+    const Clock::duration bound = std::chrono::nanoseconds(2'000'000'000 / kStepsPerSecond);
+    drawing_ += (std::min(drawing, bound) - drawing_) / 8;
+    showing_ += (std::min(showing, bound) - showing_) / 8;
 }
 
 void FramePacer::presented(Clock::time_point at) {

@@ -29,6 +29,13 @@ public:
     // to be shown, at its last step's time (past when the frame is late: then at once).
     Clock::time_point deadline(int32_t ran);
 
+    // What the frame just shown cost: `drawing` from its beginning until it was ready to show,
+    // `showing` for the swap to show it (the program's own wait aside). Under the program's own
+    // pacing a frame is begun and handed to the swap that much ahead (averaged over the last
+    // frames), so it appears at its step's time even where showing a picture is slow itself (a
+    // large display's copy to the screen).
+    void cost(Clock::duration drawing, Clock::duration showing);
+
     // When the frame was actually shown. The schedule counts from the moment its first frame
     // appeared (the very first present of a window can take long).
     void presented(Clock::time_point at);
@@ -41,7 +48,8 @@ private:
 
     bool started_ = false;  // a frame has been shown
     Clock::time_point start_;
-    int64_t done_ = 0;  // steps run since start_
+    int64_t done_ = 0;                       // steps run since start_
+    Clock::duration drawing_{}, showing_{};  // averages of cost
 };
 
 }  // namespace window

@@ -3,16 +3,21 @@
 #include "puntal/platform/window.h"
 
 #include "puntal/platform/audio.h"
+#include "puntal/platform/draw_scale.h"
 #include "puntal/platform/frame_pacing.h"
 #include "puntal/platform/key_map.h"
 #include "puntal/platform/letterbox.h"
 #include "puntal/platform/message_box.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -37,6 +42,17 @@ struct State {
     bool destroyed = false;
     bool swapWaits = false;  // the buffer swap waits for the display: it paces the frames
     FramePacer pacer;
+    // Full screen, where GL has framebuffer objects: the picture drawn at a lower resolution when
+    // frames are slow (draw_scale.h), into `lowRes`, then scaled to the letterbox `picture`.
+    bool canScale = false;
+    DrawScale scale;
+    struct LowRes {
+        GLuint frame = 0, colour = 0, depth = 0;
+        int32_t width = 0, height = 0;
+        bool bound = false;  // this frame draws into it
+    } lowRes;
+    Rect picture{};
+    FramePacer::Clock::time_point paintBegan;
 };
 
 State& state() {
@@ -250,6 +266,10 @@ GLContext createGLContext(Handle window) {
     // Where the swap waits for the display (vertical sync, a compositor's frame callback), that
     // wait is the one pacing source: the program does not sleep to a deadline of its own too.
     state().swapWaits = SDL_GL_SetSwapInterval(1) == 0;
+    int major = 0;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    state().canScale = (version && std::sscanf(version, "%d", &major) == 1 && major >= 3) ||
+                       SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object");
     return context;
 }
 
@@ -442,10 +462,57 @@ namespace {
 
 // The picture at the largest size of its aspect that fits the drawable, centred. The margins
 // take the frame's own clear, i.e. the background colour: only drawing keeps to the viewport.
-void prepareLetterbox(Handle window, const State& s) {
+void prepareLetterbox(Handle window, State& s) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    Rect r = fitPicture(width, height, s.pictureWidth, s.pictureHeight);
+    s.picture = fitPicture(width, height, s.pictureWidth, s.pictureHeight);
+    glViewport(s.picture.x, s.picture.y, s.picture.width, s.picture.height);
+    s.scale.fit(s.pictureHeight, s.picture.height);
+}
+
+// A slow frame's picture goes to a framebuffer of the letterbox's shape at the scale's factor,
+// both sides alike (rounded to whole pixels); false where none can be had (drawn as it is).
+bool bindLowRes(State& s) {
+    State::LowRes& l = s.lowRes;
+    const double f = s.scale.factor();
+    const auto width = std::max<int32_t>(1, int32_t(std::lround(s.picture.width * f)));
+    const auto height = std::max<int32_t>(1, int32_t(std::lround(s.picture.height * f)));
+    if (!l.frame) {
+        glGenFramebuffers(1, &l.frame);
+        glGenRenderbuffers(1, &l.colour);
+        glGenRenderbuffers(1, &l.depth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, l.frame);
+    if (width != l.width || height != l.height) {
+        glBindRenderbuffer(GL_RENDERBUFFER, l.colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, l.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, l.colour);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, l.depth);
+        l.width = width;
+        l.height = height;
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        s.canScale = false;
+        return false;
+    }
+    glViewport(0, 0, width, height);
+    return true;
+}
+
+// The low-resolution picture to the window's letterbox, with linear filtering; the margins in
+// the frame's own clear colour.
+void showLowRes(const State& s) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.lowRes.frame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Rect& r = s.picture;
+    glBlitFramebuffer(0, 0, s.lowRes.width, s.lowRes.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(r.x, r.y, r.width, r.height);
 }
 
@@ -479,23 +546,34 @@ int32_t beginPaint(Handle window, GLContext context) {
     State& s = state();
     s.repaintPending = false;
     SDL_GL_MakeCurrent(window, context);
+    s.paintBegan = FramePacer::Clock::now();
     if (s.letterbox) prepareLetterbox(window, s);
-    return s.pacer.steps(FramePacer::Clock::now(), s.swapWaits);
+    s.lowRes.bound = s.letterbox && s.canScale && s.scale.level() > 0 && bindLowRes(s);
+    return s.pacer.steps(s.paintBegan, s.swapWaits);
 }
 
 void endPaint(Handle window, int32_t stepsRun) {
     static FrameLog log;
     static FramePacer::Clock::time_point last;
     State& s = state();
+    if (s.letterbox && s.canScale && s.scale.scalable()) {
+        // The frame's drawing time, what the scale is chosen from: until GL has finished it.
+        glFinish();
+        s.scale.drawn(FramePacer::Clock::now() - s.paintBegan);
+    }
+    if (s.lowRes.bound) showLowRes(s);
     glFlush();
+    const FramePacer::Clock::time_point drawn = FramePacer::Clock::now();
     const FramePacer::Clock::time_point deadline = s.pacer.deadline(stepsRun);
     // Where the swap waits, no deadline of our own; only a swap that returned at once (a
     // display that shows nothing, such as a hidden window) is kept to 120 frames a second.
     std::this_thread::sleep_until(s.swapWaits ? last + std::chrono::microseconds(8333) : deadline);
     audio::frameReady();
+    const FramePacer::Clock::time_point swap = FramePacer::Clock::now();
     SDL_GL_SwapWindow(window);
     audio::frameShown();
     last = FramePacer::Clock::now();
+    if (!s.swapWaits) s.pacer.cost(drawn - s.paintBegan, last - swap);
     s.pacer.presented(last);
     log.presented(last, s.pacer.stepsRun());
 }

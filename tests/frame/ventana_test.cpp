@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -275,6 +276,50 @@ struct Box {
     double left, top, right, bottom;
 };
 
+// A screenshot of a card of `count` balls on a display of the given size: every ball whole (inside
+// the picture) and round, of a ball's size, on the white background. Where so many balls are
+// drawn that some touch (`touching`), two touching balls are one red blob and a ball half hidden
+// behind another a smaller one: those are only checked to lie inside the picture, and at least
+// four fifths of the balls must be seen alone, whole and round.
+void expectBallsWholeAndRound(const testsupport::Image& card, int width, int height, size_t count,
+                              bool touching = false) {
+    ASSERT_EQ(card.width, width);
+    ASSERT_EQ(card.height, height);
+    const Picture picture = pictureOn(width, height);
+    // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
+    const double radius = 25.6 * picture.scale;
+    std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
+    // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
+    std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
+    if (!touching) EXPECT_EQ(balls.size(), count);
+    size_t alone = 0;
+    for (const testsupport::Blob& b : balls) {
+        // Round, and of the ball's size: its lit face spans as far across as down, to within 6 %
+        // of its size, 3 pixels at 1024 x 768 (a sphere's pole can leave a stray pixel on its
+        // rim; a picture drawn at a lower resolution and scaled up has its pixels scaled too).
+        const bool ball = b.width() > 1.4 * radius && b.width() <= 2 * radius + 2 &&
+                          std::abs(b.width() - b.height()) <= 0.06 * 2 * radius;
+        if (touching && !ball) {
+            EXPECT_GE(b.left, picture.left - 1) << b.x << "," << b.y;
+            EXPECT_LE(b.right, picture.left + picture.width + 1) << b.x << "," << b.y;
+            EXPECT_GE(b.top, picture.top - 1) << b.x << "," << b.y;
+            EXPECT_LE(b.bottom, picture.top + picture.height + 1) << b.x << "," << b.y;
+            continue;
+        }
+        ++alone;
+        // Whole: the disc lies inside the picture, which lies inside the display.
+        EXPECT_GE(b.x - radius, picture.left - 1) << b.x << "," << b.y;
+        EXPECT_LE(b.x + radius, picture.left + picture.width + 1) << b.x << "," << b.y;
+        EXPECT_GE(b.y - radius, picture.top - 1) << b.x << "," << b.y;
+        EXPECT_LE(b.y + radius, picture.top + picture.height + 1) << b.x << "," << b.y;
+        EXPECT_TRUE(ball) << b.x << "," << b.y << ": " << b.width() << " x " << b.height();
+    }
+    EXPECT_GE(alone * 5, count * 4) << alone << " balls seen alone";
+    // The margins, and everything between the balls, are the white background.
+    EXPECT_EQ(card.at(0, 0)[2], 255);
+    EXPECT_EQ(card.at(width - 1, height - 1)[2], 255);
+}
+
 TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeftAsItWas) {
     constexpr size_t kBalls = 40;
     std::optional<Box> reference;
@@ -310,29 +355,8 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
             testsupport::savePng(closing, std::string(save) + "-" + size + "-closing.png");
         }
 
-        ASSERT_EQ(card.width, width);
-        ASSERT_EQ(card.height, height);
+        expectBallsWholeAndRound(card, width, height, kBalls);
         const Picture picture = pictureOn(width, height);
-        // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
-        const double radius = 25.6 * picture.scale;
-        std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
-        // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
-        std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
-        EXPECT_EQ(balls.size(), kBalls);
-        for (const testsupport::Blob& b : balls) {
-            // Whole: the disc lies inside the picture, which lies inside the display.
-            EXPECT_GE(b.x - radius, picture.left - 1) << b.x << "," << b.y;
-            EXPECT_LE(b.x + radius, picture.left + picture.width + 1) << b.x << "," << b.y;
-            EXPECT_GE(b.y - radius, picture.top - 1) << b.x << "," << b.y;
-            EXPECT_LE(b.y + radius, picture.top + picture.height + 1) << b.x << "," << b.y;
-            // Round, and of the ball's size: its lit face spans as far across as down.
-            EXPECT_NEAR(b.width(), b.height(), 2) << b.x << "," << b.y;
-            EXPECT_GT(b.width(), 1.4 * radius) << b.x << "," << b.y;
-            EXPECT_LE(b.width(), 2 * radius + 2) << b.x << "," << b.y;
-        }
-        // The margins, and everything between the balls, are the white background.
-        EXPECT_EQ(card.at(0, 0)[2], 255);
-        EXPECT_EQ(card.at(width - 1, height - 1)[2], 255);
 
         // The closing picture: whole, square pixels, centred as on the 1024 x 768 display.
         std::vector<testsupport::Blob> marks = testsupport::blobs(closing, dark);
@@ -346,8 +370,9 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
             box.bottom = std::max(box.bottom, (m.bottom + 1 - picture.centreY()) / picture.scale);
             if (m.pixels > face->pixels) face = &m;
         }
-        // The ring of the face, its largest mark, is a circle.
-        EXPECT_NEAR(face->width(), face->height(), 2);
+        // The ring of the face, its largest mark, is a circle: to within 2 pixels, or 1 % on a
+        // large display (where a slow picture is drawn at a lower resolution and scaled up).
+        EXPECT_NEAR(face->width(), face->height(), std::max(2.0, 0.01 * face->width()));
         if (!reference) {
             reference = box;
             // The picture is a square of 640 x 640 in the middle of the 1024 x 768 picture.
@@ -368,6 +393,74 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
         EXPECT_EQ(after.width, width);
         EXPECT_EQ(after.height, height);
     }
+}
+
+// A lesson of one 3 s card of a hundred balls and the closing picture, on a display `width` x
+// `height` reached with `o` (its X screen, `display`, is where the screenshot is taken): the card
+// and the closing picture keep their time by the clock, within 1 %, and the card's balls are
+// whole and round in a screenshot.
+void expectAHundredBallsKeepTheirTime(const std::string& display, ProcessOptions o, int width, int height) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=30\n[Lecciones]\nLeccion1=100\n");
+    o.cwd = dir.path();
+    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+    Process p({builtProgram("Puntal")}, o);
+    ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
+    testsupport::Image card = testsupport::screenshot(display);
+    ProcessResult r = p.wait(30s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+
+    // The closing picture's first step (180, 3 s after the card's first) is drawn, and is shown
+    // at its time; the lesson's last frame too.
+    std::vector<testsupport::LoggedFrame> frames = testsupport::readFrameLines(dir / "frames.log");
+    ASSERT_FALSE(frames.empty());
+    auto closing = std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.step >= 180; });
+    ASSERT_NE(closing, frames.end());
+    EXPECT_EQ(closing->step, 180);
+    EXPECT_NEAR(closing->seconds - frames.front().seconds, 3.0, 0.03);
+    const testsupport::LoggedFrame& last = frames.back();
+    EXPECT_NEAR(last.seconds - frames.front().seconds, last.step / 60.0, 0.06);
+    if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
+        testsupport::savePng(card, std::string(save) + "-" + std::to_string(width) + "x" +
+                                       std::to_string(height) + "-100.png");
+    expectBallsWholeAndRound(card, width, height, 100, true);
+}
+
+TEST(FullScreen, OnALargeDisplayACardOfAHundredBallsAndTheClosingPictureKeepTheirTime) {
+    // Drawing a hundred balls at these sizes cannot keep 60 frames a second on a software GL:
+    // the card still lasts its 3 s by the clock, and its balls are whole and round.
+    for (auto [width, height] : {std::pair{3840, 2160}, {2560, 1440}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        OwnDisplay display(size);
+        ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+        expectAHundredBallsKeepTheirTime(display.name(), display.options(), width, height);
+    }
+}
+
+TEST(Wayland, OnACompositorACardOfAHundredBallsAndTheClosingPictureKeepTheirTime) {
+    // A Wayland compositor (weston, shown in a window of its own virtual X display): there the
+    // buffer swap waits for the compositor, and is the one thing that paces the frames.
+    OwnDisplay display("1024x768");
+    ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+    testsupport::TempDir runtime;  // made for this user only, as a runtime folder must be
+    ProcessOptions w = display.options();
+    w.env["XDG_RUNTIME_DIR"] = runtime.path().string();
+    Process weston({"/usr/bin/weston", "--backend=x11-backend.so", "--socket=puntal", "--idle-time=0",
+                    "--width=1024", "--height=768"},
+                   w);
+    for (int i = 0; i < 200 && !std::filesystem::exists(runtime / "puntal"); ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(std::filesystem::exists(runtime / "puntal")) << "weston did not start";
+    ProcessOptions o;
+    o.unsetEnv = {"DISPLAY"};
+    o.env = {{"XDG_RUNTIME_DIR", runtime.path().string()},
+             {"WAYLAND_DISPLAY", "puntal"},
+             {"SDL_VIDEODRIVER", "wayland"},
+             {"SDL_AUDIODRIVER", "dummy"}};
+    o.timeout = 30s;
+    expectAHundredBallsKeepTheirTime(display.name(), o, 1024, 768);
 }
 
 TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {

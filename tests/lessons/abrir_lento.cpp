@@ -2,7 +2,8 @@
 // ABRIR_LENTO_MS milliseconds later than asked, as a real device can (a suspended output waking
 // up, a wireless headset), and the moments the device opened, the program first handed it a
 // sound that is not silence, and the first frame was presented are appended to ABRIR_LENTO_LOG
-// as "abierto <ns>", "suena <ns>" and "cuadro <ns>" (steady clock).
+// as "abierto <ns>", "suena <ns>" and "cuadro <ns>" (steady clock); before the last, "listo <ns>":
+// when that frame's drawing was last flushed, i.e. it was ready to present.
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -13,14 +14,17 @@
 
 namespace {
 
-void anotar(const char* que) {
+long long ahora() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void anotar(const char* que, long long cuando = ahora()) {
     const char* ruta = std::getenv("ABRIR_LENTO_LOG");
     if (!ruta) return;
-    const long long ahora = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::steady_clock::now().time_since_epoch())
-                                .count();
     if (std::FILE* f = std::fopen(ruta, "a")) {
-        std::fprintf(f, "%s %lld\n", que, ahora);
+        std::fprintf(f, "%s %lld\n", que, cuando);
         std::fclose(f);
     }
 }
@@ -61,9 +65,19 @@ extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int iscaptu
     return id;
 }
 
+long long ultimaDescarga = 0;
+
+extern "C" void glFlush() {
+    original<void (*)()>("glFlush")();
+    ultimaDescarga = ahora();
+}
+
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     original<void (*)(SDL_Window*)>("SDL_GL_SwapWindow")(window);
     static bool primero = true;
-    if (primero) anotar("cuadro");
+    if (primero) {
+        anotar("listo", ultimaDescarga);
+        anotar("cuadro");
+    }
     primero = false;
 }

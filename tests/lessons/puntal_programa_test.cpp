@@ -125,6 +125,8 @@ TEST_F(Programa, TheBallsOfACardAreSeenApartOnNewAndOldDrivers) {
             testsupport::savePng(pantalla, guardar);
 
         std::vector<testsupport::Blob> discos = testsupport::blobs(pantalla, rojo);
+        // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
+        std::erase_if(discos, [](const testsupport::Blob& b) { return b.pixels < 10; });
         ASSERT_EQ(discos.size(), 12u);
         // A ball has radius 1 unit = 25.6 pixels; its lit face is most of that disc.
         for (const auto& d : discos) {

@@ -1,4 +1,5 @@
 // The window layer's own rules, in process: the letterbox, the frame schedule and the keys.
+#include "puntal/platform/draw_scale.h"
 #include "puntal/platform/frame_pacing.h"
 #include "puntal/platform/key_map.h"
 #include "puntal/platform/letterbox.h"
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -135,6 +138,69 @@ TEST(FramePacer, WhereTheSwapWaitsForTheDisplayItPacesTheFrames) {
                   {33.83, 0, 3 * kStep}},
                  true);
     expectFrames({{0, 1, 0}, {0.5, 1, kStep}, {33.8, 2, 3 * kStep}, {67.2, 2, 5 * kStep}}, true);
+}
+
+TEST(FramePacer, WhereShowingAFrameIsSlowItIsBegunAndHandedToTheSwapAheadOfItsStep) {
+    // Frames that take 10 ms to draw and 20 ms for the swap to show (a large display's copy):
+    // a frame begun at 21 ms is shown at 51 ms at the earliest, so it runs the steps due by then
+    // and goes to the swap 20 ms before its last one's time, to appear at it.
+    window::FramePacer pacer;
+    ASSERT_EQ(pacer.steps(at(0)), 1);
+    pacer.presented(pacer.deadline(1));
+    for (int i = 0; i < 200; ++i) pacer.cost(std::chrono::milliseconds(10), std::chrono::milliseconds(20));
+    EXPECT_EQ(pacer.steps(at(21)), 3);
+    EXPECT_NEAR(ms(pacer.deadline(3)), 3 * kStep - 20, 0.01);
+    // A stall measures nothing of the next frame: at most two steps each.
+    for (int i = 0; i < 200; ++i) pacer.cost(std::chrono::seconds(1), std::chrono::seconds(1));
+    EXPECT_EQ(pacer.steps(at(3 * kStep + 1)), 4);
+    EXPECT_NEAR(ms(pacer.deadline(4)), 7 * kStep - 2 * kStep, 0.01);
+}
+
+// Frames' drawing times in ms (each run of `times` drawn at the level reached so far) and the
+// level after them.
+TEST(DrawScale, SlowFramesDrawFewerPixelsAndFastOnesReturnToFullResolution) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, int>> runs;  // drawing time (ms), frames drawn in it
+        int32_t level;
+    };
+    const Case cases[] = {
+        {"frames within the budget stay at full resolution", {{8, 500}}, 0},
+        {"one slow frame, the window's first, changes nothing", {{200, 1}, {2, 50}}, 0},
+        {"two slow frames in a row go down as far as the faster needs", {{200, 1}, {20, 1}}, 2},
+        {"just over the budget: one level, half the pixels", {{9, 2}}, 1},
+        {"slow frames apart change nothing", {{20, 1}, {5, 1}, {20, 1}, {5, 1}}, 0},
+        {"however slow, never below a quarter of each side",
+         {{900, 2}, {900, 2}},
+         window::DrawScale::kLowest},
+        {"fast frames climb a level after 120 of them", {{40, 2}, {1, 119}}, 3},
+        {"and one level each 120 more", {{40, 2}, {1, 120}}, 2},
+        {"back to full resolution in the end", {{40, 2}, {1, 480}}, 0},
+        {"frames that would not fit at twice the pixels stay", {{40, 2}, {4, 500}}, 3},
+        {"a frame between a third and the budget starts the count again",
+         {{40, 2}, {1, 100}, {4, 1}, {1, 100}},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window::DrawScale scale;
+        for (auto [ms, frames] : c.runs)
+            for (int i = 0; i < frames; ++i)
+                scale.drawn(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::duration<double, std::milli>(ms)));
+        EXPECT_EQ(scale.level(), c.level);
+        // Both sides by the same factor: the picture keeps its shape.
+        EXPECT_DOUBLE_EQ(scale.factor(), std::pow(0.5, c.level / 2.0));
+    }
+    // However slow, a 768-row picture is never drawn with fewer rows than its own: at 2160 rows
+    // down to half (1080), at 1440 to 1018, and on a display no larger than it never scaled.
+    for (auto [shown, lowest] : {std::pair{2160, 2}, {1440, 1}, {1080, 0}, {768, 0}, {600, 0}}) {
+        SCOPED_TRACE(shown);
+        window::DrawScale scale;
+        scale.fit(768, shown);
+        for (int i = 0; i < 4; ++i) scale.drawn(std::chrono::seconds(1));
+        EXPECT_EQ(scale.level(), lowest);
+    }
 }
 
 class Keys : public ::testing::Test {
