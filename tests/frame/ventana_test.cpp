@@ -412,13 +412,14 @@ void expectAHundredBallsKeepTheirTime(const std::string& display, ProcessOptions
     EXPECT_EQ(r.status, 0) << r.err;
 
     // The closing picture's first step (180, 3 s after the card's first) is drawn, and is shown
-    // at its time; the lesson's last frame too.
+    // at its time: within 1 % of the card's 3 s, and one frame of a 60 Hz display, since a
+    // picture can only be seen when a frame is shown; the lesson's last frame too.
     std::vector<testsupport::LoggedFrame> frames = testsupport::readFrameLines(dir / "frames.log");
     ASSERT_FALSE(frames.empty());
     auto closing = std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.step >= 180; });
     ASSERT_NE(closing, frames.end());
     EXPECT_EQ(closing->step, 180);
-    EXPECT_NEAR(closing->seconds - frames.front().seconds, 3.0, 0.03);
+    EXPECT_NEAR(closing->seconds - frames.front().seconds, 3.0, 0.03 + 1.0 / 60);
     const testsupport::LoggedFrame& last = frames.back();
     EXPECT_NEAR(last.seconds - frames.front().seconds, last.step / 60.0, 0.06);
     if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
