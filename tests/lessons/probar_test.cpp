@@ -74,8 +74,8 @@ TEST(Probar, OneCardShownAndSpokenAndNothingWritten) {
     testsupport::ProcessResult r = p.wait(30s);
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;
     EXPECT_EQ(testsupport::blobs(pantalla, rojo).size(), 7u);
-    // One card of 60 frames and no closing card.
-    EXPECT_EQ(testsupport::readFrameLog(fuera / "frames.log").size(), 10u * 6 + 2);
+    // One card of 60 steps and no closing card.
+    EXPECT_EQ(testsupport::readFrameLines(fuera / "frames.log").back().step, 10 * 6 + 1);
     // Its number, in the lesson's language.
     const std::string_view siete = audiorecording::builtIn("7INGLES.WAV");
     ASSERT_FALSE(siete.empty());
