@@ -171,6 +171,10 @@ Which values stay?</translation>
         <translation>Tr&amp;y</translation>
     </message>
     <message>
+        <source>&amp;N.º:</source>
+        <translation>&amp;No.:</translation>
+    </message>
+    <message>
         <source>El número que se prueba; vacío: la primera tarjeta de la lección elegida.</source>
         <translation>The number to try; empty: the first card of the selected lesson.</translation>
     </message>

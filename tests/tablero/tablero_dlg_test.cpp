@@ -271,11 +271,9 @@ TEST_F(TableroDlgTest, TheLineUnderTheContentPreviewsTheLessonOrSaysWhatToDo) {
 
 // "Empezar" on an empty lesson asks before showing a card of nothing.
 TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirst) {
-    // No Puntal to start: going on shows the message that says so.
-    const QByteArray ruta = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
+    // The test program's folder holds the built Puntal: going on starts it (without a display it
+    // ends at once), and Tablero waits for it.
     for (auto respuesta : {QMessageBox::No, QMessageBox::Yes}) {
-        avisos.mensajes.clear();
         abrir("[General]\nLeccionActual=1\n");
         {
             CerradorModal cerrador([respuesta](QWidget* modal) {
@@ -285,17 +283,18 @@ TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirst) {
             EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Tablero"});
         }
         // Only after "Sí" does it go on to start the lesson.
-        EXPECT_EQ(avisos.mensajes.size(), respuesta == QMessageBox::Yes ? 1u : 0u);
+        EXPECT_EQ(dlg->esperandoPrograma(), respuesta == QMessageBox::Yes) << respuesta;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
     }
-    avisos.mensajes.clear();
     abrir(plan("2", "1"));
     {
         CerradorModal cerrador;
         QTest::mouseClick(boton("empezar"), Qt::LeftButton);
         EXPECT_TRUE(cerrador.titulos.empty());
     }
-    EXPECT_EQ(avisos.mensajes.size(), 1u);
-    qputenv("PATH", ruta);
+    EXPECT_TRUE(dlg->esperandoPrograma());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
+    EXPECT_TRUE(avisos.mensajes.empty());
 }
 
 TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {

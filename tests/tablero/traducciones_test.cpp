@@ -101,12 +101,26 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                                              "Type the lesson's numbers in Advanced…", "Today: no lesson yet",
                                              QString::fromUtf8("Diary…")}));
     Avanzado avanzado;
-    EXPECT_EQ(textos(&avanzado),
-              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Voice…", "Save", "Cancel",
-                         "Add lesson", "Remove lesson", "Move up", "Move down", "Try",
-                         "Time per card (tenths of a second):", "Passes per lesson:", "List of lessons",
-                         "General", "4 s per card", "Empty lesson: Puntal would show a card without balls",
-                         "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
+    EXPECT_EQ(textos(&avanzado), ordenados({"Advanced settings...",
+                                            "Language",
+                                            "Spanish",
+                                            "English",
+                                            "Voice…",
+                                            "Save",
+                                            "Cancel",
+                                            "Add lesson",
+                                            "Remove lesson",
+                                            "Move up",
+                                            "Move down",
+                                            "Try",
+                                            "No.:",
+                                            "Time per card (tenths of a second):",
+                                            "Passes per lesson:",
+                                            "List of lessons",
+                                            "General",
+                                            "4 s per card",
+                                            "Empty lesson: Puntal would show a card without balls",
+                                            "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
     DiarioDlg diario;
     QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
     EXPECT_EQ(textos(&diario),
@@ -158,6 +172,7 @@ TEST_F(TraduccionesTest, EveryButtonAndLabelledFieldHasItsOwnAccessKeyInBothLang
         for (QWidget* dialogo : std::initializer_list<QWidget*>{&principal, &avanzado}) {
             QStringList teclas;
             for (auto* b : dialogo->findChildren<QAbstractButton*>()) {
+                if (b->isHidden()) continue;  // e.g. the other voice's choice, with no other voice
                 const QChar tecla = teclaDeAcceso(b->text());
                 EXPECT_FALSE(tecla.isNull()) << b->text().toStdString();
                 teclas << tecla;
