@@ -158,7 +158,7 @@ TEST_F(TableroPrograma, EmpezarStartsThePuntalBesideItAndShowsTheAdvancedLesson)
     // While it runs the dialog takes no input: no second start, no digit typed, and a click
     // on "Salir" moves no focus there (the digit typed afterwards lands in the lesson field).
     pulsar("Tablero", {"Return", "9", "Escape"});
-    hacerClic("Tablero", 181, 82, 229, 97);
+    hacerClic("Tablero", 202, 135, 271, 150);  // "Salir", in dialog units (the preview row about 27)
     ASSERT_TRUE(tieneHijos(tablero_->pid()));
     writeFile(fin, "");
     ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
