@@ -93,6 +93,7 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     // The lesson's full-screen window is gone: show where the plan stands now, and take the
     // keyboard back, so the adult carries on here without reaching for the mouse.
     connect(&espera_, &EsperaPrograma::terminado, this, [this] {
+        mostrarLeccionEnCurso(false);
         refrescar();
         raise();
         activateWindow();
@@ -241,7 +242,17 @@ void CTableroDlg::OnBnClickedEmpezar() {
                                       common::kMaxLessonCards);
     espera_.esperar(pid,
                     plazoDeLeccion(tarjetas, std::atoi(ajustes.valor("General", "TiempoBit", "40").c_str())));
+    mostrarLeccionEnCurso(true);
     // refrescar() follows its end
+}
+
+void CTableroDlg::mostrarLeccionEnCurso(bool enCurso) {
+    // Greyed, the controls give up the focus: it comes back where it was.
+    if (enCurso) enfocadoAntes_ = focusWidget();
+    for (auto* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != vistaPrevia_) w->setEnabled(!enCurso);
+    if (enCurso) mostrarLineaInformativa(vistaPrevia_, tr("Lección en curso…"));
+    else if (enfocadoAntes_) enfocadoAntes_->setFocus(Qt::OtherFocusReason);
 }
 
 void CTableroDlg::noSeInicia(const QString& motivo) {

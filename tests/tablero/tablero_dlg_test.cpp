@@ -297,6 +297,26 @@ TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirst) {
     EXPECT_TRUE(avisos.mensajes.empty());
 }
 
+// While Puntal runs every control is greyed and one line says why; afterwards all is as before.
+TEST_F(TableroDlgTest, WhileALessonRunsTheControlsAreGreyedAndOneLineSaysSo) {
+    abrir(plan("2", "1"));
+    const QString vista = etiqueta("vistaPrevia")->text();
+    leccion()->setFocus();
+    QTest::keyClick(leccion(), Qt::Key_Return);  // "Empezar"; Puntal, without a display, ends soon
+    ASSERT_TRUE(dlg->esperandoPrograma());
+    EXPECT_EQ(etiqueta("vistaPrevia")->text(), QString::fromUtf8("Lección en curso…"));
+    EXPECT_TRUE(etiqueta("vistaPrevia")->isEnabled());
+    for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != etiqueta("vistaPrevia") && !w->isHidden())
+            EXPECT_FALSE(w->isEnabled())
+                << w->objectName().toStdString() << " " << w->metaObject()->className();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
+    EXPECT_EQ(etiqueta("vistaPrevia")->text(), vista);
+    for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), leccion());
+}
+
 TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {
     writeFile(archivo(), plan("2", "1"));
     testsupport::FileWatch vigilancia(archivo());
