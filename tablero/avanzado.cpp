@@ -142,6 +142,16 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     crearEtiqueta(this, u, tr("&Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16)
         ->setBuddy(tiempoBit_);
     crearEtiqueta(this, u, tr("&Pases por lección:"), 14, 41, 115, 10)->setBuddy(pasesPorLeccion_);
+    // The words a parent may not know, said where they are used.
+    tiempoBit_->setToolTip(
+        tr("Un bit es una tarjeta: el tiempo que cada tarjeta queda a la vista, "
+           "en décimas de segundo (40 = 4 s)."));
+    pasesPorLeccion_->setToolTip(
+        tr("Un pase es mostrar la lección entera una vez; tras estos pases, "
+           "la lección siguiente."));
+    linea_->setToolTip(
+        tr("Números separados por comas; un intervalo como 1-5 muestra del 1 al 5 "
+           "en orden al azar."));
     crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 233, 107);
     crearGrupo(this, u, tr("General"), 7, 7, 233, 48);
     // The lines that say what is being typed, each in a row of its own.

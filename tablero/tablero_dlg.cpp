@@ -63,6 +63,7 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     auto* etiquetaPase = crearEtiqueta(this, u, tr("&Pase Actual: "), 144, 25, 43, 8);
     pase_ = crearEdicion(this, u, "pase", 195, 23, 30, 12);
     etiquetaPase->setBuddy(pase_);
+    pase_->setToolTip(tr("Un pase es mostrar la lección entera una vez: el que viene ahora."));
     // Tab follows the layout: the fields' row, the diary beside today's line, then the buttons.
     setTabOrder(leccion_, pase_);
     setTabOrder(pase_, diario);

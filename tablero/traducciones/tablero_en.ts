@@ -186,6 +186,18 @@ Which values stay?</translation>
         <source>No se puede iniciar el programa Puntal.</source>
         <translation>The Puntal program cannot be started.</translation>
     </message>
+    <message>
+        <source>Un bit es una tarjeta: el tiempo que cada tarjeta queda a la vista, en décimas de segundo (40 = 4 s).</source>
+        <translation>A bit is a card: how long each card stays in view, in tenths of a second (40 = 4 s).</translation>
+    </message>
+    <message>
+        <source>Un pase es mostrar la lección entera una vez; tras estos pases, la lección siguiente.</source>
+        <translation>A pass is showing the whole lesson once; after this many passes, the next lesson.</translation>
+    </message>
+    <message>
+        <source>Números separados por comas; un intervalo como 1-5 muestra del 1 al 5 en orden al azar.</source>
+        <translation>Numbers separated by commas; a range such as 1-5 shows 1 to 5 in random order.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -305,6 +317,10 @@ Start anyway?</translation>
     <message>
         <source>Lección en curso…</source>
         <translation>Lesson in progress…</translation>
+    </message>
+    <message>
+        <source>Un pase es mostrar la lección entera una vez: el que viene ahora.</source>
+        <translation>A pass is showing the whole lesson once: this is the one that comes next.</translation>
     </message>
 </context>
 <context>

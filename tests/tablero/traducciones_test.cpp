@@ -153,6 +153,31 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
 }
 
+// The words a parent may not know ("bit", a pass, a range) are explained where they are typed.
+TEST_F(TraduccionesTest, TheTermsAreExplainedInTooltipsInBothLanguages) {
+    struct Caso {
+        const char* campo;
+        const char* es;
+        const char* en;
+    };
+    const Caso casos[] = {{"tiempoBit", "Un bit es una tarjeta", "A bit is a card"},
+                          {"pasesPorLeccion", "Un pase es", "A pass is"},
+                          {"linea", "1-5 muestra del 1 al 5", "1-5 shows 1 to 5"},
+                          {"pase", "Un pase es", "A pass is"}};
+    for (const bool ingles : {false, true}) {
+        const Traducciones traducciones({QString::fromLatin1(ingles ? "en-GB" : "es-ES")});
+        CTableroDlg principal;
+        Avanzado avanzado;
+        for (const auto& c : casos) {
+            auto* e = avanzado.findChild<QLineEdit*>(c.campo);
+            if (!e) e = principal.findChild<QLineEdit*>(c.campo);
+            ASSERT_TRUE(e) << c.campo;
+            EXPECT_TRUE(e->toolTip().contains(QString::fromUtf8(ingles ? c.en : c.es)))
+                << c.campo << ": " << e->toolTip().toStdString();
+        }
+    }
+}
+
 // The access key a text marks: the character after a single '&', in lower case; none without.
 QChar teclaDeAcceso(const QString& texto) {
     for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
