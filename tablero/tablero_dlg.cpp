@@ -5,6 +5,7 @@
 #include "tablero/about_dlg.h"
 #include "tablero/ajustes.h"
 #include "tablero/avanzado.h"
+#include "tablero/ayuda.h"
 #include "tablero/campo_contenido.h"
 #include "tablero/comprobacion_en_linea.h"
 #include "tablero/controles.h"
@@ -105,9 +106,9 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
                                   tr("La lección no responde. ¿Terminarla?")) == QMessageBox::Yes)
             espera_.terminar();
     });
-    // The help key: no help file ships, so it shows the About box.
+    // The help key: a short page on the dialogs' words.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { OnSysCommand(kIdmAboutbox); });
+            [this] { mostrarAyuda(this); });
 
     OnInitDialog();
 }

@@ -200,6 +200,29 @@ Which values stay?</translation>
     </message>
 </context>
 <context>
+    <name>Ayuda</name>
+    <message>
+        <source>Ayuda de Tablero</source>
+        <translation>Tablero help</translation>
+    </message>
+    <message>
+        <source>Tablero prepara las lecciones que Puntal muestra a pantalla completa.
+
+• Lección: números separados por comas. Cada número es una tarjeta con ese número de bolas; un intervalo como 1-5 muestra del 1 al 5 en orden al azar.
+• Bit: una tarjeta. «Tiempo por bit» es cuánto queda a la vista cada tarjeta, en décimas de segundo (40 = 4 s).
+• Pase: mostrar la lección entera una vez. Tras los «Pases por lección», Tablero pasa a la lección siguiente.
+• Empezar: muestra la lección de hoy; Escape la termina.
+• Avanzado...: el plan entero, el tiempo, los pases y el idioma.</source>
+        <translation>Tablero prepares the lessons that Puntal shows full screen.
+
+• Lesson: numbers separated by commas. Each number is a card with that many balls; a range such as 1-5 shows 1 to 5 in random order.
+• Bit: a card. “Time per card” is how long each card stays in view, in tenths of a second (40 = 4 s).
+• Pass: showing the whole lesson once. After the “Passes per lesson”, Tablero moves on to the next lesson.
+• Start: shows today’s lesson; Escape ends it.
+• Advanced...: the whole plan, the time, the passes and the language.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>Acerca de Tablero y Puntal</source>

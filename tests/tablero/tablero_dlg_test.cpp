@@ -395,12 +395,17 @@ TEST_F(TableroDlgTest, QuittingShowsTheAboutBoxFirst) {
     }
 }
 
-TEST_F(TableroDlgTest, HelpKeyAndContextMenuShowTheAboutBoxAndStayOpen) {
+TEST_F(TableroDlgTest, HelpKeyShowsTheHelpPageAndContextMenuTheAboutBoxAndStayOpen) {
     abrir(plan("2", "1"));
     {
-        CerradorModal cerrador;
+        QString ayuda;
+        CerradorModal cerrador([&ayuda](QWidget* modal) {
+            for (auto* l : modal->findChildren<QLabel*>()) ayuda += l->text();
+            modal->close();
+        });
         QTest::keyClick(leccion(), Qt::Key_F1);
-        EXPECT_EQ(cerrador.titulos, std::vector<QString>{kAcerca});
+        EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Ayuda de Tablero"});
+        EXPECT_TRUE(ayuda.contains("Bit: una tarjeta")) << ayuda.toStdString();
     }
     EXPECT_TRUE(dlg->isVisible());
 

@@ -151,6 +151,7 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     teclear(principal.findChild<QLineEdit*>("pase"), "x");
     EXPECT_EQ(principal.findChild<QLabel*>("aviso")->text(), "Pass: please type a whole number.");
     EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
+    EXPECT_EQ(QCoreApplication::translate("Ayuda", "Ayuda de Tablero"), "Tablero help");  // F1's page
 }
 
 // The words a parent may not know ("bit", a pass, a range) are explained where they are typed.
