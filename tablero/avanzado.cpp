@@ -133,8 +133,8 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     subir_ = crearBoton(this, u, tr("S&ubir"), "subir", 173, 148, 60, 14);
     bajar_ = crearBoton(this, u, tr("&Bajar"), "bajar", 173, 165, 60, 14);
     // The try-out: the typed number, or the selected lesson's first card.
-    auto* probar = crearBoton(this, u, tr("P&robar"), "probar", 173, 182, 34, 14);
-    numeroPrueba_ = crearEdicion(this, u, "numeroPrueba", 209, 183, 24, 12);
+    auto* probar = crearBoton(this, u, tr("P&robar"), "probar", 173, 182, 60, 14);
+    numeroPrueba_ = crearEdicion(this, u, "numeroPrueba", 191, 199, 42, 12);  // placed below
     numeroPrueba_->setToolTip(
         tr("El número que se prueba; vacío: la primera tarjeta de la lección elegida."));
     guardar_ = crearBoton(this, u, tr("&Guardar"), "guardar", 29, 216, 50, 14, true);
@@ -142,6 +142,16 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     crearEtiqueta(this, u, tr("&Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16)
         ->setBuddy(tiempoBit_);
     crearEtiqueta(this, u, tr("&Pases por lección:"), 14, 41, 115, 10)->setBuddy(pasesPorLeccion_);
+    // The words a parent may not know, said where they are used.
+    tiempoBit_->setToolTip(
+        tr("Un bit es una tarjeta: el tiempo que cada tarjeta queda a la vista, "
+           "en décimas de segundo (40 = 4 s)."));
+    pasesPorLeccion_->setToolTip(
+        tr("Un pase es mostrar la lección entera una vez; tras estos pases, "
+           "la lección siguiente."));
+    linea_->setToolTip(
+        tr("Números separados por comas; un intervalo como 1-5 muestra del 1 al 5 "
+           "en orden al azar."));
     crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 233, 107);
     crearGrupo(this, u, tr("General"), 7, 7, 233, 48);
     // The lines that say what is being typed, each in a row of its own.
@@ -149,6 +159,17 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
                                         pasesPorLeccion_->geometry().bottom() + u.y(2), u.x(155), u.y(10));
     vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", linea_->x(), m_lista->y(), linea_->width(),
                                          4 * fontMetrics().lineSpacing());
+    // The try-out's number in a row of its own under "Probar", named by its label.
+    {
+        const QRect boton = probar->geometry();
+        const int y = boton.bottom() + 1 + u.y(3);
+        abrirFila(this, y, u.y(14));
+        const int ancho = u.x(17);
+        auto* etiqueta = crearEtiqueta(this, u, tr("&N.º:"), 0, 0, 0, 0);
+        etiqueta->setGeometry(boton.x(), y + u.y(2), ancho, u.y(10));
+        etiqueta->setBuddy(numeroPrueba_);
+        numeroPrueba_->setGeometry(boton.x() + ancho + u.x(1), y, boton.width() - ancho - u.x(1), u.y(12));
+    }
     new MarcoFoco(this);
     m_lista->addItem(QString());
     const int altoLista = kFilasVisibles * m_lista->sizeHintForRow(0) + 2 * m_lista->frameWidth();

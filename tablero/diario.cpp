@@ -7,8 +7,6 @@ namespace tablero {
 
 namespace {
 
-QString tr(const char* texto) { return QCoreApplication::translate("Diario", texto); }
-
 QString hora(const common::DiaryEntry& e) {
     return QStringLiteral("%1:%2").arg(e.hour).arg(e.minute, 2, 10, QLatin1Char('0'));
 }
@@ -30,9 +28,12 @@ QString lineaDeHoy(const std::vector<common::DiaryEntry>& diario, QDate hoy) {
     QStringList horas;
     for (const common::DiaryEntry& e : diario)
         if (diaDe(e) == hoy) horas << hora(e);
-    if (horas.isEmpty()) return tr("Hoy: ninguna lección todavía");
-    if (horas.size() == 1) return tr("Hoy: 1 lección (%1)").arg(horas.front());
-    return tr("Hoy: %1 lecciones (%2)").arg(horas.size()).arg(horas.join(QStringLiteral(", ")));
+    if (horas.isEmpty()) return QCoreApplication::translate("Diario", "Hoy: ninguna lección todavía");
+    if (horas.size() == 1)
+        return QCoreApplication::translate("Diario", "Hoy: 1 lección (%1)").arg(horas.front());
+    return QCoreApplication::translate("Diario", "Hoy: %1 lecciones (%2)")
+        .arg(horas.size())
+        .arg(horas.join(QStringLiteral(", ")));
 }
 
 std::vector<LeccionesDelDia> leccionesPorDia(const std::vector<common::DiaryEntry>& diario, QDate hoy,
@@ -54,14 +55,14 @@ QString textoDeLeccion(const common::DiaryEntry& e) {
     const char* final = e.end == common::DiaryEnd::complete ? QT_TRANSLATE_NOOP("Diario", "completa")
                         : e.end == common::DiaryEnd::escape ? QT_TRANSLATE_NOOP("Diario", "parada con Escape")
                                                             : QT_TRANSLATE_NOOP("Diario", "ventana cerrada");
-    return tr("%1 %2  Lección %3, pase %4: %5 de %6 tarjetas, %7 s, %8")
+    return QCoreApplication::translate("Diario", "%1 %2  Lección %3, pase %4: %5 de %6 tarjetas, %7 s, %8")
         .arg(diaDe(e).toString(QStringLiteral("dd/MM/yyyy")), hora(e))
         .arg(e.lesson)
         .arg(e.pass)
         .arg(e.cardsShown)
         .arg(e.cards)
         .arg(e.seconds)
-        .arg(tr(final));
+        .arg(QCoreApplication::translate("Diario", final));
 }
 
 }  // namespace tablero

@@ -41,10 +41,11 @@ bool esEntrada(QEvent::Type tipo) {
     }
 }
 
-// The question asked while waiting (a modal box) takes its answer.
-bool enCajaModal(QObject* objeto) {
+// The question asked while waiting (a modal box) takes its answer; the window that was modal
+// already when the wait began (a dialog run with exec()) does not.
+bool enCajaModal(QObject* objeto, const QWidget* previa) {
     QWidget* caja = QApplication::activeModalWidget();
-    if (!caja) return false;
+    if (!caja || caja == previa) return false;
     if (auto* w = qobject_cast<QWidget*>(objeto)) return w == caja || caja->isAncestorOf(w);
     return caja->windowHandle() == objeto;
 }
@@ -69,6 +70,7 @@ EsperaPrograma::~EsperaPrograma() {
 
 void EsperaPrograma::esperar(pid_t pid, std::chrono::milliseconds plazo) {
     pid_ = pid;
+    modalPrevia_ = QApplication::activeModalWidget();
     QCoreApplication::instance()->installEventFilter(this);
     sondeo_.start();
     if (plazo.count() > 0) plazo_.start(plazo);
@@ -98,7 +100,7 @@ bool EsperaPrograma::eventFilter(QObject* objeto, QEvent* evento) {
     // Events from the window system reach a window before its widgets; Qt moves the focus to
     // a clicked widget before any filter sees the click there, so it is refused at the window.
     if (!esperando() || !(objeto->isWidgetType() || objeto->isWindowType()) || !esEntrada(evento->type()) ||
-        enCajaModal(objeto))
+        enCajaModal(objeto, modalPrevia_))
         return QObject::eventFilter(objeto, evento);
     // An accepted shortcut override keeps shortcuts from firing; an ignored close keeps the
     // window open.

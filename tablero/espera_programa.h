@@ -3,7 +3,9 @@
 // but every input event (keys, mouse, wheel, close requests) is refused until it has ended.
 // A program that outlives its expected time is reported, and can be ended.
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
 #include <sys/types.h>
 
@@ -38,6 +40,7 @@ private:
     void sondear();
 
     pid_t pid_ = -1;
+    QPointer<QWidget> modalPrevia_;  // modal before the wait: its input is refused too
     QTimer sondeo_;
     QTimer plazo_;
 };

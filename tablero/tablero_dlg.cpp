@@ -5,6 +5,7 @@
 #include "tablero/about_dlg.h"
 #include "tablero/ajustes.h"
 #include "tablero/avanzado.h"
+#include "tablero/ayuda.h"
 #include "tablero/campo_contenido.h"
 #include "tablero/comprobacion_en_linea.h"
 #include "tablero/controles.h"
@@ -63,6 +64,7 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     auto* etiquetaPase = crearEtiqueta(this, u, tr("&Pase Actual: "), 144, 25, 43, 8);
     pase_ = crearEdicion(this, u, "pase", 195, 23, 30, 12);
     etiquetaPase->setBuddy(pase_);
+    pase_->setToolTip(tr("Un pase es mostrar la lección entera una vez: el que viene ahora."));
     // Tab follows the layout: the fields' row, the diary beside today's line, then the buttons.
     setTabOrder(leccion_, pase_);
     setTabOrder(pase_, diario);
@@ -93,6 +95,7 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     // The lesson's full-screen window is gone: show where the plan stands now, and take the
     // keyboard back, so the adult carries on here without reaching for the mouse.
     connect(&espera_, &EsperaPrograma::terminado, this, [this] {
+        mostrarLeccionEnCurso(false);
         refrescar();
         raise();
         activateWindow();
@@ -103,9 +106,9 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
                                   tr("La lección no responde. ¿Terminarla?")) == QMessageBox::Yes)
             espera_.terminar();
     });
-    // The help key: no help file ships, so it shows the About box.
+    // The help key: a short page on the dialogs' words.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { OnSysCommand(kIdmAboutbox); });
+            [this] { mostrarAyuda(this); });
 
     OnInitDialog();
 }
@@ -241,7 +244,17 @@ void CTableroDlg::OnBnClickedEmpezar() {
                                       common::kMaxLessonCards);
     espera_.esperar(pid,
                     plazoDeLeccion(tarjetas, std::atoi(ajustes.valor("General", "TiempoBit", "40").c_str())));
+    mostrarLeccionEnCurso(true);
     // refrescar() follows its end
+}
+
+void CTableroDlg::mostrarLeccionEnCurso(bool enCurso) {
+    // Greyed, the controls give up the focus: it comes back where it was.
+    if (enCurso) enfocadoAntes_ = focusWidget();
+    for (auto* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != vistaPrevia_) w->setEnabled(!enCurso);
+    if (enCurso) mostrarLineaInformativa(vistaPrevia_, tr("Lección en curso…"));
+    else if (enfocadoAntes_) enfocadoAntes_->setFocus(Qt::OtherFocusReason);
 }
 
 void CTableroDlg::noSeInicia(const QString& motivo) {

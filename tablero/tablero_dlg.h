@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 
 #include "tablero/activacion.h"
@@ -63,6 +64,8 @@ protected:
 private:
     tablero::Intercambio intercambiar(tablero::Sentido sentido);
     void refrescar();
+    // While a lesson runs every control is greyed and the preview's line says so.
+    void mostrarLeccionEnCurso(bool enCurso);
     void confirmarCambio(QLineEdit* cambiado);
     // Today's lesson and pass go to the file together: the next lesson starts from the pair.
     // False, after saying why, when the file could not be written.
@@ -85,6 +88,7 @@ private:
     QLabel* dePases_ = nullptr;
     QLabel* hoy_ = nullptr;  // "Hoy: ..." from the diary
     QLabel* vistaPrevia_ = nullptr;
+    QPointer<QWidget> enfocadoAntes_;  // the focus when the lesson began
     tablero::ComprobacionEnLinea* comprobacion_ = nullptr;
     // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
     tablero::EsperaPrograma espera_{this};

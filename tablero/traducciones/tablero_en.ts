@@ -171,6 +171,10 @@ Which values stay?</translation>
         <translation>Tr&amp;y</translation>
     </message>
     <message>
+        <source>&amp;N.º:</source>
+        <translation>&amp;No.:</translation>
+    </message>
+    <message>
         <source>El número que se prueba; vacío: la primera tarjeta de la lección elegida.</source>
         <translation>The number to try; empty: the first card of the selected lesson.</translation>
     </message>
@@ -182,104 +186,40 @@ Which values stay?</translation>
         <source>No se puede iniciar el programa Puntal.</source>
         <translation>The Puntal program cannot be started.</translation>
     </message>
+    <message>
+        <source>Un bit es una tarjeta: el tiempo que cada tarjeta queda a la vista, en décimas de segundo (40 = 4 s).</source>
+        <translation>A bit is a card: how long each card stays in view, in tenths of a second (40 = 4 s).</translation>
+    </message>
+    <message>
+        <source>Un pase es mostrar la lección entera una vez; tras estos pases, la lección siguiente.</source>
+        <translation>A pass is showing the whole lesson once; after this many passes, the next lesson.</translation>
+    </message>
+    <message>
+        <source>Números separados por comas; un intervalo como 1-5 muestra del 1 al 5 en orden al azar.</source>
+        <translation>Numbers separated by commas; a range such as 1-5 shows 1 to 5 in random order.</translation>
+    </message>
 </context>
 <context>
-    <name>VozDlg</name>
+    <name>Ayuda</name>
     <message>
-        <source>Voz</source>
-        <translation>Voice</translation>
+        <source>Ayuda de Tablero</source>
+        <translation>Tablero help</translation>
     </message>
     <message>
-        <source>Nombre de la voz:</source>
-        <translation>Voice name:</translation>
-    </message>
-    <message>
-        <source>Nivel</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Grabado</source>
-        <translation>Recorded</translation>
-    </message>
-    <message>
-        <source>Grabar</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Escuchar</source>
-        <translation>Listen</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Usar esta voz</source>
-        <translation>Use this voice</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Escriba el nombre de la voz.</source>
-        <translation>Type the voice's name.</translation>
-    </message>
-    <message>
-        <source>El nombre de la voz lleva solo letras (sin acentos ni eñes) y cifras, y empieza por una letra.</source>
-        <translation>A voice's name has only letters (without accents) and digits, and begins with a letter.</translation>
-    </message>
-    <message>
-        <source>«ingles» es la voz inglesa de Puntal: elija otro nombre.</source>
-        <translation>“ingles” is Puntal's English voice: choose another name.</translation>
-    </message>
-    <message>
-        <source>El nombre de la voz es demasiado largo.</source>
-        <translation>The voice's name is too long.</translation>
-    </message>
-    <message>
-        <source>No hay micrófono: conecte uno (o actívelo en los ajustes de sonido del sistema) y vuelva a intentarlo. No se ha grabado nada.</source>
-        <translation>There is no microphone: connect one (or turn it on in the system's sound settings) and try again. Nothing was recorded.</translation>
-    </message>
-    <message>
-        <source>Parar</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>No se ha oído nada: la grabación del %1 no se ha guardado.</source>
-        <translation>Nothing was heard: the recording of %1 was not saved.</translation>
-    </message>
-    <message>
-        <source>La grabación del %1 dura más de 1,49 segundos y no se ha guardado: diga solo el número, y pulse otra vez en cuanto termine.</source>
-        <translation>The recording of %1 lasts more than 1.49 seconds and was not saved: say only the number, and press again as soon as you finish.</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la grabación del %1 en esta carpeta.</source>
-        <translation>The recording of %1 could not be saved in this folder.</translation>
-    </message>
-    <message>
-        <source>No se ha podido borrar la grabación del %1.</source>
-        <translation>The recording of %1 could not be deleted.</translation>
-    </message>
-    <message>
-        <source>Sí</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Están grabados todos los números del plan.</source>
-        <translation>All the plan's numbers are recorded.</translation>
-    </message>
-    <message>
-        <source>faltan %1 de los números del plan</source>
-        <translation>%1 of the plan's numbers are missing</translation>
+        <source>Tablero prepara las lecciones que Puntal muestra a pantalla completa.
+
+• Lección: números separados por comas. Cada número es una tarjeta con ese número de bolas; un intervalo como 1-5 muestra del 1 al 5 en orden al azar.
+• Bit: una tarjeta. «Tiempo por bit» es cuánto queda a la vista cada tarjeta, en décimas de segundo (40 = 4 s).
+• Pase: mostrar la lección entera una vez. Tras los «Pases por lección», Tablero pasa a la lección siguiente.
+• Empezar: muestra la lección de hoy; Escape la termina.
+• Avanzado...: el plan entero, el tiempo, los pases y el idioma.</source>
+        <translation>Tablero prepares the lessons that Puntal shows full screen.
+
+• Lesson: numbers separated by commas. Each number is a card with that many balls; a range such as 1-5 shows 1 to 5 in random order.
+• Bit: a card. “Time per card” is how long each card stays in view, in tenths of a second (40 = 4 s).
+• Pass: showing the whole lesson once. After the “Passes per lesson”, Tablero moves on to the next lesson.
+• Start: shows today’s lesson; Escape ends it.
+• Advanced...: the whole plan, the time, the passes and the language.</translation>
     </message>
 </context>
 <context>
@@ -397,16 +337,13 @@ Start anyway?</translation>
         <source>La lección no responde. ¿Terminarla?</source>
         <translation>The lesson is not responding. End it?</translation>
     </message>
-</context>
-<context>
-    <name>Intercambio</name>
     <message>
-        <source>escriba un número entero.</source>
-        <translation>please type a whole number.</translation>
+        <source>Lección en curso…</source>
+        <translation>Lesson in progress…</translation>
     </message>
     <message>
-        <source>escriba un número entero entre %1 y %2.</source>
-        <translation>please type a whole number from %1 to %2.</translation>
+        <source>Un pase es mostrar la lección entera una vez: el que viene ahora.</source>
+        <translation>A pass is showing the whole lesson once: this is the one that comes next.</translation>
     </message>
 </context>
 <context>
@@ -465,6 +402,17 @@ Start anyway?</translation>
     <message>
         <source>interrumpidas</source>
         <translation>stopped</translation>
+    </message>
+</context>
+<context>
+    <name>Intercambio</name>
+    <message>
+        <source>escriba un número entero.</source>
+        <translation>please type a whole number.</translation>
+    </message>
+    <message>
+        <source>escriba un número entero entre %1 y %2.</source>
+        <translation>please type a whole number from %1 to %2.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +505,105 @@ Start anyway?</translation>
     <message>
         <source>el texto pasa de %1 caracteres: Puntal lee solo los primeros</source>
         <translation>the text is longer than %1 characters: Puntal reads only the first ones</translation>
+    </message>
+</context>
+<context>
+    <name>VozDlg</name>
+    <message>
+        <source>Voz</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Nombre de la voz:</source>
+        <translation>Voice name:</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Grabado</source>
+        <translation>Recorded</translation>
+    </message>
+    <message>
+        <source>Grabar</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Escuchar</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Usar esta voz</source>
+        <translation>Use this voice</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Escriba el nombre de la voz.</source>
+        <translation>Type the voice&apos;s name.</translation>
+    </message>
+    <message>
+        <source>El nombre de la voz lleva solo letras (sin acentos ni eñes) y cifras, y empieza por una letra.</source>
+        <translation>A voice&apos;s name has only letters (without accents) and digits, and begins with a letter.</translation>
+    </message>
+    <message>
+        <source>«ingles» es la voz inglesa de Puntal: elija otro nombre.</source>
+        <translation>“ingles” is Puntal&apos;s English voice: choose another name.</translation>
+    </message>
+    <message>
+        <source>El nombre de la voz es demasiado largo.</source>
+        <translation>The voice&apos;s name is too long.</translation>
+    </message>
+    <message>
+        <source>No hay micrófono: conecte uno (o actívelo en los ajustes de sonido del sistema) y vuelva a intentarlo. No se ha grabado nada.</source>
+        <translation>There is no microphone: connect one (or turn it on in the system&apos;s sound settings) and try again. Nothing was recorded.</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>No se ha oído nada: la grabación del %1 no se ha guardado.</source>
+        <translation>Nothing was heard: the recording of %1 was not saved.</translation>
+    </message>
+    <message>
+        <source>La grabación del %1 dura más de 1,49 segundos y no se ha guardado: diga solo el número, y pulse otra vez en cuanto termine.</source>
+        <translation>The recording of %1 lasts more than 1.49 seconds and was not saved: say only the number, and press again as soon as you finish.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la grabación del %1 en esta carpeta.</source>
+        <translation>The recording of %1 could not be saved in this folder.</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la grabación del %1.</source>
+        <translation>The recording of %1 could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Están grabados todos los números del plan.</source>
+        <translation>All the plan&apos;s numbers are recorded.</translation>
+    </message>
+    <message>
+        <source>faltan %1 de los números del plan</source>
+        <translation>%1 of the plan&apos;s numbers are missing</translation>
     </message>
 </context>
 </TS>

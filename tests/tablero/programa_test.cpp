@@ -106,46 +106,51 @@ TEST(IniciarPrograma, AMissingProgramIsAnError) {
 
 TEST(EsperaPrograma, RefusesInputUntilTheProgramEndsButKeepsRunningTheLoop) {
     asegurarAplicacion();
-    TempDir dir;
-    ScopedCwd cwd(dir.path());
-    QWidget ventana;
-    ventana.resize(200, 100);
-    auto* edicion = new QLineEdit(&ventana);
-    auto* boton = new QPushButton("b", &ventana);
-    boton->move(0, 50);
-    QSignalSpy pulsado(boton, &QPushButton::clicked);
-    mostrarActiva(&ventana);
-    edicion->setFocus();
+    // Tablero's main dialog runs with exec(): a window already modal is refused its input too.
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal);
+        TempDir dir;
+        ScopedCwd cwd(dir.path());
+        QWidget ventana;
+        ventana.resize(200, 100);
+        if (modal) ventana.setWindowModality(Qt::ApplicationModal);
+        auto* edicion = new QLineEdit(&ventana);
+        auto* boton = new QPushButton("b", &ventana);
+        boton->move(0, 50);
+        QSignalSpy pulsado(boton, &QPushButton::clicked);
+        mostrarActiva(&ventana);
+        edicion->setFocus();
 
-    setenv("PUNTAL_SUSTITUTO_HASTA", "fin", 1);
-    const pid_t pid = iniciarPrograma(PUNTAL_SUSTITUTO, {"Puntal"});
-    unsetenv("PUNTAL_SUSTITUTO_HASTA");
-    ASSERT_GT(pid, 0);
-    EsperaPrograma espera;
-    QSignalSpy terminado(&espera, &EsperaPrograma::terminado);
-    espera.esperar(pid);
-    EXPECT_TRUE(espera.esperando());
+        setenv("PUNTAL_SUSTITUTO_HASTA", "fin", 1);
+        const pid_t pid = iniciarPrograma(PUNTAL_SUSTITUTO, {"Puntal"});
+        unsetenv("PUNTAL_SUSTITUTO_HASTA");
+        ASSERT_GT(pid, 0);
+        EsperaPrograma espera;
+        QSignalSpy terminado(&espera, &EsperaPrograma::terminado);
+        espera.esperar(pid);
+        EXPECT_TRUE(espera.esperando());
 
-    // A click comes through the window, as a real one does: it moves no focus either.
-    QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {}, boton->geometry().center());
-    EXPECT_EQ(QApplication::focusWidget(), edicion);
-    QTest::keyClicks(edicion, "abc");
-    QTest::mouseClick(boton, Qt::LeftButton);
-    EXPECT_FALSE(ventana.close());
-    QTest::qWait(100);  // the loop goes on: timers and painting still run
-    EXPECT_EQ(edicion->text(), "");
-    EXPECT_EQ(pulsado.count(), 0);
-    EXPECT_TRUE(ventana.isVisible());
-    EXPECT_EQ(terminado.count(), 0);
+        // A click comes through the window, as a real one does: it moves no focus either.
+        QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {}, boton->geometry().center());
+        EXPECT_EQ(QApplication::focusWidget(), edicion);
+        QTest::keyClicks(edicion, "abc");
+        QTest::mouseClick(boton, Qt::LeftButton);
+        EXPECT_FALSE(ventana.close());
+        QTest::qWait(100);  // the loop goes on: timers and painting still run
+        EXPECT_EQ(edicion->text(), "");
+        EXPECT_EQ(pulsado.count(), 0);
+        EXPECT_TRUE(ventana.isVisible());
+        EXPECT_EQ(terminado.count(), 0);
 
-    writeFile(dir / "fin", "");
-    ASSERT_TRUE(terminado.wait(20000));
-    EXPECT_FALSE(espera.esperando());
-    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // reaped
-    QTest::keyClicks(edicion, "abc");
-    QTest::mouseClick(boton, Qt::LeftButton);
-    EXPECT_EQ(edicion->text(), "abc");
-    EXPECT_EQ(pulsado.count(), 1);
+        writeFile(dir / "fin", "");
+        ASSERT_TRUE(terminado.wait(20000));
+        EXPECT_FALSE(espera.esperando());
+        EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // reaped
+        QTest::keyClicks(edicion, "abc");
+        QTest::mouseClick(boton, Qt::LeftButton);
+        EXPECT_EQ(edicion->text(), "abc");
+        EXPECT_EQ(pulsado.count(), 1);
+    }
 }
 
 TEST(EsperaPrograma, ALessonMayRunTwiceItsLengthAndAtLeastThirtySeconds) {

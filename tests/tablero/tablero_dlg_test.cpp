@@ -271,11 +271,9 @@ TEST_F(TableroDlgTest, TheLineUnderTheContentPreviewsTheLessonOrSaysWhatToDo) {
 
 // "Empezar" on an empty lesson asks before showing a card of nothing.
 TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirst) {
-    // No Puntal to start: going on shows the message that says so.
-    const QByteArray ruta = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
+    // The test program's folder holds the built Puntal: going on starts it (without a display it
+    // ends at once), and Tablero waits for it.
     for (auto respuesta : {QMessageBox::No, QMessageBox::Yes}) {
-        avisos.mensajes.clear();
         abrir("[General]\nLeccionActual=1\n");
         {
             CerradorModal cerrador([respuesta](QWidget* modal) {
@@ -285,17 +283,38 @@ TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirst) {
             EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Tablero"});
         }
         // Only after "Sí" does it go on to start the lesson.
-        EXPECT_EQ(avisos.mensajes.size(), respuesta == QMessageBox::Yes ? 1u : 0u);
+        EXPECT_EQ(dlg->esperandoPrograma(), respuesta == QMessageBox::Yes) << respuesta;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
     }
-    avisos.mensajes.clear();
     abrir(plan("2", "1"));
     {
         CerradorModal cerrador;
         QTest::mouseClick(boton("empezar"), Qt::LeftButton);
         EXPECT_TRUE(cerrador.titulos.empty());
     }
-    EXPECT_EQ(avisos.mensajes.size(), 1u);
-    qputenv("PATH", ruta);
+    EXPECT_TRUE(dlg->esperandoPrograma());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+// While Puntal runs every control is greyed and one line says why; afterwards all is as before.
+TEST_F(TableroDlgTest, WhileALessonRunsTheControlsAreGreyedAndOneLineSaysSo) {
+    abrir(plan("2", "1"));
+    const QString vista = etiqueta("vistaPrevia")->text();
+    leccion()->setFocus();
+    QTest::keyClick(leccion(), Qt::Key_Return);  // "Empezar"; Puntal, without a display, ends soon
+    ASSERT_TRUE(dlg->esperandoPrograma());
+    EXPECT_EQ(etiqueta("vistaPrevia")->text(), QString::fromUtf8("Lección en curso…"));
+    EXPECT_TRUE(etiqueta("vistaPrevia")->isEnabled());
+    for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != etiqueta("vistaPrevia") && !w->isHidden())
+            EXPECT_FALSE(w->isEnabled())
+                << w->objectName().toStdString() << " " << w->metaObject()->className();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
+    EXPECT_EQ(etiqueta("vistaPrevia")->text(), vista);
+    for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), leccion());
 }
 
 TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {
@@ -376,12 +395,17 @@ TEST_F(TableroDlgTest, QuittingShowsTheAboutBoxFirst) {
     }
 }
 
-TEST_F(TableroDlgTest, HelpKeyAndContextMenuShowTheAboutBoxAndStayOpen) {
+TEST_F(TableroDlgTest, HelpKeyShowsTheHelpPageAndContextMenuTheAboutBoxAndStayOpen) {
     abrir(plan("2", "1"));
     {
-        CerradorModal cerrador;
+        QString ayuda;
+        CerradorModal cerrador([&ayuda](QWidget* modal) {
+            for (auto* l : modal->findChildren<QLabel*>()) ayuda += l->text();
+            modal->close();
+        });
         QTest::keyClick(leccion(), Qt::Key_F1);
-        EXPECT_EQ(cerrador.titulos, std::vector<QString>{kAcerca});
+        EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Ayuda de Tablero"});
+        EXPECT_TRUE(ayuda.contains("Bit: una tarjeta")) << ayuda.toStdString();
     }
     EXPECT_TRUE(dlg->isVisible());
 

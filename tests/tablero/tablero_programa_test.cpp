@@ -158,7 +158,7 @@ TEST_F(TableroPrograma, EmpezarStartsThePuntalBesideItAndShowsTheAdvancedLesson)
     // While it runs the dialog takes no input: no second start, no digit typed, and a click
     // on "Salir" moves no focus there (the digit typed afterwards lands in the lesson field).
     pulsar("Tablero", {"Return", "9", "Escape"});
-    hacerClic("Tablero", 181, 82, 229, 97);
+    hacerClic("Tablero", 202, 135, 271, 150);  // "Salir", in dialog units (the preview row about 27)
     ASSERT_TRUE(tieneHijos(tablero_->pid()));
     writeFile(fin, "");
     ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
@@ -300,13 +300,14 @@ TEST_F(TableroPrograma, AParentMakesAPlanOfThreeLessonsAndRunsTheFirstWithTheRea
     iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}});
 
     pulsar("Tablero", {"alt+a"});  // "Avanzado..." by its access key
-    // A card a second, two passes, then lessons 1,2 / 3 / 4: the line, then "Añadir lección".
+    // A card a second, two passes, then lessons 1,2 / 3 / 4: the line (after the language and
+    // "Voz…"), then "Añadir lección" (after the list and the starter plan an empty plan offers).
     const std::string avanzado = "Configuraci.*n avanzada\\.\\.\\.";
-    pulsar(avanzado, {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "Tab", "1", "comma", "2"});
-    for (const char* leccion : {"3", "4"})
-        pulsar(avanzado, {"Tab", "Tab", "space", leccion}, false);  // "Añadir lección", after the list
-    pulsar(avanzado, {"Return"}, false);                            // "Guardar"
-    const std::string plan = "[General]\nLecciones=3\nTiempoBit=10\nIdioma=\nPasesPorLeccion=2\n";
+    pulsar(avanzado, {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "Tab", "Tab", "1", "comma", "2"});
+    for (const char* leccion : {"3", "4"}) pulsar(avanzado, {"Tab", "Tab", "Tab", "space", leccion}, false);
+    pulsar(avanzado, {"Return"}, false);  // "Guardar"
+    // The language was left alone: the file, which had none, gets none.
+    const std::string plan = "[General]\nLecciones=3\nTiempoBit=10\nPasesPorLeccion=2\n";
     const std::string lecciones = "[Lecciones]\nLeccion1=1,2\nLeccion2=3\nLeccion3=4\n";
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + lecciones; }, 20s))
         << readFile(archivo());

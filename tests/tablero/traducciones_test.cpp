@@ -101,12 +101,26 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                                              "Type the lesson's numbers in Advanced…", "Today: no lesson yet",
                                              QString::fromUtf8("Diary…")}));
     Avanzado avanzado;
-    EXPECT_EQ(textos(&avanzado),
-              ordenados({"Advanced settings...", "Language", "Spanish", "English", "Voice…", "Save", "Cancel",
-                         "Add lesson", "Remove lesson", "Move up", "Move down", "Try",
-                         "Time per card (tenths of a second):", "Passes per lesson:", "List of lessons",
-                         "General", "4 s per card", "Empty lesson: Puntal would show a card without balls",
-                         "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
+    EXPECT_EQ(textos(&avanzado), ordenados({"Advanced settings...",
+                                            "Language",
+                                            "Spanish",
+                                            "English",
+                                            "Voice…",
+                                            "Save",
+                                            "Cancel",
+                                            "Add lesson",
+                                            "Remove lesson",
+                                            "Move up",
+                                            "Move down",
+                                            "Try",
+                                            "No.:",
+                                            "Time per card (tenths of a second):",
+                                            "Passes per lesson:",
+                                            "List of lessons",
+                                            "General",
+                                            "4 s per card",
+                                            "Empty lesson: Puntal would show a card without balls",
+                                            "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
     DiarioDlg diario;
     QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
     EXPECT_EQ(textos(&diario),
@@ -137,6 +151,32 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     teclear(principal.findChild<QLineEdit*>("pase"), "x");
     EXPECT_EQ(principal.findChild<QLabel*>("aviso")->text(), "Pass: please type a whole number.");
     EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
+    EXPECT_EQ(QCoreApplication::translate("Ayuda", "Ayuda de Tablero"), "Tablero help");  // F1's page
+}
+
+// The words a parent may not know ("bit", a pass, a range) are explained where they are typed.
+TEST_F(TraduccionesTest, TheTermsAreExplainedInTooltipsInBothLanguages) {
+    struct Caso {
+        const char* campo;
+        const char* es;
+        const char* en;
+    };
+    const Caso casos[] = {{"tiempoBit", "Un bit es una tarjeta", "A bit is a card"},
+                          {"pasesPorLeccion", "Un pase es", "A pass is"},
+                          {"linea", "1-5 muestra del 1 al 5", "1-5 shows 1 to 5"},
+                          {"pase", "Un pase es", "A pass is"}};
+    for (const bool ingles : {false, true}) {
+        const Traducciones traducciones({QString::fromLatin1(ingles ? "en-GB" : "es-ES")});
+        CTableroDlg principal;
+        Avanzado avanzado;
+        for (const auto& c : casos) {
+            auto* e = avanzado.findChild<QLineEdit*>(c.campo);
+            if (!e) e = principal.findChild<QLineEdit*>(c.campo);
+            ASSERT_TRUE(e) << c.campo;
+            EXPECT_TRUE(e->toolTip().contains(QString::fromUtf8(ingles ? c.en : c.es)))
+                << c.campo << ": " << e->toolTip().toStdString();
+        }
+    }
 }
 
 // The access key a text marks: the character after a single '&', in lower case; none without.
@@ -158,6 +198,7 @@ TEST_F(TraduccionesTest, EveryButtonAndLabelledFieldHasItsOwnAccessKeyInBothLang
         for (QWidget* dialogo : std::initializer_list<QWidget*>{&principal, &avanzado}) {
             QStringList teclas;
             for (auto* b : dialogo->findChildren<QAbstractButton*>()) {
+                if (b->isHidden()) continue;  // e.g. the other voice's choice, with no other voice
                 const QChar tecla = teclaDeAcceso(b->text());
                 EXPECT_FALSE(tecla.isNull()) << b->text().toStdString();
                 teclas << tecla;
