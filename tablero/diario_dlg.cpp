@@ -91,8 +91,12 @@ DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
     capa->addWidget(new QLabel(tr("Últimas lecciones:"), this));
     recientes = new QListWidget(this);
     recientes->setObjectName(QStringLiteral("recientes"));
-    for (auto e = diario.rbegin(); e != diario.rend() && recientes->count() < kRecientes; ++e)
-        recientes->addItem(tablero::textoDeLeccion(*e));
+    // Rows of one height: the view lays out only what it shows instead of measuring every row.
+    recientes->setUniformItemSizes(true);
+    QStringList filas;
+    for (auto e = diario.rbegin(); e != diario.rend() && filas.size() < kRecientes; ++e)
+        filas.append(tablero::textoDeLeccion(*e));
+    recientes->addItems(filas);
     capa->addWidget(recientes, 1);
     auto* botones = new QDialogButtonBox(this);
     botones->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole);
