@@ -397,6 +397,14 @@ Start anyway?</translation>
         <source>La lección no responde. ¿Terminarla?</source>
         <translation>The lesson is not responding. End it?</translation>
     </message>
+    <message>
+        <source>La lección terminó por un error:</source>
+        <translation>The lesson ended with an error:</translation>
+    </message>
+    <message>
+        <source>Pruebe a empezarla otra vez. Si vuelve a ocurrir, reinicie el equipo; si sigue igual, instale o actualice el controlador de gráficos.</source>
+        <translation>Try starting it again. If it happens again, restart the computer; if nothing changes, install or update the graphics driver.</translation>
+    </message>
 </context>
 <context>
     <name>Intercambio</name>
