@@ -269,6 +269,32 @@ Picture pictureOn(int width, int height) {
     return {scale, (width - 1024 * scale) / 2, (height - 768 * scale) / 2, 1024 * scale, 768 * scale};
 }
 
+// A card of `n` balls on the whole display: every ball whole, round and of its size.
+void expectBallsWhole(const testsupport::Image& card, size_t n) {
+    const int width = card.width, height = card.height;
+    const Picture picture = pictureOn(width, height);
+    // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
+    const double radius = 25.6 * picture.scale;
+    std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
+    // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
+    std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
+    EXPECT_EQ(balls.size(), n);
+    for (const testsupport::Blob& b : balls) {
+        // Whole: the disc lies inside the picture, which lies inside the display.
+        EXPECT_GE(b.x - radius, picture.left - 1) << b.x << "," << b.y;
+        EXPECT_LE(b.x + radius, picture.left + picture.width + 1) << b.x << "," << b.y;
+        EXPECT_GE(b.y - radius, picture.top - 1) << b.x << "," << b.y;
+        EXPECT_LE(b.y + radius, picture.top + picture.height + 1) << b.x << "," << b.y;
+        // Round, and of the ball's size: its lit face spans as far across as down.
+        EXPECT_NEAR(b.width(), b.height(), 2) << b.x << "," << b.y;
+        EXPECT_GT(b.width(), 1.4 * radius) << b.x << "," << b.y;
+        EXPECT_LE(b.width(), 2 * radius + 2) << b.x << "," << b.y;
+    }
+    // The margins, and everything between the balls, are the white background.
+    EXPECT_EQ(card.at(0, 0)[2], 255);
+    EXPECT_EQ(card.at(width - 1, height - 1)[2], 255);
+}
+
 // The box of the closing picture's dark pixels, in picture pixels of the 1024 x 768 picture
 // measured from its centre.
 struct Box {
@@ -313,26 +339,7 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
         ASSERT_EQ(card.width, width);
         ASSERT_EQ(card.height, height);
         const Picture picture = pictureOn(width, height);
-        // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
-        const double radius = 25.6 * picture.scale;
-        std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
-        // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
-        std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
-        EXPECT_EQ(balls.size(), kBalls);
-        for (const testsupport::Blob& b : balls) {
-            // Whole: the disc lies inside the picture, which lies inside the display.
-            EXPECT_GE(b.x - radius, picture.left - 1) << b.x << "," << b.y;
-            EXPECT_LE(b.x + radius, picture.left + picture.width + 1) << b.x << "," << b.y;
-            EXPECT_GE(b.y - radius, picture.top - 1) << b.x << "," << b.y;
-            EXPECT_LE(b.y + radius, picture.top + picture.height + 1) << b.x << "," << b.y;
-            // Round, and of the ball's size: its lit face spans as far across as down.
-            EXPECT_NEAR(b.width(), b.height(), 2) << b.x << "," << b.y;
-            EXPECT_GT(b.width(), 1.4 * radius) << b.x << "," << b.y;
-            EXPECT_LE(b.width(), 2 * radius + 2) << b.x << "," << b.y;
-        }
-        // The margins, and everything between the balls, are the white background.
-        EXPECT_EQ(card.at(0, 0)[2], 255);
-        EXPECT_EQ(card.at(width - 1, height - 1)[2], 255);
+        expectBallsWhole(card, kBalls);
 
         // The closing picture: whole, square pixels, centred as on the 1024 x 768 display.
         std::vector<testsupport::Blob> marks = testsupport::blobs(closing, dark);
@@ -368,6 +375,55 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
         EXPECT_EQ(after.width, width);
         EXPECT_EQ(after.height, height);
     }
+}
+
+// The display's resolution changed with xrandr in the middle of a card, smaller then larger:
+// the window is placed over the display again and the card follows, every ball whole.
+TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
+    OwnDisplay display("1280x1024");
+    ASSERT_TRUE(display.running());
+    ProcessOptions o = display.options();
+    const auto xrandr = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "/usr/bin/xrandr");
+        ProcessResult r = runProcess(args, o);
+        EXPECT_EQ(r.status, 0) << r.err;
+    };
+    xrandr({"--newmode", "1024x768", "63.50", "1024", "1072", "1176", "1328", "768", "771", "775", "798"});
+    xrandr({"--addmode", "screen", "1024x768"});
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=40\n");
+    o.cwd = dir.path();
+    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+    Process p({builtProgram("Puntal")}, o);
+    ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
+    const std::string id = testsupport::findWindow(display.name(), "Ruzizo");
+    ASSERT_FALSE(id.empty());
+    long steps = 30;
+    for (auto [width, height] : {std::pair{1024, 768}, {1280, 1024}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        xrandr({"--output", "screen", "--mode", size});
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        std::string geometry;
+        while (geometry.find("Geometry: " + size) == std::string::npos &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(50ms);
+            geometry = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
+        }
+        EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
+        ASSERT_NE(geometry.find("Geometry: " + size), std::string::npos) << geometry;
+        // A few frames drawn at the new size.
+        steps = testsupport::stepsShown(dir / "frames.log") + 10;
+        ASSERT_TRUE(waitForSteps(p, dir / "frames.log", steps));
+        testsupport::Image card = testsupport::screenshot(display.name());
+        ASSERT_EQ(card.width, width);
+        ASSERT_EQ(card.height, height);
+        expectBallsWhole(card, 40);
+        if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
+            testsupport::savePng(card, std::string(save) + "-xrandr-" + size + ".png");
+    }
+    p.kill(SIGKILL);
+    p.wait(10s);
 }
 
 TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {
