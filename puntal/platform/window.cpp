@@ -319,7 +319,9 @@ namespace {
 Handle makeWindow(int32_t width, int32_t height, bool fullScreen) {
     SDL_Rect place{0, 0, width, height};
     if (fullScreen) place = fullScreenPlacement(width, height);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
+    // On a scaled Wayland output the drawable has the output's own pixels (the letterbox works in
+    // drawable pixels); X11 ignores the flag.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
                    (fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
     // 32 depth bits, or 24 where the display offers no such format.
     for (int depthBits : {32, 24}) {

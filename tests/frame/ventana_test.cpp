@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -424,6 +425,35 @@ TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
     }
     p.kill(SIGKILL);
     p.wait(10s);
+}
+
+// On a Wayland output of scale 2 the full-screen picture is drawn at the output's own pixels
+// (2048 x 1536 for 1024 x 768 of the desktop's units), not drawn small and enlarged by the
+// compositor. A weston of the test's own, nested in its own virtual display.
+TEST(FullScreen, OnAWaylandOutputOfScaleTwoThePictureUsesEveryPixel) {
+    OwnDisplay display("2048x1536");
+    ASSERT_TRUE(display.running());
+    testsupport::TempDir runtime;
+    chmod(runtime.path().c_str(), 0700);
+    ProcessOptions o = display.options();
+    o.env["XDG_RUNTIME_DIR"] = runtime.path().string();
+    Process weston({"/usr/bin/weston", "--backend=x11-backend.so", "--width=1024", "--height=768",
+                    "--scale=2", "--socket=puntal-prueba", "--idle-time=0"},
+                   o);
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (!std::filesystem::exists(runtime / "puntal-prueba") && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(std::filesystem::exists(runtime / "puntal-prueba")) << "weston did not start";
+    o.env["WAYLAND_DISPLAY"] = "puntal-prueba";
+    o.env["SDL_VIDEODRIVER"] = "wayland";
+    o.unsetEnv = {"DISPLAY"};
+    Process p({builtProgram("programa_prueba_pantalla")}, o);
+    std::this_thread::sleep_for(2s);
+    p.kill(SIGTERM);
+    ProcessResult r = p.wait(20s);
+    weston.kill(SIGTERM);
+    weston.wait(10s);
+    EXPECT_TRUE(has(r.out, "viewport 0 0 2048 1536")) << r.out << r.err;
 }
 
 TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {
