@@ -1,5 +1,7 @@
 #include "tablero/espera_programa.h"
 
+#include "tablero/programa.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace tablero {
 
@@ -50,6 +54,17 @@ bool enCajaModal(QObject* objeto, const QWidget* previa) {
     return caja->windowHandle() == objeto;
 }
 
+// How much of the program's standard error is kept, and how many of its last lines are shown.
+constexpr size_t kErroresGuardados = 4096;
+constexpr int kLineasMostradas = 6;
+
+// The last `n` non-blank lines of `texto`.
+QString ultimasLineas(const std::string& texto, int n) {
+    QStringList lineas = QString::fromLocal8Bit(texto).split(u'\n', Qt::SkipEmptyParts);
+    lineas.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
+    return lineas.mid(std::max<qsizetype>(lineas.size() - n, 0)).join(u'\n');
+}
+
 }  // namespace
 
 std::chrono::milliseconds plazoDeLeccion(int64_t tarjetas, int64_t tiempoBit) {
@@ -66,9 +81,34 @@ EsperaPrograma::EsperaPrograma(QObject* padre) : QObject(padre) {
 
 EsperaPrograma::~EsperaPrograma() {
     if (esperando()) QCoreApplication::instance()->removeEventFilter(this);
+    if (errores_ >= 0) close(errores_);
+}
+
+pid_t EsperaPrograma::iniciar(const std::filesystem::path& programa,
+                              const std::vector<std::string>& argumentos, const std::string& anadido,
+                              std::chrono::milliseconds plazo) {
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0) tubo[0] = tubo[1] = -1;
+    const pid_t pid = iniciarPrograma(programa, argumentos, anadido, tubo[1]);
+    const int error = errno;
+    if (tubo[1] >= 0) close(tubo[1]);
+    if (pid < 0) {
+        if (tubo[0] >= 0) close(tubo[0]);
+        errno = error;
+        return pid;
+    }
+    if (tubo[0] >= 0) fcntl(tubo[0], F_SETFL, O_NONBLOCK);
+    esperar(pid, plazo);
+    errores_ = tubo[0];
+    return pid;
 }
 
 void EsperaPrograma::esperar(pid_t pid, std::chrono::milliseconds plazo) {
+    if (errores_ >= 0) close(errores_);
+    errores_ = -1;
+    ultimos_.clear();
+    terminadoPorNosotros_ = false;
+    fallo_.reset();
     pid_ = pid;
     modalPrevia_ = QApplication::activeModalWidget();
     QCoreApplication::instance()->installEventFilter(this);
@@ -78,6 +118,7 @@ void EsperaPrograma::esperar(pid_t pid, std::chrono::milliseconds plazo) {
 
 void EsperaPrograma::terminar() {
     if (!esperando()) return;
+    terminadoPorNosotros_ = true;
     kill(pid_, SIGTERM);
     const pid_t pid = pid_;
     QTimer::singleShot(2000, this, [this, pid] {
@@ -85,10 +126,33 @@ void EsperaPrograma::terminar() {
     });
 }
 
+void EsperaPrograma::leerErrores() {
+    char bloque[4096];
+    ssize_t n;
+    while (errores_ >= 0 && (n = read(errores_, bloque, sizeof bloque)) > 0) {
+        // Still on our standard error, for a log, as when it was not captured.
+        [[maybe_unused]] const ssize_t escrito = write(STDERR_FILENO, bloque, size_t(n));
+        ultimos_.append(bloque, size_t(n));
+        if (ultimos_.size() > kErroresGuardados) ultimos_.erase(0, ultimos_.size() - kErroresGuardados);
+    }
+}
+
 void EsperaPrograma::sondear() {
+    leerErrores();
     int estado = 0;
     const pid_t r = waitpid(pid_, &estado, WNOHANG);
     if (r == 0 || (r < 0 && errno == EINTR)) return;
+    leerErrores();  // what it wrote last (a child of its own may still hold the pipe: no more)
+    if (errores_ >= 0) close(errores_);
+    errores_ = -1;
+    const bool error = r > 0 && ((WIFEXITED(estado) && WEXITSTATUS(estado) != 0) ||
+                                 (WIFSIGNALED(estado) && !terminadoPorNosotros_));
+    if (error) {
+        const QString lineas = ultimasLineas(ultimos_, kLineasMostradas);
+        fallo_ = !lineas.isEmpty()   ? lineas
+                 : WIFEXITED(estado) ? QStringLiteral("exit status %1").arg(WEXITSTATUS(estado))
+                                     : QStringLiteral("signal %1").arg(WTERMSIG(estado));
+    }
     sondeo_.stop();
     plazo_.stop();
     pid_ = -1;

@@ -1,13 +1,19 @@
 #pragma once
 // Waiting for a started program without blocking the event loop: the windows keep painting,
 // but every input event (keys, mouse, wheel, close requests) is refused until it has ended.
-// A program that outlives its expected time is reported, and can be ended.
+// A program that outlives its expected time is reported, and can be ended; one that ends with
+// an error leaves the last lines of its standard error for the adult to read.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace tablero {
 
@@ -25,9 +31,16 @@ public:
     // of ours); `terminado` follows its end. Still running after `plazo` (when given), it is
     // reported once with `noResponde`.
     void esperar(pid_t pid, std::chrono::milliseconds plazo = {});
+    // Starts `programa` as `iniciarPrograma` does, its standard error captured (and passed on to
+    // ours), and waits for it as `esperar`. The process id, or -1 with errno set.
+    pid_t iniciar(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
+                  const std::string& anadido, std::chrono::milliseconds plazo);
     bool esperando() const { return pid_ > 0; }
     // Asks the program to end (SIGTERM), and ends it (SIGKILL) if it is still there 2 s later.
     void terminar();
+    // After `terminado`: when the program ended with an error (a status other than 0, or a signal
+    // not of our `terminar`), how: the last lines of its standard error, else its status.
+    std::optional<QString> fallo() const { return fallo_; }
 
 signals:
     void terminado();
@@ -38,9 +51,14 @@ protected:
 
 private:
     void sondear();
+    void leerErrores();
 
     pid_t pid_ = -1;
     QPointer<QWidget> modalPrevia_;  // modal before the wait: its input is refused too
+    int errores_ = -1;               // the read end of the program's standard error, when captured
+    std::string ultimos_;            // its last bytes (bounded)
+    bool terminadoPorNosotros_ = false;
+    std::optional<QString> fallo_;
     QTimer sondeo_;
     QTimer plazo_;
 };

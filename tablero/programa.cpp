@@ -52,7 +52,7 @@ std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
 }
 
 pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
-                      const std::string& anadido) {
+                      const std::string& anadido, int errorEstandar) {
     std::vector<char*> argv;
     for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -67,6 +67,7 @@ pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<s
     posix_spawnattr_t atributos;
     posix_spawn_file_actions_init(&acciones);
     posix_spawnattr_init(&atributos);
+    if (errorEstandar >= 0) posix_spawn_file_actions_adddup2(&acciones, errorEstandar, 2);
     // Nothing of ours beyond the three standard streams reaches the child.
     posix_spawn_file_actions_addclosefrom_np(&acciones, 3);
     sigset_t ninguna, todas;

@@ -25,9 +25,10 @@ std::optional<std::filesystem::path> buscarPrograma(const std::string& nombre,
 
 // Starts `programa` with `argumentos` (the first being its name), our environment (with
 // `anadido`'s "NAME=value" entries, when not empty, in place of any of that name) and current
-// directory, only the standard input, output and error open, and default signal handling.
+// directory, only the standard input, output and error open, and default signal handling; its
+// standard error goes to `errorEstandar` when that is a descriptor (>= 0), else it is ours.
 // The process id, or -1 with errno set when it could not be started.
 pid_t iniciarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos,
-                      const std::string& anadido = {});
+                      const std::string& anadido = {}, int errorEstandar = -1);
 
 }  // namespace tablero

@@ -99,6 +99,11 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
         refrescar();
         raise();
         activateWindow();
+        // Ended by an error: the reason it gave, and what the adult can do about it.
+        if (const auto fallo = espera_.fallo())
+            avisar(this, tr("La lección terminó por un error:") + u'\n' + *fallo + QStringLiteral("\n\n") +
+                             tr("Pruebe a empezarla otra vez. Si vuelve a ocurrir, reinicie el equipo; "
+                                "si sigue igual, instale o actualice el controlador de gráficos."));
     });
     // A lesson well past its length: the adult may end it (the progress stays as it was).
     connect(&espera_, &EsperaPrograma::noResponde, this, [this] {
@@ -231,19 +236,18 @@ void CTableroDlg::OnBnClickedEmpezar() {
         refrescar();
         return;
     }
-    const pid_t pid = iniciarPrograma(*programa, {"Puntal", common::kLaunchToken},
-                                      activacion_.entornoDeArranque());
+    // Its length as the file holds it now: today's cards, TiempoBit tenths of a second each.
+    const LecturaAjustes ajustes;
+    const int64_t tarjetas = std::min(common::lessonCardCount(m_contenido.toStdString().c_str()),
+                                      common::kMaxLessonCards);
+    const pid_t pid = espera_.iniciar(
+        *programa, {"Puntal", common::kLaunchToken}, activacion_.entornoDeArranque(),
+        plazoDeLeccion(tarjetas, std::atoi(ajustes.valor("General", "TiempoBit", "40").c_str())));
     if (pid < 0) {
         noSeInicia(QStringLiteral("%1: %2.").arg(QString::fromStdString(programa->string()),
                                                  QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
-    // Its length as the file holds it now: today's cards, TiempoBit tenths of a second each.
-    const LecturaAjustes ajustes;
-    const int64_t tarjetas = std::min(common::lessonCardCount(m_contenido.toStdString().c_str()),
-                                      common::kMaxLessonCards);
-    espera_.esperar(pid,
-                    plazoDeLeccion(tarjetas, std::atoi(ajustes.valor("General", "TiempoBit", "40").c_str())));
     mostrarLeccionEnCurso(true);
     // refrescar() follows its end
 }

@@ -16,6 +16,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -182,6 +183,62 @@ Time launchTime(const std::string& startupId) {
     return Time(std::strtoul(startupId.c_str() + at + 5, nullptr, 10));
 }
 
+// A full-display window follows the display's size when it changes (a resolution changed with
+// xrandr, a monitor's settings): SDL 2.26 neither updates its display bounds nor tells the window
+// then, so the root window's changes are watched (they come as SDL's window-system events).
+void followScreenChanges(X11Window x) {
+    if (!x.display) return;
+    const ::Window root = DefaultRootWindow(x.display);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x.display, root, &attributes)) return;
+    XSelectInput(x.display, root, attributes.your_event_mask | StructureNotifyMask);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+// The bounds of the primary output (else the first one lit), in root coordinates; the whole
+// root when RandR tells none.
+SDL_Rect primaryOutput(Display* display, int rootWidth, int rootHeight) {
+    SDL_Rect bounds{0, 0, rootWidth, rootHeight};
+    const ::Window root = DefaultRootWindow(display);
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
+    if (!resources) return bounds;
+    const RROutput primary = XRRGetOutputPrimary(display, root);
+    bool found = false;
+    for (int pass = 0; pass < 2 && !found; ++pass) {
+        for (int i = 0; i < resources->noutput && !found; ++i) {
+            if (pass == 0 && resources->outputs[i] != primary) continue;
+            XRROutputInfo* output = XRRGetOutputInfo(display, resources, resources->outputs[i]);
+            if (output && output->crtc) {
+                if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, output->crtc)) {
+                    if (crtc->width > 0 && crtc->height > 0) {
+                        bounds = {crtc->x, crtc->y, int(crtc->width), int(crtc->height)};
+                        found = true;
+                    }
+                    XRRFreeCrtcInfo(crtc);
+                }
+            }
+            if (output) XRRFreeOutputInfo(output);
+        }
+    }
+    XRRFreeScreenResources(resources);
+    return bounds;
+}
+
+// The root window changed size: the full-display window is placed over the display again
+// (SDL pins such a window's smallest and largest size, so those go first).
+void replace(Handle window, const XEvent& event) {
+    if (event.type != ConfigureNotify ||
+        event.xconfigure.window != DefaultRootWindow(event.xconfigure.display))
+        return;
+    const SDL_Rect b = primaryOutput(event.xconfigure.display, event.xconfigure.width,
+                                     event.xconfigure.height);
+    SDL_SetWindowMinimumSize(window, 1, 1);
+    SDL_SetWindowMaximumSize(window, b.w, b.h);
+    SDL_SetWindowMinimumSize(window, b.w, b.h);
+    SDL_SetWindowSize(window, b.w, b.h);
+    SDL_SetWindowPosition(window, b.x, b.y);
+}
+
 // Before the window is mapped: the launch it belongs to.
 void nameLaunch(X11Window x, const std::string& startupId) {
     if (!x.display || startupId.empty()) return;
@@ -282,7 +339,9 @@ namespace {
 Handle makeWindow(int32_t width, int32_t height, bool fullScreen) {
     SDL_Rect place{0, 0, width, height};
     if (fullScreen) place = fullScreenPlacement(width, height);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
+    // On a scaled Wayland output the drawable has the output's own pixels (the letterbox works in
+    // drawable pixels); X11 ignores the flag.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
                    (fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
     // 32 depth bits, or 24 where the display offers no such format.
     for (int depthBits : {32, 24}) {
@@ -335,6 +394,7 @@ bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t sh
     if (fullScreen) {
         // The frame's picture keeps its size and aspect, scaled into the display.
         s.letterbox = true;
+        followScreenChanges(x);
         if (s.pictureWidth <= 0 || s.pictureHeight <= 0) {
             s.pictureWidth = width;
             s.pictureHeight = height;
@@ -374,6 +434,10 @@ Event translate(const SDL_Event& e) {
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             requestRepaint(ev.window);
         }
+        break;
+    case SDL_SYSWMEVENT:
+        if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11 && state().letterbox)
+            replace(ev.window, e.syswm.msg->msg.x11.event);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

@@ -260,6 +260,14 @@ Which values stay?</translation>
 <context>
     <name>CTableroDlg</name>
     <message>
+        <source>La lección terminó por un error:</source>
+        <translation>The lesson ended with an error:</translation>
+    </message>
+    <message>
+        <source>Pruebe a empezarla otra vez. Si vuelve a ocurrir, reinicie el equipo; si sigue igual, instale o actualice el controlador de gráficos.</source>
+        <translation>Try starting it again. If it happens again, restart the computer; if nothing changes, install or update the graphics driver.</translation>
+    </message>
+    <message>
         <source>de %1</source>
         <translation>of %1</translation>
     </message>

@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -467,6 +468,82 @@ TEST(Wayland, OnACompositorACardOfAHundredBallsAndTheClosingPictureKeepTheirTime
              {"SDL_AUDIODRIVER", "dummy"}};
     o.timeout = 30s;
     expectAHundredBallsKeepTheirTime(display.name(), o, 1024, 768);
+}
+
+TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
+    OwnDisplay display("1280x1024");
+    ASSERT_TRUE(display.running());
+    ProcessOptions o = display.options();
+    const auto xrandr = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "/usr/bin/xrandr");
+        ProcessResult r = runProcess(args, o);
+        EXPECT_EQ(r.status, 0) << r.err;
+    };
+    xrandr({"--newmode", "1024x768", "63.50", "1024", "1072", "1176", "1328", "768", "771", "775", "798"});
+    xrandr({"--addmode", "screen", "1024x768"});
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=40\n");
+    o.cwd = dir.path();
+    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+    Process p({builtProgram("Puntal")}, o);
+    ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
+    const std::string id = testsupport::findWindow(display.name(), "Ruzizo");
+    ASSERT_FALSE(id.empty());
+    long steps = 30;
+    for (auto [width, height] : {std::pair{1024, 768}, {1280, 1024}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        xrandr({"--output", "screen", "--mode", size});
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        std::string geometry;
+        while (geometry.find("Geometry: " + size) == std::string::npos &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(50ms);
+            geometry = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
+        }
+        EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
+        ASSERT_NE(geometry.find("Geometry: " + size), std::string::npos) << geometry;
+        // A few frames drawn at the new size.
+        steps = testsupport::stepsShown(dir / "frames.log") + 10;
+        ASSERT_TRUE(waitForSteps(p, dir / "frames.log", steps));
+        testsupport::Image card = testsupport::screenshot(display.name());
+        ASSERT_EQ(card.width, width);
+        ASSERT_EQ(card.height, height);
+        expectBallsWholeAndRound(card, width, height, 40);
+        if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
+            testsupport::savePng(card, std::string(save) + "-xrandr-" + size + ".png");
+    }
+    p.kill(SIGKILL);
+    p.wait(10s);
+}
+
+// On a Wayland output of scale 2 the full-screen picture is drawn at the output's own pixels
+// (2048 x 1536 for 1024 x 768 of the desktop's units), not drawn small and enlarged by the
+// compositor. A weston of the test's own, nested in its own virtual display.
+TEST(FullScreen, OnAWaylandOutputOfScaleTwoThePictureUsesEveryPixel) {
+    OwnDisplay display("2048x1536");
+    ASSERT_TRUE(display.running());
+    testsupport::TempDir runtime;
+    chmod(runtime.path().c_str(), 0700);
+    ProcessOptions o = display.options();
+    o.env["XDG_RUNTIME_DIR"] = runtime.path().string();
+    Process weston({"/usr/bin/weston", "--backend=x11-backend.so", "--width=1024", "--height=768",
+                    "--scale=2", "--socket=puntal-prueba", "--idle-time=0"},
+                   o);
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (!std::filesystem::exists(runtime / "puntal-prueba") && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(std::filesystem::exists(runtime / "puntal-prueba")) << "weston did not start";
+    o.env["WAYLAND_DISPLAY"] = "puntal-prueba";
+    o.env["SDL_VIDEODRIVER"] = "wayland";
+    o.unsetEnv = {"DISPLAY"};
+    Process p({builtProgram("programa_prueba_pantalla")}, o);
+    std::this_thread::sleep_for(2s);
+    p.kill(SIGTERM);
+    ProcessResult r = p.wait(20s);
+    weston.kill(SIGTERM);
+    weston.wait(10s);
+    EXPECT_TRUE(has(r.out, "viewport 0 0 2048 1536")) << r.out << r.err;
 }
 
 TEST(Entry, WithoutARootTheProgramSaysSoAndEndsWithMinusOne) {

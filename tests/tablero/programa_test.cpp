@@ -2,6 +2,8 @@
 #include "tablero/programa.h"
 #include "tablero/espera_programa.h"
 
+#include "common/launch_token.h"
+
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
 
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,6 +198,45 @@ TEST(EsperaPrograma, AProgramPastItsTimeIsReportedOnceAndCanBeEnded) {
     ASSERT_TRUE(terminado.wait(10000));
     EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);  // reaped
     EXPECT_EQ(noResponde.count(), 1);
+    EXPECT_FALSE(espera.fallo()) << "ended by us, not by an error";
+}
+
+// How a program ended, as the adult is told: the last lines of its standard error (however much
+// it wrote), else its status; nothing when it ended well.
+TEST(EsperaPrograma, AProgramEndingWithAnErrorLeavesTheLastLinesOfItsStandardError) {
+    asegurarAplicacion();
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    writeFile("Tablero.ini", "[General]\nLeccionActual=1\nTiempoBit=1\n[Lecciones]\nLeccion1=1\n");
+    struct Caso {
+        std::vector<std::string> orden;
+        std::string entorno;
+        std::optional<QString> fallo;
+    };
+    const std::string mucho = "i=0; while [ $i -lt 3000 ]; do echo linea $i >&2; i=$((i+1)); done; ";
+    const Caso casos[] = {
+        // The real display program without a way to show a window.
+        {{PUNTAL, common::kLaunchToken},
+         "SDL_VIDEODRIVER=nonexistent",
+         QStringLiteral("Puntal: no video: nonexistent not available\n"
+                        "Puntal: cannot open the window: nonexistent not available")},
+        {{"/bin/sh", "-c", mucho + "printf '\\n  \\nfin\\n' >&2; exit 2"},
+         "",
+         QStringLiteral("linea 2995\nlinea 2996\nlinea 2997\nlinea 2998\nlinea 2999\nfin")},
+        {{"/bin/sh", "-c", "exit 7"}, "", QStringLiteral("exit status 7")},
+        {{"/bin/sh", "-c", "kill -SEGV $$"}, "", QStringLiteral("signal 11")},
+        {{"/bin/sh", "-c", "echo only a note >&2"}, "", std::nullopt},
+    };
+    setenv("PUNTAL_NO_MESSAGE_BOX", "1", 1);
+    for (const auto& c : casos) {
+        EsperaPrograma espera;
+        QSignalSpy terminado(&espera, &EsperaPrograma::terminado);
+        const pid_t pid = espera.iniciar(c.orden[0], c.orden, c.entorno, {});
+        ASSERT_GT(pid, 0) << c.orden.back();
+        ASSERT_TRUE(terminado.wait(20000)) << c.orden.back();
+        EXPECT_EQ(espera.fallo(), c.fallo) << c.orden.back();
+    }
+    unsetenv("PUNTAL_NO_MESSAGE_BOX");
 }
 
 }  // namespace

@@ -269,11 +269,18 @@ TEST_F(TableroDlgTest, TheLineUnderTheContentPreviewsTheLessonOrSaysWhatToDo) {
     EXPECT_EQ(etiqueta("vistaPrevia")->text(), "3 tarjetas: 1, 2, 3 (unos 12 s)");
 }
 
-// "Empezar" on an empty lesson asks before showing a card of nothing.
-TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirst) {
-    // The test program's folder holds the built Puntal: going on starts it (without a display it
-    // ends at once), and Tablero waits for it.
+// "Empezar" on an empty lesson asks before showing a card of nothing. The real Puntal beside us
+// then finds no way to show a window: the adult is told why the lesson ended, and what to try.
+TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirstAndAPuntalEndingWithAnErrorSaysWhy) {
+    qputenv("SDL_VIDEODRIVER", "nonexistent");
+    qputenv("PUNTAL_NO_MESSAGE_BOX", "1");
+    const QString error = QString::fromUtf8(
+        "La lección terminó por un error:\nPuntal: no video: nonexistent not available\n"
+        "Puntal: cannot open the window: nonexistent not available\n\n"
+        "Pruebe a empezarla otra vez. Si vuelve a ocurrir, reinicie el equipo; si sigue igual, instale o "
+        "actualice el controlador de gráficos.");
     for (auto respuesta : {QMessageBox::No, QMessageBox::Yes}) {
+        avisos.mensajes.clear();
         abrir("[General]\nLeccionActual=1\n");
         {
             CerradorModal cerrador([respuesta](QWidget* modal) {
@@ -283,18 +290,24 @@ TEST_F(TableroDlgTest, StartingAnEmptyLessonAsksFirst) {
             EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Tablero"});
         }
         // Only after "Sí" does it go on to start the lesson.
-        EXPECT_EQ(dlg->esperandoPrograma(), respuesta == QMessageBox::Yes) << respuesta;
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
+        if (respuesta == QMessageBox::Yes) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !avisos.mensajes.empty(); }, 20000));
+        }
+        QTest::qWait(100);
+        EXPECT_EQ(avisos.mensajes,
+                  respuesta == QMessageBox::Yes ? std::vector<QString>{error} : std::vector<QString>{});
     }
+    avisos.mensajes.clear();
     abrir(plan("2", "1"));
     {
         CerradorModal cerrador;
         QTest::mouseClick(boton("empezar"), Qt::LeftButton);
         EXPECT_TRUE(cerrador.titulos.empty());
     }
-    EXPECT_TRUE(dlg->esperandoPrograma());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
-    EXPECT_TRUE(avisos.mensajes.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !avisos.mensajes.empty(); }, 20000));
+    EXPECT_EQ(avisos.mensajes, std::vector<QString>{error});
+    qunsetenv("SDL_VIDEODRIVER");
+    qunsetenv("PUNTAL_NO_MESSAGE_BOX");
 }
 
 // While Puntal runs every control is greyed and one line says why; afterwards all is as before.
