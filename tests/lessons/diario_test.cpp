@@ -183,7 +183,10 @@ TEST_F(Diario, KilledRunsLeaveEarlierLinesWhole) {
 
     std::mt19937 azar(20261216);
     int muertos = 0, conLinea = 0;
-    for (int ronda = 0; ronda < 110; ++ronda) {
+    // Rounds go on until a hundred runs were killed before their end (a run may outpace the
+    // measured one when the machine is less busy, and end before its kill).
+    int ronda = 0;
+    for (; muertos < 100 && ronda < 400; ++ronda) {
         SCOPED_TRACE("round " + std::to_string(ronda));
         writeFile(dir / "Tablero.ini", ajustes);
         writeFile(dir / "Diario.csv", lleno);
@@ -202,7 +205,7 @@ TEST_F(Diario, KilledRunsLeaveEarlierLinesWhole) {
     }
     // Most were killed before their end; some got as far as their line.
     EXPECT_GE(muertos, 100);
-    std::cout << muertos << " of 110 runs killed, " << conLinea << " diaries with the new line\n";
+    std::cout << muertos << " of " << ronda << " runs killed, " << conLinea << " diaries with the new line\n";
 }
 
 // The lesson and its progress go on when the diary cannot be written, with one line on
