@@ -46,6 +46,11 @@ CampoContenido::CampoContenido(QWidget* padre) : QPlainTextEdit(padre) {
         colores.setColor(grupo, QPalette::Base, colores.color(grupo, QPalette::Window));
     setPalette(colores);
     document()->setDocumentMargin(2);
+    // A sunken panel two pixels wide: the style's frame for a text box, one pixel wide, lost
+    // whole edges where the screen's pixels are not whole multiples of the widget's (120 and
+    // 144 dpi).
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
 }
 
 void CampoContenido::ponerTexto(const QString& texto) {

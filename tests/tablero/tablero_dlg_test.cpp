@@ -682,3 +682,26 @@ TEST_F(TableroDlgTest, ThePlanCountsRefreshAfterALessonChangeAdvancedAndALesson)
 }
 
 }  // namespace
+
+// The content's frame is drawn whole, all round, at 96, 120 and 144 dpi (run under QT_FONT_DPI,
+// where the screen's pixels are 1.25 or 1.5 times the widgets' own): nothing covers an edge.
+TEST_F(TableroDlgTest, TheContentFrameIsDrawnWholeAtEachScreenResolution) {
+    abrir(plan("2", "1"));
+    const QImage imagen = dlg->grab().toImage();
+    const double escala = imagen.devicePixelRatio();
+    const QColor fondo = dlg->palette().color(QPalette::Active, QPalette::Window);
+    const QRect r = campoContenido()->geometry();
+    // Device pixels of the frame's edge: the band one widget pixel wide along each side.
+    const int x0 = std::floor(r.left() * escala), x1 = std::ceil((r.right() + 1) * escala) - 1;
+    const int y0 = std::floor(r.top() * escala), y1 = std::ceil((r.bottom() + 1) * escala) - 1;
+    const int banda = std::max(1, static_cast<int>(std::ceil(escala)));
+    const auto trazado = [&](int x, int y, int dx, int dy) {
+        for (int i = 0; i < banda; ++i)
+            if (imagen.pixelColor(x + i * dx, y + i * dy) != fondo) return true;
+        return false;
+    };
+    int huecos = 0;
+    for (int x = x0 + banda; x <= x1 - banda; ++x) huecos += !trazado(x, y0, 0, 1) + !trazado(x, y1, 0, -1);
+    for (int y = y0 + banda; y <= y1 - banda; ++y) huecos += !trazado(x0, y, 1, 0) + !trazado(x1, y, -1, 0);
+    EXPECT_EQ(huecos, 0) << "at " << escala * 96 << " dpi";
+}
