@@ -20,6 +20,9 @@ public:
     virtual bool puedeTerminar();
     // Called once when the message loop has ended, before the run routine returns.
     virtual void terminar() {}
+    // The number of the screen a full-screen window goes on (window::chooseScreen), asked once
+    // before the window is made: the primary, 1, unless the program says otherwise.
+    virtual int32_t pantalla() { return 1; }
 
     const char* lineaComandos = nullptr;  // the command line after the program name; not owned
     bool encendido = true;                // the message loop runs while it is true

@@ -5,9 +5,11 @@
 #include "common/diary.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
+#include "common/screens.h"
 #include "puntal/frame/big_bang.h"
 #include "puntal/frame/observador.h"
 #include "puntal/frame/universo.h"
+#include "puntal/lessons/ajustes.h"
 #include "puntal/lessons/guion.h"
 #include "puntal/platform/audio.h"
 
@@ -27,6 +29,8 @@ std::optional<int32_t> numeroDePrueba(const char* lineaComandos) {
     if (!n || common::formatDecimal(*n) != numero) return std::nullopt;
     return n;
 }
+
+int32_t Puntal::pantalla() { return lecciones::leerAjusteEntero("General", common::kScreenKey, "1", 1024); }
 
 void Puntal::crear() {
     // The sound device opens while the world is made and the first frame drawn.

@@ -26,6 +26,8 @@ public:
     void crear() override;
     bool puedeTerminar() override;
     void terminar() override;
+    // The screen the adult chose in Tablero ("General" / common::kScreenKey).
+    int32_t pantalla() override;
     virtual ~Puntal();
 
 private:

@@ -2,6 +2,7 @@
 // display mode, the pixel format and GL context, creation, the message queue, painting.
 #include "puntal/platform/window.h"
 
+#include "common/screens.h"
 #include "puntal/platform/audio.h"
 #include "puntal/platform/draw_scale.h"
 #include "puntal/platform/frame_pacing.h"
@@ -25,6 +26,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace window {
 
@@ -37,6 +39,8 @@ struct State {
     GLContext context = nullptr;
     bool letterbox = false;                       // full screen: the picture is scaled into the display
     int32_t pictureWidth = 0, pictureHeight = 0;  // its size (0: none asked for yet)
+    int32_t screen = 1;                           // the number of the screen it goes on (common/screens.h)
+    Rect shared{};  // the part of that screen a mirror shows too (window pixels; 0 wide: all)
     bool repaintPending = false;
     bool quitPosted = false;
     int32_t quitCode = 0;
@@ -128,12 +132,37 @@ void changeDisplayMode(int32_t width, int32_t height) {
     state().pictureHeight = height;
 }
 
+void chooseScreen(int32_t number) { state().screen = number; }
+
 namespace {
 
-// Where a full-screen window is made: over the whole first display, at its own resolution.
+// The chosen screen among `screens` (as the window system lists them), and the part of it a
+// mirror shows too; false when there are none.
+bool chosenScreen(const std::vector<common::Screen>& screens, SDL_Rect& bounds, Rect& shared) {
+    const std::vector<common::Screen> ordered = common::orderScreens(screens);
+    if (ordered.empty()) return false;
+    const common::Screen& on = ordered[common::screenIndex(state().screen, ordered.size())];
+    bounds = {on.x, on.y, on.width, on.height};
+    shared = sharedArea(on, ordered);
+    return true;
+}
+
+// SDL's displays; its first is the primary where the window system has one.
+std::vector<common::Screen> displays() {
+    std::vector<common::Screen> r;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+        const char* name = SDL_GetDisplayName(i);
+        r.push_back({b.x, b.y, b.w, b.h, i == 0, name ? name : ""});
+    }
+    return r;
+}
+
+// Where a full-screen window is made: over the whole chosen display, at its own resolution.
 SDL_Rect fullScreenPlacement(int32_t width, int32_t height) {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(0, &bounds) != 0) return {0, 0, width, height};
+    SDL_Rect bounds{0, 0, width, height};
+    chosenScreen(displays(), bounds, state().shared);
     return bounds;
 }
 
@@ -195,48 +224,48 @@ void followScreenChanges(X11Window x) {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-// The bounds of the primary output (else the first one lit), in root coordinates; the whole
-// root when RandR tells none.
-SDL_Rect primaryOutput(Display* display, int rootWidth, int rootHeight) {
-    SDL_Rect bounds{0, 0, rootWidth, rootHeight};
-    const ::Window root = DefaultRootWindow(display);
-    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
-    if (!resources) return bounds;
-    const RROutput primary = XRRGetOutputPrimary(display, root);
-    bool found = false;
-    for (int pass = 0; pass < 2 && !found; ++pass) {
-        for (int i = 0; i < resources->noutput && !found; ++i) {
-            if (pass == 0 && resources->outputs[i] != primary) continue;
-            XRROutputInfo* output = XRRGetOutputInfo(display, resources, resources->outputs[i]);
-            if (output && output->crtc) {
-                if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, output->crtc)) {
-                    if (crtc->width > 0 && crtc->height > 0) {
-                        bounds = {crtc->x, crtc->y, int(crtc->width), int(crtc->height)};
-                        found = true;
-                    }
-                    XRRFreeCrtcInfo(crtc);
-                }
-            }
-            if (output) XRRFreeOutputInfo(output);
-        }
+// RandR's monitors as they are now (the screens Qt lists too), in root coordinates.
+std::vector<common::Screen> monitors(Display* display) {
+    std::vector<common::Screen> r;
+    int count = 0;
+    XRRMonitorInfo* list = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
+    for (int i = 0; list && i < count; ++i) {
+        const XRRMonitorInfo& m = list[i];
+        char* name = m.name ? XGetAtomName(display, m.name) : nullptr;
+        r.push_back({m.x, m.y, m.width, m.height, m.primary != 0, name ? name : ""});
+        if (name) XFree(name);
     }
-    XRRFreeScreenResources(resources);
-    return bounds;
+    if (list) XRRFreeMonitors(list);
+    return r;
 }
 
-// The root window changed size: the full-display window is placed over the display again
-// (SDL pins such a window's smallest and largest size, so those go first).
-void replace(Handle window, const XEvent& event) {
-    if (event.type != ConfigureNotify ||
-        event.xconfigure.window != DefaultRootWindow(event.xconfigure.display))
-        return;
-    const SDL_Rect b = primaryOutput(event.xconfigure.display, event.xconfigure.width,
-                                     event.xconfigure.height);
+// The full-display window over the chosen monitor as the monitors are now (the whole root when
+// RandR tells none). SDL pins such a window's smallest and largest size, so those go first.
+void placeOverScreen(Handle window, Display* display) {
+    SDL_Rect b;
+    if (!chosenScreen(monitors(display), b, state().shared)) {
+        ::Window root;
+        int x, y;
+        unsigned width, height, border, depth;
+        if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height, &border,
+                          &depth))
+            return;
+        b = {0, 0, int(width), int(height)};
+        state().shared = {};
+    }
     SDL_SetWindowMinimumSize(window, 1, 1);
     SDL_SetWindowMaximumSize(window, b.w, b.h);
     SDL_SetWindowMinimumSize(window, b.w, b.h);
     SDL_SetWindowSize(window, b.w, b.h);
     SDL_SetWindowPosition(window, b.x, b.y);
+}
+
+// The root window changed size (a resolution or the screens' layout changed): the window goes
+// over its screen again.
+void replace(Handle window, const XEvent& event) {
+    if (event.type == ConfigureNotify &&
+        event.xconfigure.window == DefaultRootWindow(event.xconfigure.display))
+        placeOverScreen(window, event.xconfigure.display);
 }
 
 // Before the window is mapped: the launch it belongs to.
@@ -389,6 +418,8 @@ bool create(Instance, int32_t width, int32_t height, bool fullScreen, int32_t sh
     const std::string startupId = takeStartupId();
     const X11Window x = x11Window(w);
     nameLaunch(x, startupId);
+    // On X11 the screens are RandR's monitors, as Tablero numbers them (SDL lists outputs).
+    if (fullScreen && x.display) placeOverScreen(w, x.display);
     if (fullScreen) askForFullScreen(w, x);
     show(w, showCommand);
     if (fullScreen) {
@@ -527,9 +558,24 @@ namespace {
 // The picture at the largest size of its aspect that fits the drawable, centred. The margins
 // take the frame's own clear, i.e. the background colour: only drawing keeps to the viewport.
 void prepareLetterbox(Handle window, State& s) {
-    int width = 0, height = 0;
+    int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    s.picture = fitPicture(width, height, s.pictureWidth, s.pictureHeight);
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    // The part a mirror shows too, in drawable pixels from the lower left, within the drawable.
+    Rect area{0, 0, width, height};
+    if (s.shared.width > 0 && s.shared.height > 0 && windowWidth > 0 && windowHeight > 0) {
+        const double sx = double(width) / windowWidth, sy = double(height) / windowHeight;
+        const int32_t left = std::clamp(int32_t(std::lround(s.shared.x * sx)), 0, width);
+        const int32_t top = std::clamp(int32_t(std::lround(s.shared.y * sy)), 0, height);
+        const int32_t right = std::clamp(int32_t(std::lround((s.shared.x + s.shared.width) * sx)), left,
+                                         width);
+        const int32_t bottom = std::clamp(int32_t(std::lround((s.shared.y + s.shared.height) * sy)), top,
+                                          height);
+        if (right > left && bottom > top) area = {left, height - bottom, right - left, bottom - top};
+    }
+    s.picture = fitPicture(area.width, area.height, s.pictureWidth, s.pictureHeight);
+    s.picture.x += area.x;
+    s.picture.y += area.y;
     glViewport(s.picture.x, s.picture.y, s.picture.width, s.picture.height);
     s.scale.fit(s.pictureHeight, s.picture.height);
 }

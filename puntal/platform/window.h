@@ -5,11 +5,12 @@
 //  - one window class ("CDios", the window's class name on X11) with its procedure, and one
 //    window ("Ruzizo") per process; SDL's video starts with the class, and a display that
 //    could show nothing (SDL's offscreen or dummy driver, not asked for by name) counts as none;
-//  - full screen without a display-mode switch: a borderless window over the first display at
-//    the display's own resolution, the window manager asked (before the window is mapped) to
-//    keep it above panels; the program's picture is scaled into it at its own aspect, centred,
-//    the margins in the frame's clear colour (letterbox.h). Nothing is left to restore however
-//    the process ends;
+//  - full screen without a display-mode switch: a borderless window over the chosen screen
+//    (the primary unless chooseScreen says otherwise) at its own resolution, the window manager
+//    asked (before the window is mapped) to keep it above panels; the program's picture is
+//    scaled into it at its own aspect, centred, the margins in the frame's clear colour
+//    (letterbox.h), and kept to the part a mirroring screen shows too. Nothing is left to
+//    restore however the process ends;
 //  - windowed: framed and resizable, the size given including the frame;
 //  - one double-buffered GL context: 24 colour bits, 32 depth bits (24 where 32 cannot be
 //    had), no alpha, stencil or accumulation, compatibility profile (OpenGL 1.1 calls work), or
@@ -85,8 +86,14 @@ void keepScreenOn(const char* program, const char* reason);
 // nothing is left to restore however the process ends): the picture is scaled to fit it.
 void changeDisplayMode(int32_t width, int32_t height);
 
+// The screen the full-screen window goes on, by the number Tablero shows it under
+// (common/screens.h: 1 the primary, 2 and on the others); a number that names no screen, the
+// primary. On X11 the screens are RandR's monitors, read again when the screen changes, so a
+// window follows its screen's new resolution; elsewhere SDL's displays.
+void chooseScreen(int32_t number);
+
 // Creates the window "Ruzizo", sends it Create, shows it with `showCommand` and paints it
-// once. Full screen: borderless over the whole display at the display's own resolution; each
+// once. Full screen: borderless over the whole chosen screen at its own resolution; each
 // frame draws its picture (the changeDisplayMode size, else width x height) at the largest size
 // of the same aspect that fits, centred, so pixels stay square; the margins show the frame's
 // clear colour. Windowed: framed and resizable, width x height at (0, 0) frame included.

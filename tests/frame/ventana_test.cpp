@@ -517,6 +517,105 @@ TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
     p.wait(10s);
 }
 
+// The part of `image` from (left, top), `width` x `height`.
+testsupport::Image crop(const testsupport::Image& image, int left, int top, int width, int height) {
+    testsupport::Image part{width, height, {}};
+    for (int y = top; y < top + height; ++y)
+        part.rgb.insert(part.rgb.end(), image.at(left, y), image.at(left + width, y));
+    return part;
+}
+
+// A desktop of two outputs (Xorg's dummy driver): DUMMY0, the primary, and DUMMY1 to its right.
+// The card goes on the screen "Pantalla" names, whole, and leaves the other as it was; when its
+// output's resolution changes mid-card the card follows it; on an output mirrored at a lower
+// resolution the card is whole on both.
+TEST(FullScreen, TheCardGoesOnTheChosenOutputOnlyFollowsItsResolutionAndIsWholeOnAMirror) {
+    OwnDisplay display("1280x1024", OwnDisplay::DummyOutputs{});
+    ASSERT_TRUE(display.running()) << "Xorg with the dummy driver did not start (xserver-xorg-video-dummy)";
+    ProcessOptions o = display.options();
+    const auto xrandr = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "/usr/bin/xrandr");
+        ProcessResult r = runProcess(args, o);
+        EXPECT_EQ(r.status, 0) << r.err;
+    };
+    for (const char* mode : {"1024x768", "800x600"}) xrandr({"--addmode", "DUMMY1", mode});
+    xrandr({"--output", "DUMMY0", "--mode", "1280x1024", "--primary"});
+    xrandr({"--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"});
+    const testsupport::Image desktop = testsupport::screenshot(display.name());
+    ASSERT_EQ(desktop.width, 2304);
+
+    struct Output {
+        const char* name;
+        int x, width, height;
+    };
+    const Output outputs[] = {{"DUMMY0", 0, 1280, 1024}, {"DUMMY1", 1280, 1024, 768}};
+    struct Case {
+        const char* settings;  // in "General"
+        const char* mirror;    // DUMMY1 mirrors DUMMY0 at this mode, or nothing
+        size_t on;             // the output the card goes on
+        const char* change;    // its mode changed mid-card to this, or nothing
+    } cases[] = {
+        {"", nullptr, 0, "1024x768"},
+        {"Pantalla=2\n", nullptr, 1, "800x600"},
+        {"Pantalla=3\n", nullptr, 0, nullptr},  // no third screen: the primary
+        {"", "1024x768", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + (c.mirror ? " mirrored" : ""));
+        if (c.mirror) xrandr({"--output", "DUMMY1", "--mode", c.mirror, "--same-as", "DUMMY0"});
+        testsupport::TempDir dir;
+        testsupport::writeFile(dir / "Tablero.ini", std::string("[General]\nTiempoBit=100\n") + c.settings +
+                                                        "[Lecciones]\nLeccion1=40\n");
+        ProcessOptions po = o;
+        po.cwd = dir.path();
+        po.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+        Process p({builtProgram("Puntal")}, po);
+        ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
+        const std::string id = testsupport::findWindow(display.name(), "Ruzizo");
+        ASSERT_FALSE(id.empty());
+        Output on = outputs[c.on];
+        const std::string geometry = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
+        EXPECT_NE(geometry.find("Position: " + std::to_string(on.x) + ",0"), std::string::npos) << geometry;
+        testsupport::Image shot = testsupport::screenshot(display.name());
+        if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
+            testsupport::savePng(shot,
+                                 std::string(save) + "-two-outputs-" + std::to_string(&c - cases) + ".png");
+        if (c.mirror) {
+            // DUMMY1 shows the top left 1024 x 768 of DUMMY0: the whole card is there.
+            expectBallsWholeAndRound(crop(shot, 0, 0, 1024, 768), 1024, 768, 40);
+        } else {
+            expectBallsWholeAndRound(crop(shot, on.x, 0, on.width, on.height), on.width, on.height, 40);
+            const Output& other = outputs[1 - c.on];
+            EXPECT_EQ(crop(shot, other.x, 0, other.width, other.height).rgb,
+                      crop(desktop, other.x, 0, other.width, other.height).rgb)
+                << other.name << " changed";
+        }
+        if (c.change) {
+            xrandr({"--output", on.name, "--mode", c.change});
+            const std::string size = c.change;
+            on.width = std::stoi(size.substr(0, size.find('x')));
+            on.height = std::stoi(size.substr(size.find('x') + 1));
+            const auto until = std::chrono::steady_clock::now() + 10s;
+            std::string now;
+            while (now.find("Geometry: " + size) == std::string::npos &&
+                   std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(50ms);
+                now = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
+            }
+            EXPECT_NE(now.find("Position: " + std::to_string(on.x) + ",0"), std::string::npos) << now;
+            ASSERT_NE(now.find("Geometry: " + size), std::string::npos) << now;
+            ASSERT_TRUE(
+                waitForSteps(p, dir / "frames.log", testsupport::stepsShown(dir / "frames.log") + 10));
+            shot = testsupport::screenshot(display.name());
+            expectBallsWholeAndRound(crop(shot, on.x, 0, on.width, on.height), on.width, on.height, 40);
+            xrandr(
+                {"--output", on.name, "--mode", on.name == std::string("DUMMY0") ? "1280x1024" : "1024x768"});
+        }
+        p.kill(SIGKILL);
+        p.wait(10s);
+    }
+}
+
 // On a Wayland output of scale 2 the full-screen picture is drawn at the output's own pixels
 // (2048 x 1536 for 1024 x 768 of the desktop's units), not drawn small and enlarged by the
 // compositor. A weston of the test's own, nested in its own virtual display.
