@@ -34,6 +34,28 @@ TEST(Letterbox, FitsThePictureCentredAtItsOwnAspect) {
         EXPECT_EQ(window::fitPicture(c.width, c.height, 1024, 768), c.expected) << c.width << "x" << c.height;
 }
 
+TEST(Letterbox, OnAMirrorThePictureKeepsToThePartBothScreensShow) {
+    const common::Screen main{0, 0, 1920, 1080, true, "main"};
+    const common::Screen tv{0, 0, 1024, 768, false, "tv"};
+    const common::Screen beside{1920, 0, 1280, 1024, false, "beside"};
+    struct Case {
+        const char* what;
+        common::Screen on;
+        std::vector<common::Screen> screens;
+        window::Rect expected;
+    } cases[] = {
+        {"alone", main, {main}, {0, 0, 1920, 1080}},
+        {"side by side", main, {main, beside}, {0, 0, 1920, 1080}},
+        {"mirrored at a lower resolution", main, {main, tv, beside}, {0, 0, 1024, 768}},
+        {"the mirror itself", tv, {main, tv}, {0, 0, 1024, 768}},
+        {"a screen partly over it",
+         beside,
+         {main, beside, {2000, 100, 2000, 2000, false, "x"}},
+         {80, 100, 1200, 924}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(window::sharedArea(c.on, c.screens), c.expected) << c.what;
+}
+
 // One frame as the window layer makes it: begun at `begin` (ms from the first frame), it runs
 // the steps the pacer gives (or `run` of them, when not negative: a step that asks to be seen
 // ends a catch-up early), is presented at its deadline or, when that has passed, at once.
