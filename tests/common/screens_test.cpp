@@ -22,7 +22,8 @@ TEST(Screens, ThePrimaryComesFirstThenTheOthersByTheirCornerLeftToRightThenTopTo
                                      {0, 1024, 1280, 1024, false, "below"},
                                      {0, 0, 1280, 1024, true, "main"},
                                      {-1024, 0, 1024, 768, false, "left"}};
-    EXPECT_EQ(names(common::orderScreens(listed)), (std::vector<std::string>{"main", "left", "below", "right"}));
+    EXPECT_EQ(names(common::orderScreens(listed)),
+              (std::vector<std::string>{"main", "left", "below", "right"}));
 }
 
 TEST(Screens, WithNoPrimaryTheFirstListedIsTakenForIt) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -553,12 +554,16 @@ TEST(FullScreen, TheCardGoesOnTheChosenOutputOnlyFollowsItsResolutionAndIsWholeO
         const char* settings;  // in "General"
         const char* mirror;    // DUMMY1 mirrors DUMMY0 at this mode, or nothing
         size_t on;             // the output the card goes on
-        const char* change;    // its mode changed mid-card to this, or nothing
+        const char* change;    // mid-card, this output's mode (the mirror's, when it mirrors), or nothing
     } cases[] = {
         {"", nullptr, 0, "1024x768"},
         {"Pantalla=2\n", nullptr, 1, "800x600"},
         {"Pantalla=3\n", nullptr, 0, nullptr},  // no third screen: the primary
-        {"", "1024x768", 0, nullptr},
+        {"", "1024x768", 0, "800x600"},         // the root keeps its size when the mirror's mode changes
+    };
+    const auto sizeOf = [](const std::string& mode) {
+        return std::pair{std::stoi(mode.substr(0, mode.find('x'))),
+                         std::stoi(mode.substr(mode.find('x') + 1))};
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.settings) + (c.mirror ? " mirrored" : ""));
@@ -580,36 +585,38 @@ TEST(FullScreen, TheCardGoesOnTheChosenOutputOnlyFollowsItsResolutionAndIsWholeO
         if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
             testsupport::savePng(shot,
                                  std::string(save) + "-two-outputs-" + std::to_string(&c - cases) + ".png");
-        if (c.mirror) {
-            // DUMMY1 shows the top left 1024 x 768 of DUMMY0: the whole card is there.
-            expectBallsWholeAndRound(crop(shot, 0, 0, 1024, 768), 1024, 768, 40);
-        } else {
-            expectBallsWholeAndRound(crop(shot, on.x, 0, on.width, on.height), on.width, on.height, 40);
+        // Where the whole card must be seen: on a mirror, the top left part DUMMY1 shows.
+        auto [width, height] = c.mirror ? sizeOf(c.mirror) : std::pair{on.width, on.height};
+        expectBallsWholeAndRound(crop(shot, on.x, 0, width, height), width, height, 40);
+        if (!c.mirror) {
             const Output& other = outputs[1 - c.on];
             EXPECT_EQ(crop(shot, other.x, 0, other.width, other.height).rgb,
                       crop(desktop, other.x, 0, other.width, other.height).rgb)
                 << other.name << " changed";
         }
         if (c.change) {
-            xrandr({"--output", on.name, "--mode", c.change});
-            const std::string size = c.change;
-            on.width = std::stoi(size.substr(0, size.find('x')));
-            on.height = std::stoi(size.substr(size.find('x') + 1));
-            const auto until = std::chrono::steady_clock::now() + 10s;
-            std::string now;
-            while (now.find("Geometry: " + size) == std::string::npos &&
-                   std::chrono::steady_clock::now() < until) {
-                std::this_thread::sleep_for(50ms);
-                now = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
+            xrandr({"--output", c.mirror ? "DUMMY1" : on.name, "--mode", c.change});
+            std::tie(width, height) = sizeOf(c.change);
+            if (!c.mirror) {
+                // The window follows its output.
+                const std::string size = c.change;
+                const auto until = std::chrono::steady_clock::now() + 10s;
+                std::string now;
+                while (now.find("Geometry: " + size) == std::string::npos &&
+                       std::chrono::steady_clock::now() < until) {
+                    std::this_thread::sleep_for(50ms);
+                    now = testsupport::xdotool(display.name(), {"getwindowgeometry", id}).out;
+                }
+                EXPECT_NE(now.find("Position: " + std::to_string(on.x) + ",0"), std::string::npos) << now;
+                ASSERT_NE(now.find("Geometry: " + size), std::string::npos) << now;
             }
-            EXPECT_NE(now.find("Position: " + std::to_string(on.x) + ",0"), std::string::npos) << now;
-            ASSERT_NE(now.find("Geometry: " + size), std::string::npos) << now;
             ASSERT_TRUE(
                 waitForSteps(p, dir / "frames.log", testsupport::stepsShown(dir / "frames.log") + 10));
             shot = testsupport::screenshot(display.name());
-            expectBallsWholeAndRound(crop(shot, on.x, 0, on.width, on.height), on.width, on.height, 40);
-            xrandr(
-                {"--output", on.name, "--mode", on.name == std::string("DUMMY0") ? "1280x1024" : "1024x768"});
+            expectBallsWholeAndRound(crop(shot, on.x, 0, width, height), width, height, 40);
+            if (!c.mirror)
+                xrandr({"--output", on.name, "--mode",
+                        std::to_string(on.width) + "x" + std::to_string(on.height)});
         }
         p.kill(SIGKILL);
         p.wait(10s);
