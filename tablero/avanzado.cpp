@@ -16,6 +16,7 @@
 
 #include "common/lesson_content.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -159,6 +160,23 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
                                         pasesPorLeccion_->geometry().bottom() + u.y(2), u.x(155), u.y(10));
     vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", linea_->x(), m_lista->y(), linea_->width(),
                                          4 * fontMetrics().lineSpacing());
+    // The screen the lesson is shown on, in a row of its own under the time's line. Every letter
+    // of its label is another control's access key: Tab reaches it.
+    {
+        const int y = notaTiempo_->geometry().bottom() + 1 + 3;
+        abrirFila(this, y, u.y(16));
+        pantalla_ = new QComboBox(this);
+        pantalla_->setObjectName(QStringLiteral("pantalla"));
+        pantalla_->addItems(entradasPantalla(common::orderScreens(pantallasDelEscritorio())));
+        // As wide as its longest entry (a screen's name and size), within the group.
+        pantalla_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        const int x = u.x(58);
+        pantalla_->setGeometry(x, y, std::min(pantalla_->sizeHint().width(), u.x(233) - x), u.y(12));
+        pantalla_->setAccessibleName(tr("Pantalla:"));
+        crearEtiqueta(this, u, tr("Pantalla:"), 0, 0, 0, 0)
+            ->setGeometry(u.x(14), y + u.y(2), u.x(42), u.y(10));
+        setTabOrder(pasesPorLeccion_, pantalla_);
+    }
     // The try-out's number in a row of its own under "Probar", named by its label.
     {
         const QRect boton = probar->geometry();
@@ -246,6 +264,7 @@ QStringList Avanzado::estado() {
                                           : QString()};
     for (int fila = 0; fila < m_lista->count(); ++fila)
         r << (fila == m_filaEditada ? linea_->text() : m_lista->item(fila)->text());
+    r << QString::number(pantalla_->currentIndex());
     return r;
 }
 
@@ -281,6 +300,8 @@ void Avanzado::leerConfiguracion() {
     ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
     ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
     ajustes.numero("General", "LeccionActual", "1", m_leccionActual);
+    pantallaAlAbrir_ = leerPantalla(ajustes, pantalla_->count());
+    pantalla_->setCurrentIndex(pantallaAlAbrir_.entrada);
 
     const QSignalBlocker silencio(m_lista);
     m_lista->clear();
@@ -352,6 +373,7 @@ std::vector<ValorEditado> Avanzado::valoresEditados() const {
         }
     }
     r.push_back(general(3, decimal(m_pasesPorLeccion)));
+    r.push_back(pantallaElegida(pantallaAlAbrir_, pantalla_->currentIndex()));
     return r;
 }
 

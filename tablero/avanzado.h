@@ -11,7 +11,9 @@
 #include "tablero/cambios.h"
 #include "tablero/espera_programa.h"
 #include "tablero/intercambio.h"
+#include "tablero/pantallas.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -146,4 +148,7 @@ private:
     QPushButton* planDeInicio_ = nullptr;  // only while the plan is empty
     QPushButton* subir_ = nullptr;
     QPushButton* bajar_ = nullptr;
+    // The screen the lesson is shown on (tablero/pantallas.h), and the choice as it opened.
+    QComboBox* pantalla_ = nullptr;
+    tablero::PantallaAlAbrir pantallaAlAbrir_;
 };

@@ -103,6 +103,10 @@ Remove it?</translation>
         <translation>&amp;Passes per lesson:</translation>
     </message>
     <message>
+        <source>Pantalla:</source>
+        <translation>Screen:</translation>
+    </message>
+    <message>
         <source>Lista de lecciones</source>
         <translation>List of lessons</translation>
     </message>
@@ -421,6 +425,13 @@ Start anyway?</translation>
     <message>
         <source>escriba un número entero entre %1 y %2.</source>
         <translation>please type a whole number from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Pantallas</name>
+    <message>
+        <source>principal</source>
+        <translation>primary</translation>
     </message>
 </context>
 <context>

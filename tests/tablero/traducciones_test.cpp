@@ -116,6 +116,7 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                                             "No.:",
                                             "Time per card (tenths of a second):",
                                             "Passes per lesson:",
+                                            "Screen:",
                                             "List of lessons",
                                             "General",
                                             "4 s per card",
