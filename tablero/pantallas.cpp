@@ -33,8 +33,9 @@ QStringList entradasPantalla(const std::vector<common::Screen>& ordenadas) {
             continue;
         }
         const QString tamano = QStringLiteral("%1 × %2").arg(s.width).arg(s.height);
-        r << (s.name.empty() ? QStringLiteral("%1 (%2)").arg(i + 1).arg(tamano)
-                             : QStringLiteral("%1 (%2, %3)").arg(i + 1).arg(QString::fromStdString(s.name), tamano));
+        r << (s.name.empty()
+                  ? QStringLiteral("%1 (%2)").arg(i + 1).arg(tamano)
+                  : QStringLiteral("%1 (%2, %3)").arg(i + 1).arg(QString::fromStdString(s.name), tamano));
     }
     if (r.isEmpty()) r << QCoreApplication::translate("Pantallas", "principal");
     return r;

@@ -9,7 +9,8 @@ using namespace tablero;
 
 void asegurarAplicacion() {
     static QApplication* aplicacion = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen, with the options a test program may have given it (its screens).
+        if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char nombre[] = "tablero_test";
         static char* argv[] = {nombre, nullptr};

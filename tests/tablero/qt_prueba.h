@@ -16,7 +16,8 @@ inline void PrintTo(const QString& texto, std::ostream* salida) {
     *salida << '"' << texto.toStdString() << '"';
 }
 
-// The one QApplication of the test program, always on the offscreen platform.
+// The one QApplication of the test program, always on the offscreen platform (with the
+// options in QT_QPA_PLATFORM when it names that platform with some).
 void asegurarAplicacion();
 
 // Collects the failure messages instead of showing them, for its lifetime.
