@@ -45,9 +45,8 @@ TEST(Pantallas, TheEntriesAreThePrimaryThenTheOthersByNumberNameAndSize) {
     ASSERT_EQ(QGuiApplication::screens().size(), 3);
     EXPECT_EQ(QGuiApplication::screens().at(1)->name(), "hdmi");
     const std::vector<common::Screen> pantallas = common::orderScreens(pantallasDelEscritorio());
-    EXPECT_EQ(entradasPantalla(pantallas),
-              QStringList({"principal", QString::fromUtf8("2 (vga, 1024 × 768)"),
-                           QString::fromUtf8("3 (hdmi, 1920 × 1080)")}));
+    EXPECT_EQ(entradasPantalla(pantallas), QStringList({"principal", QString::fromUtf8("2 (vga, 1024 × 768)"),
+                                                        QString::fromUtf8("3 (hdmi, 1920 × 1080)")}));
     {
         const Traducciones ingles({"en-GB"});
         EXPECT_EQ(entradasPantalla(pantallas).first(), "primary");

@@ -300,10 +300,12 @@ TEST_F(TableroPrograma, AParentMakesAPlanOfThreeLessonsAndRunsTheFirstWithTheRea
     iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}});
 
     pulsar("Tablero", {"alt+a"});  // "Avanzado..." by its access key
-    // A card a second, two passes, then lessons 1,2 / 3 / 4: the line (after the language and
-    // "Voz…"), then "Añadir lección" (after the list and the starter plan an empty plan offers).
+    // A card a second, two passes, then lessons 1,2 / 3 / 4: the line (after the screen, the
+    // language and "Voz…"), then "Añadir lección" (after the list and the starter plan an empty
+    // plan offers).
     const std::string avanzado = "Configuraci.*n avanzada\\.\\.\\.";
-    pulsar(avanzado, {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "Tab", "Tab", "1", "comma", "2"});
+    pulsar(avanzado,
+           {"ctrl+a", "1", "0", "Tab", "ctrl+a", "2", "Tab", "Tab", "Tab", "Tab", "1", "comma", "2"});
     for (const char* leccion : {"3", "4"}) pulsar(avanzado, {"Tab", "Tab", "Tab", "space", leccion}, false);
     pulsar(avanzado, {"Return"}, false);  // "Guardar"
     // The language was left alone: the file, which had none, gets none.
