@@ -138,7 +138,9 @@ TEST_F(DiarioTablero, TheDialogDrawsEachDayAndListsTheLatestLessonsFirst) {
         EXPECT_EQ(completas > 0, completasEl(atras) > 0);
         EXPECT_EQ(interrumpidas > 0, interrumpidasEl(atras) > 0);
         // Bars of one lesson are as tall as each other.
-        if (completasEl(atras) && interrumpidasEl(atras)) EXPECT_NEAR(completas, interrumpidas, 1);
+        if (completasEl(atras) && interrumpidasEl(atras)) {
+            EXPECT_NEAR(completas, interrumpidas, 1);
+        }
     }
 }
 
