@@ -24,9 +24,10 @@ using testsupport::TempDir;
 using testsupport::writeFile;
 namespace fs = std::filesystem;
 
-// Today's lesson: five cards of 3 s, long enough to be ended by Escape midway.
-const std::string kPlan = "[General]\nLecciones=3\nLeccionActual=1\nPaseActual=1\nPasesPorLeccion=2\n"
-                          "TiempoBit=30\n[Lecciones]\nLeccion1=1,2,3,4,5\nLeccion2=6\nLeccion3=7\n";
+// Today's lesson: five cards of 4 s, long enough to be ended by Escape midway.
+const std::string kPlan =
+    "[General]\nLecciones=3\nLeccionActual=1\nPaseActual=1\nPasesPorLeccion=2\n"
+    "TiempoBit=40\n[Lecciones]\nLeccion1=1,2,3,4,5\nLeccion2=6\nLeccion3=7\n";
 const char* const kAvanzado = "Configuraci.*n avanzada\\.\\.\\.";
 const char* const kTarjeta = "Ruzizo";  // the lesson window's title
 
@@ -42,7 +43,8 @@ bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds l
 class GestorVentanas : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* programa : {"/usr/bin/openbox", "/usr/bin/Xvfb", "/usr/bin/xdotool", "/usr/bin/xprop"})
+        for (const char* programa :
+             {"/usr/bin/openbox", "/usr/bin/Xvfb", "/usr/bin/xdotool", "/usr/bin/xprop"})
             if (!fs::exists(programa))
                 GTEST_SKIP() << programa << " is not installed (tools/install-deps installs it)";
     }
@@ -57,7 +59,8 @@ protected:
         opciones_.cwd = dir.path();
         // The window manager's settings are its defaults; Tablero speaks Spanish.
         opciones_.env["XDG_CONFIG_HOME"] = (dir / "config").string();
-        opciones_.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        opciones_.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE",
+                              "LC_ALL",          "LC_MESSAGES",     "LANG"};
         gestor_ = std::make_unique<Process>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"},
                                             opciones_);
         ASSERT_TRUE(esperarHasta([&] { return !lista("_NET_SUPPORTING_WM_CHECK").empty(); }))
@@ -99,8 +102,8 @@ protected:
     // Starts one more Tablero on the folder; its dialog's window, once it has the keyboard.
     std::string abrirTablero() {
         std::vector<std::string> conocidas = ventanas("Tablero");
-        tableros_.push_back(std::make_unique<Process>(std::vector<std::string>{builtProgram("Tablero").string()},
-                                                      opciones_));
+        tableros_.push_back(
+            std::make_unique<Process>(std::vector<std::string>{builtProgram("Tablero").string()}, opciones_));
         const std::string dialogo = nuevaVentana("Tablero", conocidas);
         EXPECT_FALSE(dialogo.empty()) << tableros_.back()->wait(1s).err;
         EXPECT_TRUE(esperarActiva(dialogo)) << "the new dialog did not get the keyboard";
@@ -112,14 +115,16 @@ protected:
     // Once the lesson window has the keyboard (and after `durante`), for `vigilancia`: it keeps
     // the keyboard and is above every other window, each look; then Escape ends it and nothing
     // was written.
-    void vigilarLeccionYTerminarla(const std::function<void()>& durante, std::chrono::milliseconds vigilancia = 2s) {
+    void vigilarLeccionYTerminarla(const std::function<void()>& durante,
+                                   std::chrono::milliseconds vigilancia = 3s) {
         const std::string tarjeta = testsupport::findWindow(pantalla_->name(), kTarjeta);
         ASSERT_FALSE(tarjeta.empty()) << "the lesson did not start";
-        ASSERT_TRUE(esperarActiva(tarjeta)) << "the lesson window never got the keyboard; active: " << activa();
+        ASSERT_TRUE(esperarActiva(tarjeta))
+            << "the lesson window never got the keyboard; active: " << activa();
         durante();
         int miradas = 0;
-        for (const auto fin = std::chrono::steady_clock::now() + vigilancia; std::chrono::steady_clock::now() < fin;
-             ++miradas) {
+        for (const auto fin = std::chrono::steady_clock::now() + vigilancia;
+             std::chrono::steady_clock::now() < fin; ++miradas) {
             const std::vector<std::string> pila = lista("_NET_CLIENT_LIST_STACKING");
             const std::string enFoco = activa();
             ASSERT_EQ(enFoco, tarjeta) << "look " << miradas << ": the keyboard went elsewhere";
@@ -129,7 +134,8 @@ protected:
         }
         EXPECT_GE(miradas, 5);
         ASSERT_TRUE(pulsar("Escape"));
-        EXPECT_TRUE(esperarHasta([&] { return testsupport::findWindow(pantalla_->name(), kTarjeta, 0s).empty(); }))
+        EXPECT_TRUE(esperarHasta(
+            [&] { return testsupport::findWindow(pantalla_->name(), kTarjeta, 0s).empty(); }, 5s))
             << "Escape did not end the lesson";
         EXPECT_EQ(readFile(dir / "Tablero.ini"), kPlan) << "the lesson was not cut short";
     }
@@ -137,7 +143,8 @@ protected:
     // `dialogo` has the keyboard again and takes keys: the lesson field by its access key,
     // today's lesson typed over (a write of the file).
     void comprobarQueTomaTeclas(const std::string& dialogo) {
-        EXPECT_TRUE(esperarActiva(dialogo)) << "the dialog did not take the keyboard back; active: " << activa();
+        EXPECT_TRUE(esperarActiva(dialogo))
+            << "the dialog did not take the keyboard back; active: " << activa();
         for (const char* tecla : {"alt+l", "ctrl+a", "2"}) ASSERT_TRUE(pulsar(tecla));
         std::string esperado = kPlan;
         esperado.replace(esperado.find("LeccionActual=1"), 15, "LeccionActual=2");
@@ -185,7 +192,8 @@ TEST_F(GestorVentanas, TheLessonKeepsTheKeyboardAndStaysOnTopUntilEscapeThenTabl
             ASSERT_FALSE(avanzado.empty());
             ASSERT_TRUE(esperarActiva(avanzado)) << "Advanced did not get the keyboard";
             ASSERT_TRUE(pulsar("Escape"));
-            ASSERT_TRUE(esperarHasta([&] { return ventanas(kAvanzado).empty(); })) << "Escape left Advanced open";
+            ASSERT_TRUE(esperarHasta([&] { return ventanas(kAvanzado).empty(); }))
+                << "Escape left Advanced open";
             ASSERT_TRUE(esperarActiva(desde)) << "back from Advanced, the dialog has not the keyboard";
             ASSERT_TRUE(pulsar("Return"));
         } else {
@@ -217,11 +225,11 @@ TEST_F(GestorVentanas, AfterAQuestionInAdvancedItsKeysStillReachIt) {
     ASSERT_TRUE(esperarActiva(pregunta)) << "the question has not the keyboard";
     ASSERT_TRUE(pulsar("alt+s"));  // "Sí"
     ASSERT_TRUE(esperarHasta([&] { return ventanas("Tablero").size() == 1; })) << "the question stayed";
-    EXPECT_TRUE(esperarActiva(avanzado)) << "after the question, the keyboard is not in Advanced; active: "
-                                         << activa();
+    EXPECT_TRUE(esperarActiva(avanzado))
+        << "after the question, the keyboard is not in Advanced; active: " << activa();
     ASSERT_TRUE(pulsar("alt+g"));  // "Guardar"
-    EXPECT_TRUE(esperarHasta([&] { return readFile(dir / "Tablero.ini").find("Lecciones=2\n") != std::string::npos; },
-                             10s))
+    EXPECT_TRUE(esperarHasta(
+        [&] { return readFile(dir / "Tablero.ini").find("Lecciones=2\n") != std::string::npos; }, 10s))
         << readFile(dir / "Tablero.ini");
     EXPECT_TRUE(esperarHasta([&] { return ventanas(kAvanzado).empty(); }));
     EXPECT_TRUE(esperarActiva(dialogo));
