@@ -137,17 +137,21 @@ protected:
         EXPECT_TRUE(esperarHasta(
             [&] { return testsupport::findWindow(pantalla_->name(), kTarjeta, 0s).empty(); }, 5s))
             << "Escape did not end the lesson";
+        // The window goes before the program ends; till then Tablero still refuses keys.
+        EXPECT_TRUE(esperarHasta([&] {
+            return std::none_of(tableros_.begin(), tableros_.end(),
+                                [](const auto& t) { return testsupport::hasChildren(t->pid()); });
+        }));
         EXPECT_EQ(readFile(dir / "Tablero.ini"), kPlan) << "the lesson was not cut short";
     }
 
-    // `dialogo` has the keyboard again and takes keys: the lesson field by its access key,
-    // today's lesson typed over (a write of the file).
-    void comprobarQueTomaTeclas(const std::string& dialogo) {
-        EXPECT_TRUE(esperarActiva(dialogo))
-            << "the dialog did not take the keyboard back; active: " << activa();
-        for (const char* tecla : {"alt+l", "ctrl+a", "2"}) ASSERT_TRUE(pulsar(tecla));
+    // `dialogo` has the keyboard and takes keys: the lesson field by its access key, today's
+    // lesson typed over with `leccion` (a write of the file).
+    void comprobarQueTomaTeclas(const std::string& dialogo, const char* leccion = "2") {
+        EXPECT_TRUE(esperarActiva(dialogo)) << "the dialog has not the keyboard; active: " << activa();
+        for (const char* tecla : {"alt+l", "ctrl+a", leccion}) ASSERT_TRUE(pulsar(tecla));
         std::string esperado = kPlan;
-        esperado.replace(esperado.find("LeccionActual=1"), 15, "LeccionActual=2");
+        esperado.replace(esperado.find("LeccionActual=1"), 15, std::string("LeccionActual=") + leccion);
         EXPECT_TRUE(esperarHasta([&] { return readFile(dir / "Tablero.ini") == esperado; }, 10s))
             << readFile(dir / "Tablero.ini");
     }
@@ -207,6 +211,12 @@ TEST_F(GestorVentanas, TheLessonKeepsTheKeyboardAndStaysOnTopUntilEscapeThenTabl
         });
         ASSERT_FALSE(HasFatalFailure());
         comprobarQueTomaTeclas(desde);
+        if (c.otroDurante) {
+            // The one opened meanwhile works as any, once the adult picks it.
+            const std::string otro = nuevaVentana("Tablero", dialogos);
+            ASSERT_TRUE(testsupport::xdotool(pantalla_->name(), {"windowactivate", otro}).ok);
+            comprobarQueTomaTeclas(otro, "3");
+        }
     }
 }
 
