@@ -24,10 +24,10 @@ using testsupport::TempDir;
 using testsupport::writeFile;
 namespace fs = std::filesystem;
 
-// Today's lesson: five cards of 4 s, long enough to be ended by Escape midway.
+// Today's lesson: five cards of 10 s, so that only Escape ends a card or the lesson in time.
 const std::string kPlan =
     "[General]\nLecciones=3\nLeccionActual=1\nPaseActual=1\nPasesPorLeccion=2\n"
-    "TiempoBit=40\n[Lecciones]\nLeccion1=1,2,3,4,5\nLeccion2=6\nLeccion3=7\n";
+    "TiempoBit=100\n[Lecciones]\nLeccion1=1,2,3,4,5\nLeccion2=6\nLeccion3=7\n";
 const char* const kAvanzado = "Configuraci.*n avanzada\\.\\.\\.";
 const char* const kTarjeta = "Ruzizo";  // the lesson window's title
 
@@ -241,6 +241,25 @@ TEST_F(GestorVentanas, AfterAQuestionInAdvancedItsKeysStillReachIt) {
     EXPECT_TRUE(esperarHasta(
         [&] { return readFile(dir / "Tablero.ini").find("Lecciones=2\n") != std::string::npos; }, 10s))
         << readFile(dir / "Tablero.ini");
+    EXPECT_TRUE(esperarHasta([&] { return ventanas(kAvanzado).empty(); }));
+    EXPECT_TRUE(esperarActiva(dialogo));
+}
+
+// Advanced's try-out ("Probar", one card of today's lesson) is Puntal too: its card has the
+// keyboard and is above Advanced; Escape ends it, and the keyboard is back in Advanced.
+TEST_F(GestorVentanas, TheTryOutFromAdvancedHasTheKeyboardAndEscapeEndsIt) {
+    abrirEscritorio();
+    const std::string dialogo = abrirTablero();
+    ASSERT_TRUE(pulsar("alt+a"));
+    const std::string avanzado = nuevaVentana(kAvanzado);
+    ASSERT_FALSE(avanzado.empty());
+    ASSERT_TRUE(esperarActiva(avanzado));
+    ASSERT_TRUE(pulsar("alt+r"));  // "Probar"
+    vigilarLeccionYTerminarla([] {}, 1s);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(esperarActiva(avanzado))
+        << "after the try-out, the keyboard is not in Advanced; active: " << activa();
+    ASSERT_TRUE(pulsar("Escape"));  // nothing changed: it closes without a question
     EXPECT_TRUE(esperarHasta([&] { return ventanas(kAvanzado).empty(); }));
     EXPECT_TRUE(esperarActiva(dialogo));
 }
