@@ -31,7 +31,8 @@ const std::string kPlan =
 const char* const kAvanzado = "Configuraci.*n avanzada\\.\\.\\.";
 const char* const kTarjeta = "Ruzizo";  // the lesson window's title
 
-bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 20s) {
+// Generous: on a busy machine a program can take many seconds to show its window.
+bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 60s) {
     const auto fin = std::chrono::steady_clock::now() + limite;
     while (!condicion()) {
         if (std::chrono::steady_clock::now() > fin) return false;
@@ -113,18 +114,18 @@ protected:
     bool pulsar(const std::string& tecla) { return testsupport::pressKey(pantalla_->name(), tecla); }
 
     // Once the lesson window has the keyboard (and after `durante`), for `vigilancia`: it keeps
-    // the keyboard and is above every other window, each look; then Escape ends it and nothing
-    // was written.
+    // the keyboard and is above every other window, each look (every 100 ms or so); then Escape ends it and
+    // nothing was written.
     void vigilarLeccionYTerminarla(const std::function<void()>& durante,
                                    std::chrono::milliseconds vigilancia = 3s) {
-        const std::string tarjeta = testsupport::findWindow(pantalla_->name(), kTarjeta);
+        const std::string tarjeta = testsupport::findWindow(pantalla_->name(), kTarjeta, 60s);
         ASSERT_FALSE(tarjeta.empty()) << "the lesson did not start";
         ASSERT_TRUE(esperarActiva(tarjeta))
             << "the lesson window never got the keyboard; active: " << activa();
         durante();
-        int miradas = 0;
-        for (const auto fin = std::chrono::steady_clock::now() + vigilancia;
-             std::chrono::steady_clock::now() < fin; ++miradas) {
+        // At least five looks, however slow each is on a busy machine.
+        const auto fin = std::chrono::steady_clock::now() + vigilancia;
+        for (int miradas = 0; miradas < 5 || std::chrono::steady_clock::now() < fin; ++miradas) {
             const std::vector<std::string> pila = lista("_NET_CLIENT_LIST_STACKING");
             const std::string enFoco = activa();
             ASSERT_EQ(enFoco, tarjeta) << "look " << miradas << ": the keyboard went elsewhere";
@@ -132,7 +133,6 @@ protected:
             ASSERT_EQ(pila.back(), tarjeta) << "look " << miradas << ": a window came above the lesson";
             std::this_thread::sleep_for(100ms);
         }
-        EXPECT_GE(miradas, 5);
         ASSERT_TRUE(pulsar("Escape"));
         EXPECT_TRUE(esperarHasta(
             [&] { return testsupport::findWindow(pantalla_->name(), kTarjeta, 0s).empty(); }, 5s))
