@@ -34,12 +34,11 @@ std::string Activacion::entornoDeArranque() {
 
 namespace {
 
-// The value of `ventana`'s property `propiedad` of type `tipo` (at most 64 bytes); empty when
-// it has none (or the window is gone).
-std::string propiedad(xcb_connection_t* x, xcb_window_t ventana, xcb_atom_t propiedad, xcb_atom_t tipo) {
+// The value of `ventana`'s property `cual` of type `tipo` (at most 64 bytes); empty when it has
+// none (or the window is gone).
+std::string propiedad(xcb_connection_t* x, xcb_window_t ventana, xcb_atom_t cual, xcb_atom_t tipo) {
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
-        xcb_get_property_reply(x, xcb_get_property(x, 0, ventana, propiedad, tipo, 0, 16), nullptr),
-        &std::free);
+        xcb_get_property_reply(x, xcb_get_property(x, 0, ventana, cual, tipo, 0, 16), nullptr), &std::free);
     if (!r || r->type != tipo) return {};
     return std::string(static_cast<const char*>(xcb_get_property_value(r.get())),
                        size_t(xcb_get_property_value_length(r.get())));

@@ -114,8 +114,8 @@ protected:
     bool pulsar(const std::string& tecla) { return testsupport::pressKey(pantalla_->name(), tecla); }
 
     // Once the lesson window has the keyboard (and after `durante`), for `vigilancia`: it keeps
-    // the keyboard and is above every other window, each look (every 100 ms or so); then Escape ends it and
-    // nothing was written.
+    // the keyboard and is above every other window, each look (every 100 ms or so); then Escape
+    // ends it and nothing was written.
     void vigilarLeccionYTerminarla(const std::function<void()>& durante,
                                    std::chrono::milliseconds vigilancia = 3s) {
         const std::string tarjeta = testsupport::findWindow(pantalla_->name(), kTarjeta, 60s);
