@@ -27,4 +27,9 @@ private:
     int arranques_ = 0;
 };
 
+// On X11, whether the window that has the keyboard is a lesson's (Puntal's window, whose class
+// is "CDios"): a Tablero opened then shows its dialog without taking the keyboard, which window
+// managers answer by keeping the new window below the lesson.
+bool leccionConElTeclado();
+
 }  // namespace tablero

@@ -1,6 +1,7 @@
 #include "tablero/tablero_app.h"
 
 #include "common/profile.h"
+#include "tablero/activacion.h"
 #include "tablero/tablero_dlg.h"
 #include "tablero/traducciones.h"
 
@@ -17,6 +18,12 @@ int CTableroApp::InitInstance(int argc, char** argv) {
     common::removeAbandonedTemporaries(common::kSettingsFile);
     const tablero::Traducciones traducciones(QLocale::system().uiLanguages());
     CTableroDlg dialogo;
+    // Opened while a lesson has the keyboard (a second start): the dialog is shown without
+    // taking it, which keeps it below the lesson (exec() alone would ask for the keyboard).
+    if (tablero::leccionConElTeclado()) {
+        dialogo.setAttribute(Qt::WA_ShowWithoutActivating);
+        dialogo.show();
+    }
     dialogo.exec();
     // Text merely selected in a field would end with us anyway. Owning it at the end would
     // make Qt ask the desktop's clipboard manager to keep the clipboard and wait up to 5 s for

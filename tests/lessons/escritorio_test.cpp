@@ -135,15 +135,6 @@ TEST_F(Escritorio, TheWindowAsksNoCompositorBypassAndHoldsOffTheScreensaverUnder
     }
 }
 
-// The window ids of `display`'s root property `propiedad` (a window list), in its order.
-std::vector<std::string> ventanasDeLaRaiz(const std::string& display, const std::string& propiedad) {
-    ProcessResult r = runProcess({"/usr/bin/xprop", "-display", display, "-root", propiedad});
-    std::vector<std::string> ids;
-    for (size_t at = r.out.find("0x"); at != std::string::npos; at = r.out.find("0x", at + 1))
-        ids.push_back(std::to_string(std::stoul(r.out.substr(at), nullptr, 16)));
-    return ids;
-}
-
 bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 20s) {
     const auto fin = std::chrono::steady_clock::now() + limite;
     while (!condicion()) {
@@ -166,7 +157,7 @@ TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAnd
         o.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
         Process gestor({"/usr/bin/metacity", "--replace"}, o);
         ASSERT_TRUE(esperarHasta([&] {
-            return !ventanasDeLaRaiz(pantalla.name(), "_NET_SUPPORTING_WM_CHECK").empty();
+            return !testsupport::rootWindowList(pantalla.name(), "_NET_SUPPORTING_WM_CHECK").empty();
         })) << "display running: "
             << pantalla.running() << "\n"
             << gestor.wait(1s).err;
@@ -192,7 +183,7 @@ TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAnd
         const std::string tarjeta = testsupport::findWindow(pantalla.name(), "Ruzizo");
         ASSERT_FALSE(tarjeta.empty());
         EXPECT_TRUE(esperarHasta([&] {
-            return ventanasDeLaRaiz(pantalla.name(), "_NET_ACTIVE_WINDOW") ==
+            return testsupport::rootWindowList(pantalla.name(), "_NET_ACTIVE_WINDOW") ==
                    std::vector<std::string>{tarjeta};
         })) << "the card never got the focus";
         if (desdeTablero) {
@@ -202,7 +193,8 @@ TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAnd
             EXPECT_TRUE(std::regex_search(id.out, std::regex("= \"Tablero[0-9]+-1_TIME[1-9][0-9]*\"")))
                 << id.out;
         }
-        std::vector<std::string> pila = ventanasDeLaRaiz(pantalla.name(), "_NET_CLIENT_LIST_STACKING");
+        std::vector<std::string> pila = testsupport::rootWindowList(pantalla.name(),
+                                                                    "_NET_CLIENT_LIST_STACKING");
         ASSERT_FALSE(pila.empty());
         EXPECT_EQ(pila.back(), tarjeta) << "the card is not above every other window";
 

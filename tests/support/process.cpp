@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -140,6 +143,23 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
 
 std::filesystem::path builtProgram(const std::string& name) {
     return std::filesystem::path(PUNTAL_BUILD_DIR) / "bin" / name;
+}
+
+bool hasChildren(pid_t parent) {
+    DIR* d = opendir("/proc");
+    bool any = false;
+    while (dirent* e = d ? readdir(d) : nullptr) {
+        std::ifstream stat(std::string("/proc/") + e->d_name + "/stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        char state;
+        pid_t ppid = 0;
+        rest >> state >> ppid;
+        any = any || ppid == parent;
+    }
+    if (d) closedir(d);
+    return any;
 }
 
 }  // namespace testsupport

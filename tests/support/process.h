@@ -53,6 +53,9 @@ private:
     std::chrono::milliseconds timeout_;
 };
 
+// Whether `parent` has child processes, zombies included (they are gone once reaped).
+bool hasChildren(pid_t parent);
+
 // The build's own programs, by name, from the directory CMake put them in.
 std::filesystem::path builtProgram(const std::string& name);
 

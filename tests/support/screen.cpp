@@ -76,6 +76,14 @@ bool pressKey(const std::string& display, const std::string& key) {
     return xdotool(display, {"key", key}).ok;
 }
 
+std::vector<std::string> rootWindowList(const std::string& display, const std::string& property) {
+    ProcessResult r = runProcess({"/usr/bin/xprop", "-display", display, "-root", property});
+    std::vector<std::string> ids;
+    for (size_t at = r.out.find("0x"); at != std::string::npos; at = r.out.find("0x", at + 1))
+        ids.push_back(std::to_string(std::stoul(r.out.substr(at), nullptr, 16)));
+    return ids;
+}
+
 std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb)) {
     std::vector<Blob> out;
     std::vector<char> seen(static_cast<size_t>(image.width) * image.height, 0);

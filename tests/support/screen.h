@@ -33,6 +33,10 @@ std::string findWindow(const std::string& display, const std::string& title,
 // A real key press and release (through the X test extension) to the focused window.
 bool pressKey(const std::string& display, const std::string& key);
 
+// The window ids (decimal, as xdotool prints them) of the root window's property `property`, a
+// window list such as _NET_ACTIVE_WINDOW or _NET_CLIENT_LIST_STACKING (bottom first), in its order.
+std::vector<std::string> rootWindowList(const std::string& display, const std::string& property);
+
 // Connected areas of pixels that `pick` accepts; each with its pixel count, centre and
 // bounding box (inclusive).
 struct Blob {

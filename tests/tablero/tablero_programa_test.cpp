@@ -7,8 +7,6 @@
 #include "tests/support/xvfb.h"
 
 #include <chrono>
-#include <dirent.h>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -40,24 +38,6 @@ bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds l
         std::this_thread::sleep_for(20ms);
     }
     return true;
-}
-
-// The processes whose parent is `padre`, zombies included (they are gone once reaped).
-bool tieneHijos(pid_t padre) {
-    DIR* d = opendir("/proc");
-    bool alguno = false;
-    while (dirent* e = d ? readdir(d) : nullptr) {
-        std::ifstream stat(std::string("/proc/") + e->d_name + "/stat");
-        std::string linea;
-        if (!std::getline(stat, linea) || linea.rfind(')') == std::string::npos) continue;
-        std::istringstream resto(linea.substr(linea.rfind(')') + 2));
-        char estado;
-        pid_t ppid = 0;
-        resto >> estado >> ppid;
-        alguno = alguno || ppid == padre;
-    }
-    if (d) closedir(d);
-    return alguno;
 }
 
 class TableroPrograma : public ::testing::Test {
@@ -159,9 +139,9 @@ TEST_F(TableroPrograma, EmpezarStartsThePuntalBesideItAndShowsTheAdvancedLesson)
     // on "Salir" moves no focus there (the digit typed afterwards lands in the lesson field).
     pulsar("Tablero", {"Return", "9", "Escape"});
     hacerClic("Tablero", 202, 135, 271, 150);  // "Salir", in dialog units (the preview row about 27)
-    ASSERT_TRUE(tieneHijos(tablero_->pid()));
+    ASSERT_TRUE(testsupport::hasChildren(tablero_->pid()));
     writeFile(fin, "");
-    ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
     EXPECT_EQ(readFile(dir / "trabajo" / "informe-puntal.txt"),
               std::string("args [Puntal] [") + common::kLaunchToken + "]\ncwd " +
                   fs::canonical(dir / "trabajo").string() +
@@ -266,7 +246,7 @@ TEST_F(TableroPrograma, EmpezarRunsTheRealPuntal) {
 
     pulsar("Tablero", {"Return"});
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == kDespues; }, 60s)) << readFile(archivo());
-    ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
 
     // The dialog has the keyboard again once the lesson's window is gone.
     std::string esperado = kDespues;
@@ -317,7 +297,7 @@ TEST_F(TableroPrograma, AParentMakesAPlanOfThreeLessonsAndRunsTheFirstWithTheRea
     pulsar("Tablero", {"Return"});  // back from Advanced the focus is on "Empezar"
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + "PaseActual=2\n" + lecciones; }, 60s))
         << readFile(archivo());
-    ASSERT_TRUE(esperarHasta([&] { return !tieneHijos(tablero_->pid()); }));
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
     salir();
 }
 
