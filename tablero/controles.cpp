@@ -56,7 +56,13 @@ void abrirFila(QWidget* dialogo, int y, int alto) {
         if (r.top() >= y) w->move(r.left(), r.top() + alto);
         else if (r.bottom() >= y) w->resize(r.width(), r.height() + alto);
     }
-    dialogo->setFixedSize(dialogo->width(), dialogo->height() + alto);
+    // A dialog of fixed size stays fixed; one that can be enlarged still can, from a larger
+    // smallest size.
+    const bool fijo = dialogo->minimumSize() == dialogo->maximumSize();
+    const QSize nuevo = dialogo->size() + QSize(0, alto);
+    if (fijo) dialogo->setFixedSize(nuevo);
+    else dialogo->setMinimumHeight(dialogo->minimumHeight() + alto);
+    dialogo->resize(nuevo);
 }
 
 QLabel* crearLineaInformativa(QWidget* dialogo, const char* nombre, int x, int y, int ancho, int alto) {

@@ -24,9 +24,9 @@ QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto,
 // A frame with a caption, behind the controls it surrounds.
 QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
                       int alto);
-// Makes room for a new row of `alto` pixels at `y` (pixels) in a dialog of fixed size: the
-// controls starting at or below `y` move down, those across it (the frames around it) grow,
-// and so does the dialog. Whatever layout the dialog has, the new row sits where it is asked.
+// Makes room for a new row of `alto` pixels at `y` (pixels) in a dialog laid out at fixed
+// places: the controls starting at or below `y` move down, those across it (the frames around
+// it) grow, and so does the dialog, which stays of fixed size if it was.
 void abrirFila(QWidget* dialogo, int y, int alto);
 // A label for a line that the dialog fills in as the adult types: the width of the frame it
 // sits in, `alto` pixels high, in a new row made at `y` below the control it speaks of (and a
