@@ -9,7 +9,9 @@
 #include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -723,14 +725,32 @@ TEST_F(AvanzadoTest, ANegativeCountShowsAtMostTheRowLimit) {
     EXPECT_EQ(dlg->m_lista->item(999)->text(), "1000");
 }
 
-// At the smallest size and enlarged: the list takes the room gained, the rest keeps clear.
+// At the smallest size and enlarged: the list takes the room gained, the rest keeps clear;
+// also with one more setting in the "General" group, made as a new setting's row is.
 TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
-    for (const auto& [escala, mas] :
-         {std::pair{1.0, QSize(0, 0)}, {1.25, QSize(0, 0)}, {1.0, QSize(300, 200)}}) {
+    const struct {
+        double escala;
+        QSize mas;
+        bool otraFila;
+    } casos[] = {{1.0, {0, 0}, false}, {1.25, {0, 0}, false}, {1.0, {300, 200}, false}, {1.0, {0, 0}, true}};
+    for (const auto& [escala, mas, otraFila] : casos) {
         SCOPED_TRACE(escala);
         SCOPED_TRACE(mas.width());
+        SCOPED_TRACE(otraFila);
         FuenteEscalada fuente(escala);
         abrir(kPlan);
+        if (otraFila) {
+            QGroupBox* general = nullptr;
+            for (auto* g : dlg->findChildren<QGroupBox*>())
+                if (g->title() == "General") general = g;
+            ASSERT_NE(general, nullptr);
+            auto* filas = qobject_cast<QFormLayout*>(general->layout());
+            ASSERT_NE(filas, nullptr);
+            const int alto = dlg->height();
+            filas->addRow(QStringLiteral("Pa&ntalla:"), new QComboBox(general));
+            QApplication::processEvents();
+            EXPECT_GT(dlg->height(), alto);
+        }
         const QSize lista = dlg->m_lista->size();
         const QRect guardar = control<QPushButton>("guardar")->geometry();
         dlg->resize(dlg->minimumSize() + mas);
