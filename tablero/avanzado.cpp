@@ -2,7 +2,6 @@
 
 #include "common/decimal.h"
 #include "tablero/ajustes.h"
-#include "tablero/anclaje.h"
 #include "tablero/controles.h"
 #include "tablero/icono.h"
 #include "tablero/intercambio.h"
@@ -17,6 +16,10 @@
 #include "common/lesson_content.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +30,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -89,16 +93,42 @@ private:
     int ancho_;
 };
 
-QRadioButton* crearOpcion(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x,
-                          int y) {
+QRadioButton* crearOpcion(QWidget* padre, const QString& texto, const char* nombre) {
     auto* r = new QRadioButton(texto, padre);
     r->setObjectName(QString::fromLatin1(nombre));
-    r->setGeometry(u.rect(x, y, 38, 10));
     // Tab reaches the group at its checked button only; the arrow keys move the choice within it.
     QObject::connect(r, &QRadioButton::toggled, r,
                      [r](bool marcado) { r->setFocusPolicy(marcado ? Qt::StrongFocus : Qt::ClickFocus); });
     r->setFocusPolicy(Qt::ClickFocus);
     return r;
+}
+
+QLineEdit* crearCampo(QWidget* padre, const char* nombre, int ancho) {
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setFixedWidth(ancho);
+    return e;
+}
+
+QPushButton* nuevoBoton(QWidget* padre, const QString& texto, const char* nombre, int anchoMinimo) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    // Never narrower than its words (an explicit smallest width overrides the size hint).
+    b->setMinimumWidth(std::max(anchoMinimo, b->sizeHint().width()));
+    b->setAutoDefault(true);
+    return b;
+}
+
+// A line the dialog fills in as the adult types, `lineas` lines high whatever it holds, so that
+// nothing below it jumps.
+QLabel* crearLinea(QWidget* padre, const char* nombre, int lineas) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(lineas > 1);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFixedHeight(lineas * l->fontMetrics().lineSpacing());
+    return l;
 }
 
 }  // namespace
@@ -108,41 +138,108 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(iconoTablero());
     const Unidades u(font());
-    resize(u.size(247, 237));
+    const int anchoBoton = u.x(50);
 
-    // In tab order (the row commands before "Guardar" and "Cancelar"); the group boxes go
-    // behind what they surround. A group's title takes a line above its frame: what it
-    // surrounds starts 13 units below its top, and a label has room for the lines its text
-    // may wrap to. The list takes whatever room the dialog is given beyond this.
-    tiempoBit_ = crearEdicion(this, u, "tiempoBit", 139, 20, 21, 12);
-    pasesPorLeccion_ = crearEdicion(this, u, "pasesPorLeccion", 139, 39, 21, 12);
-    crearGrupo(this, u, tr("Idioma"), 7, 59, 233, 38);
-    espanol_ = crearOpcion(this, u, tr("&Español"), "espanol", 40, 72);
-    ingles_ = crearOpcion(this, u, tr("&Ingles"), "ingles", 40, 84);
+    // Laid out by rows and columns, so that a larger font or a language of longer words makes
+    // the dialog larger rather than cut a text. The list takes whatever room the dialog is
+    // given beyond its smallest size.
+    auto* general = new QGroupBox(tr("General"), this);
+    general_ = new QFormLayout(general);
+    general_->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    tiempoBit_ = crearCampo(general, "tiempoBit", u.x(24));
+    general_->addRow(tr("&Tiempo por bit (decimas de segundo):"), tiempoBit_);
+    // What the typed time means, under it.
+    notaTiempo_ = crearLinea(general, "notaTiempo", 1);
+    general_->addRow(notaTiempo_);
+    pasesPorLeccion_ = crearCampo(general, "pasesPorLeccion", u.x(24));
+    general_->addRow(tr("Pa&ses por lección:"), pasesPorLeccion_);
+    // The screen the lesson is shown on.
+    pantalla_ = new QComboBox(general);
+    pantalla_->setObjectName(QStringLiteral("pantalla"));
+    pantalla_->addItems(entradasPantalla(common::orderScreens(pantallasDelEscritorio())));
+    pantalla_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    general_->addRow(tr("&Pantalla:"), pantalla_);
+
+    auto* idioma = new QGroupBox(tr("Idioma"), this);
+    auto* opciones = new QGridLayout(idioma);
+    espanol_ = crearOpcion(idioma, tr("&Español"), "espanol");
+    ingles_ = crearOpcion(idioma, tr("&Ingles"), "ingles");
     // Any other "Idioma": a recorded voice's name, or a value another program wrote.
-    otraVoz_ = crearOpcion(this, u, QString(), "otraVoz", 100, 72);
-    otraVoz_->setGeometry(u.rect(100, 72, 120, 10));
-    vozBoton_ = crearBoton(this, u, tr("&Voz…"), "voz", 173, 82, 60, 12);
-    linea_ = crearEdicion(this, u, "linea", 14, 114, 155, 16);
-    m_lista = new ListaLecciones(this);
+    otraVoz_ = crearOpcion(idioma, QString(), "otraVoz");
+    vozBoton_ = nuevoBoton(idioma, tr("&Voz…"), "voz", anchoBoton);
+    opciones->addWidget(espanol_, 0, 0);
+    opciones->addWidget(ingles_, 1, 0);
+    opciones->addWidget(otraVoz_, 0, 1, 1, 2);
+    opciones->addWidget(vozBoton_, 1, 2);
+    opciones->setColumnStretch(1, 1);
+
+    // The lessons: the edit line, what the child will see of it, the list; beside them one
+    // column of the row commands and the try-out, its number under "Probar".
+    auto* grupoLista = new QGroupBox(tr("Lista de lecciones"), this);
+    lecciones_ = new QGridLayout(grupoLista);
+    linea_ = new QLineEdit(grupoLista);
+    linea_->setObjectName(QStringLiteral("linea"));
+    vistaPrevia_ = crearLinea(grupoLista, "vistaPrevia", 4);
+    m_lista = new ListaLecciones(grupoLista);
     m_lista->setObjectName(QStringLiteral("lista"));
-    m_lista->setGeometry(u.rect(14, 131, 155, 56));
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setItemDelegate(new NumeroDeLeccion(m_lista, u.x(2)));
-    anadir_ = crearBoton(this, u, tr("&Añadir lección"), "anadir", 173, 114, 60, 14);
-    quitar_ = crearBoton(this, u, tr("&Quitar lección"), "quitar", 173, 131, 60, 14);
-    subir_ = crearBoton(this, u, tr("S&ubir"), "subir", 173, 148, 60, 14);
-    bajar_ = crearBoton(this, u, tr("&Bajar"), "bajar", 173, 165, 60, 14);
+    m_lista->setMinimumWidth(u.x(155));
+    m_lista->addItem(QString());
+    // At least twelve whole rows in view.
+    m_lista->setMinimumHeight(kFilasVisibles * m_lista->sizeHintForRow(0) + 2 * m_lista->frameWidth());
+    delete m_lista->takeItem(0);
+    lecciones_->addWidget(linea_, 0, 0);
+    lecciones_->addWidget(vistaPrevia_, 1, 0);
+    lecciones_->addWidget(m_lista, 2, 0);
+    lecciones_->setRowStretch(2, 1);
+    lecciones_->setColumnStretch(0, 1);
+    auto* columna = new QVBoxLayout;
+    anadir_ = nuevoBoton(grupoLista, tr("&Añadir lección"), "anadir", anchoBoton);
+    quitar_ = nuevoBoton(grupoLista, tr("&Quitar lección"), "quitar", anchoBoton);
+    subir_ = nuevoBoton(grupoLista, tr("S&ubir"), "subir", anchoBoton);
+    bajar_ = nuevoBoton(grupoLista, tr("&Bajar"), "bajar", anchoBoton);
     // The try-out: the typed number, or the selected lesson's first card.
-    auto* probar = crearBoton(this, u, tr("P&robar"), "probar", 173, 182, 60, 14);
-    numeroPrueba_ = crearEdicion(this, u, "numeroPrueba", 191, 199, 42, 12);  // placed below
+    auto* probar = nuevoBoton(grupoLista, tr("P&robar"), "probar", anchoBoton);
+    numeroPrueba_ = new QLineEdit(grupoLista);
+    numeroPrueba_->setObjectName(QStringLiteral("numeroPrueba"));
     numeroPrueba_->setToolTip(
         tr("El número que se prueba; vacío: la primera tarjeta de la lección elegida."));
-    guardar_ = crearBoton(this, u, tr("&Guardar"), "guardar", 29, 216, 50, 14, true);
-    cancelar_ = crearBoton(this, u, tr("&Cancelar"), "cancelar", 105, 216, 50, 14);
-    crearEtiqueta(this, u, tr("&Tiempo por bit (decimas de segundo):"), 14, 21, 123, 16)
-        ->setBuddy(tiempoBit_);
-    crearEtiqueta(this, u, tr("&Pases por lección:"), 14, 41, 115, 10)->setBuddy(pasesPorLeccion_);
+    auto* numero = new QHBoxLayout;
+    auto* etiquetaNumero = new QLabel(tr("&N.º:"), grupoLista);
+    etiquetaNumero->setBuddy(numeroPrueba_);
+    numero->addWidget(etiquetaNumero);
+    numero->addWidget(numeroPrueba_, 1);
+    numero->setSpacing(u.x(2));
+    int anchoColumna = 0;
+    for (QPushButton* boton : {anadir_, quitar_, subir_, bajar_, probar}) {
+        columna->addWidget(boton);
+        anchoColumna = std::max(anchoColumna, boton->minimumWidth());
+    }
+    // As wide as the buttons leave it (a line edit would widen the column to its own liking):
+    // the room the dialog gains goes to the list.
+    numeroPrueba_->setFixedWidth(anchoColumna - etiquetaNumero->sizeHint().width() - numero->spacing());
+    columna->addLayout(numero);
+    columna->addStretch(1);
+    lecciones_->addLayout(columna, 0, 1, 4, 1);
+
+    guardar_ = nuevoBoton(this, tr("&Guardar"), "guardar", anchoBoton);
+    guardar_->setDefault(true);
+    cancelar_ = nuevoBoton(this, tr("&Cancelar"), "cancelar", anchoBoton);
+    // Under the list, where they stay as the dialog grows.
+    auto* pie = new QHBoxLayout;
+    pie->addSpacing(u.x(20));
+    pie->addWidget(guardar_);
+    pie->addSpacing(u.x(20));
+    pie->addWidget(cancelar_);
+    pie->addStretch(1);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(general);
+    todo->addWidget(idioma);
+    todo->addWidget(grupoLista, 1);
+    todo->addLayout(pie);
+
     // The words a parent may not know, said where they are used.
     tiempoBit_->setToolTip(
         tr("Un bit es una tarjeta: el tiempo que cada tarjeta queda a la vista, "
@@ -153,45 +250,12 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     linea_->setToolTip(
         tr("Números separados por comas; un intervalo como 1-5 muestra del 1 al 5 "
            "en orden al azar."));
-    crearGrupo(this, u, tr("Lista de lecciones"), 7, 101, 233, 107);
-    crearGrupo(this, u, tr("General"), 7, 7, 233, 48);
-    // The lines that say what is being typed, each in a row of its own.
-    notaTiempo_ = crearLineaInformativa(this, "notaTiempo", u.x(14),
-                                        pasesPorLeccion_->geometry().bottom() + u.y(2), u.x(155), u.y(10));
-    vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", linea_->x(), m_lista->y(), linea_->width(),
-                                         4 * fontMetrics().lineSpacing());
-    // The screen the lesson is shown on, in a row of its own under the time's line. Every letter
-    // of its label is another control's access key: Tab reaches it.
-    {
-        const int y = notaTiempo_->geometry().bottom() + 1 + 3;
-        abrirFila(this, y, u.y(16));
-        pantalla_ = new QComboBox(this);
-        pantalla_->setObjectName(QStringLiteral("pantalla"));
-        pantalla_->addItems(entradasPantalla(common::orderScreens(pantallasDelEscritorio())));
-        // As wide as its longest entry (a screen's name and size), within the group.
-        pantalla_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        const int x = u.x(58);
-        pantalla_->setGeometry(x, y, std::min(pantalla_->sizeHint().width(), u.x(233) - x), u.y(12));
-        pantalla_->setAccessibleName(tr("Pantalla:"));
-        crearEtiqueta(this, u, tr("Pantalla:"), 0, 0, 0, 0)
-            ->setGeometry(u.x(14), y + u.y(2), u.x(42), u.y(10));
-        setTabOrder(pasesPorLeccion_, pantalla_);
-    }
-    // The try-out's number in a row of its own under "Probar", named by its label.
-    {
-        const QRect boton = probar->geometry();
-        const int y = boton.bottom() + 1 + u.y(3);
-        abrirFila(this, y, u.y(14));
-        const int ancho = u.x(17);
-        auto* etiqueta = crearEtiqueta(this, u, tr("&N.º:"), 0, 0, 0, 0);
-        etiqueta->setGeometry(boton.x(), y + u.y(2), ancho, u.y(10));
-        etiqueta->setBuddy(numeroPrueba_);
-        numeroPrueba_->setGeometry(boton.x() + ancho + u.x(1), y, boton.width() - ancho - u.x(1), u.y(12));
-    }
+    // Tab follows the layout: top to bottom, left to right, the row commands before "Guardar".
+    QWidget* orden[] = {tiempoBit_, pasesPorLeccion_, pantalla_,     espanol_, ingles_,  otraVoz_,
+                        vozBoton_,  linea_,           m_lista,       anadir_,  quitar_,  subir_,
+                        bajar_,     probar,           numeroPrueba_, guardar_, cancelar_};
+    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
     new MarcoFoco(this);
-    m_lista->addItem(QString());
-    const int altoLista = kFilasVisibles * m_lista->sizeHintForRow(0) + 2 * m_lista->frameWidth();
-    delete m_lista->takeItem(0);
 
     connect(tiempoBit_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
     connect(linea_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
@@ -210,23 +274,18 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     QStringList lecciones{m_linea};
     for (int fila = 0; fila < m_lista->count(); ++fila) lecciones << m_lista->item(fila)->text();
     if (planVacio(lecciones)) {
-        const int y = m_lista->geometry().bottom() + u.y(3);
-        abrirFila(this, y, u.y(17));
-        planDeInicio_ = new QPushButton(tr("Usar un p&lan de inicio: 10 lecciones, 1-5 … 46-50"), this);
+        // Under the list, as wide as its words need.
+        planDeInicio_ = new QPushButton(tr("Usar un p&lan de inicio: 10 lecciones, 1-5 … 46-50"), grupoLista);
         planDeInicio_->setObjectName(QStringLiteral("planDeInicio"));
-        planDeInicio_->setGeometry(m_lista->x(), y, m_lista->width(), u.y(14));
         planDeInicio_->setAutoDefault(true);
+        lecciones_->addWidget(planDeInicio_, 3, 0);
         connect(planDeInicio_, &QPushButton::clicked, this, &Avanzado::OnBnClickedPlanDeInicio);
         setTabOrder(m_lista, planDeInicio_);
-        if (auto* marco = findChild<MarcoFoco*>()) marco->raise();  // the focus ring stays on top
     }
 
-    // At least twelve whole rows in view; the dialog can be made larger, never smaller.
-    new Anclaje(this, m_lista);
-    const QSize minimo = size() + QSize(0, std::max(0, altoLista - m_lista->height()));
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // the rows opened above fixed the size
-    setMinimumSize(minimo);
-    resize(minimo);
+    // At its smallest size; it can be made larger, never smaller.
+    todo->activate();
+    resize(minimumSize());
     setSizeGripEnabled(true);
 }
 

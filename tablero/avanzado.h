@@ -14,6 +14,8 @@
 #include "tablero/pantallas.h"
 
 class QComboBox;
+class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -128,6 +130,12 @@ private:
     // Whether the text of row `fila` differs from what its lesson held when the dialog opened.
     bool filaCambiada(int fila) const;
 
+    // The "General" group's rows, one per setting (a label and its control): a new setting is
+    // one more addRow.
+    QFormLayout* general_ = nullptr;
+    // The lessons' group: the edit line, its preview, the list (and the starter plan's button
+    // under it) in the first column, the row commands in the second.
+    QGridLayout* lecciones_ = nullptr;
     // Lecciones, TiempoBit, Idioma, PasesPorLeccion, then one per row read: as the dialog opened.
     std::vector<tablero::ValorEditado> alAbrir_;
     QLineEdit* tiempoBit_ = nullptr;

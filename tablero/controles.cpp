@@ -2,12 +2,27 @@
 
 #include "tablero/unidades.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace tablero {
+
+namespace {
+
+// Makes room for a new row of `alto` pixels at `y` (pixels) in a dialog of fixed size laid out
+// at fixed places: the controls starting at or below `y` move down, those across it (the frames
+// around it) grow, and so does the dialog.
+void abrirFila(QWidget* dialogo, int y, int alto) {
+    for (auto* w : dialogo->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect r = w->geometry();
+        if (r.top() >= y) w->move(r.left(), r.top() + alto);
+        else if (r.bottom() >= y) w->resize(r.width(), r.height() + alto);
+    }
+    dialogo->setFixedSize(dialogo->width(), dialogo->height() + alto);
+}
+
+}  // namespace
 
 QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho,
                         int alto) {
@@ -39,24 +54,6 @@ QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto,
     b->setAutoDefault(true);
     b->setDefault(porDefecto);
     return b;
-}
-
-QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
-                      int alto) {
-    auto* g = new QGroupBox(texto, padre);
-    g->setGeometry(u.rect(x, y, ancho, alto));
-    g->setFocusPolicy(Qt::NoFocus);
-    g->lower();  // clicks must reach the controls inside
-    return g;
-}
-
-void abrirFila(QWidget* dialogo, int y, int alto) {
-    for (auto* w : dialogo->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect r = w->geometry();
-        if (r.top() >= y) w->move(r.left(), r.top() + alto);
-        else if (r.bottom() >= y) w->resize(r.width(), r.height() + alto);
-    }
-    dialogo->setFixedSize(dialogo->width(), dialogo->height() + alto);
 }
 
 QLabel* crearLineaInformativa(QWidget* dialogo, const char* nombre, int x, int y, int ancho, int alto) {

@@ -2,7 +2,6 @@
 // Building the controls of a dialog layout, placed in dialog units.
 #include <QString>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,16 +20,10 @@ QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, i
 // A push button; the default one is pressed by Enter unless another button has the focus.
 QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x,
                         int y, int ancho, int alto, bool porDefecto = false);
-// A frame with a caption, behind the controls it surrounds.
-QGroupBox* crearGrupo(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
-                      int alto);
-// Makes room for a new row of `alto` pixels at `y` (pixels) in a dialog of fixed size: the
-// controls starting at or below `y` move down, those across it (the frames around it) grow,
-// and so does the dialog. Whatever layout the dialog has, the new row sits where it is asked.
-void abrirFila(QWidget* dialogo, int y, int alto);
-// A label for a line that the dialog fills in as the adult types: the width of the frame it
-// sits in, `alto` pixels high, in a new row made at `y` below the control it speaks of (and a
-// few pixels more, to keep it apart from what follows).
+// A label for a line that the dialog (of fixed size, laid out at fixed places) fills in as the
+// adult types: the width of the frame it sits in, `alto` pixels high, in a new row made at `y`
+// below the control it speaks of (and a few pixels more, to keep it apart from what follows):
+// the controls at or below `y` move down, those across it grow, and so does the dialog.
 QLabel* crearLineaInformativa(QWidget* dialogo, const char* nombre, int x, int y, int ancho, int alto);
 // Shows `texto` in such a line, `completo` as its tooltip; a warning (`aviso`) is said in its
 // words and drawn in dark red, which only draws the eye to it.

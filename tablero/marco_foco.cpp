@@ -1,6 +1,7 @@
 #include "tablero/marco_foco.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 
 namespace tablero {
@@ -19,6 +20,14 @@ MarcoFoco::MarcoFoco(QWidget* dialogo) : QWidget(dialogo) {
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) { seguir(ahora); });
+    // Its layout has placed the controls by the time the dialog's own filters see these events.
+    dialogo->installEventFilter(this);
+}
+
+bool MarcoFoco::eventFilter(QObject*, QEvent* evento) {
+    if (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest)
+        seguir(QApplication::focusWidget());
+    return false;
 }
 
 void MarcoFoco::seguir(QWidget* enfocado) {

@@ -2,7 +2,8 @@
 // A ring around the control of a dialog that has the keyboard focus, drawn over the dialog in
 // the highlight colour, whatever the style draws for focus (often nothing until a key is used,
 // and on a button much like the default button's own outline). It follows the focus, and is
-// hidden while the focus is in another window or in none of ours.
+// hidden while the focus is in another window or in none of ours. When the dialog is resized or
+// laid out again, it goes where the control now stands.
 #include <QWidget>
 
 namespace tablero {
@@ -15,6 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 }  // namespace tablero

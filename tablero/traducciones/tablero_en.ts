@@ -99,12 +99,12 @@ Remove it?</translation>
         <translation>&amp;Time per card (tenths of a second):</translation>
     </message>
     <message>
-        <source>&amp;Pases por lección:</source>
+        <source>Pa&amp;ses por lección:</source>
         <translation>&amp;Passes per lesson:</translation>
     </message>
     <message>
-        <source>Pantalla:</source>
-        <translation>Screen:</translation>
+        <source>&amp;Pantalla:</source>
+        <translation>Scree&amp;n:</translation>
     </message>
     <message>
         <source>Lista de lecciones</source>
@@ -176,7 +176,7 @@ Which values stay?</translation>
     </message>
     <message>
         <source>&amp;N.º:</source>
-        <translation>&amp;No.:</translation>
+        <translation>N&amp;o.:</translation>
     </message>
     <message>
         <source>El número que se prueba; vacío: la primera tarjeta de la lección elegida.</source>

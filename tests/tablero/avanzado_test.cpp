@@ -3,12 +3,15 @@
 
 #include "common/profile.h"
 #include "tablero/ajustes.h"
+#include "tablero/traducciones.h"
 #include "tests/support/file_watch.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +97,22 @@ std::function<void(QWidget*)> responder(QMessageBox::StandardButton boton) {
         ASSERT_NE(caja, nullptr);
         QTest::mouseClick(caja->button(boton), Qt::LeftButton);
     };
+}
+
+// A control's place in the dialog, wherever it sits (in a group or not).
+QRect enDialogo(QWidget* control) {
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
+// The visible controls and labels: the dialog's own children and its groups' (not the groups
+// themselves, nor the focus ring).
+std::vector<QWidget*> controlesVisibles(QWidget* dialogo) {
+    std::vector<QWidget*> r;
+    for (auto* w : dialogo->findChildren<QWidget*>())
+        if (w->isVisible() && !qobject_cast<QGroupBox*>(w) && w->objectName() != "marcoFoco" &&
+            (w->parentWidget() == dialogo || qobject_cast<QGroupBox*>(w->parentWidget())))
+            r.push_back(w);
+    return r;
 }
 
 class AvanzadoTest : public ::testing::Test {
@@ -510,7 +529,7 @@ TEST_F(AvanzadoTest, ThePreviewFollowsTheEditLineAndTheTime) {
     EXPECT_TRUE(vista->toolTip().contains("«tres»"));
     pulsarFila(2);
     EXPECT_EQ(vista->text(), "5 tarjetas: 10, 20, del 5 al 7 en orden al azar (unos 10 s)");
-    EXPECT_TRUE(dlg->rect().contains(vista->geometry()));
+    EXPECT_TRUE(dlg->rect().contains(enDialogo(vista)));
 }
 
 // Two windows on one plan: what this one writes is what was changed in it, so a lesson the
@@ -706,23 +725,38 @@ TEST_F(AvanzadoTest, ANegativeCountShowsAtMostTheRowLimit) {
     EXPECT_EQ(dlg->m_lista->item(999)->text(), "1000");
 }
 
-// At the smallest size and enlarged: the list takes the room gained, the rest keeps clear.
+// At the smallest size and enlarged: the list takes the room gained, the rest keeps clear;
+// also with one more setting in the "General" group, made as a new setting's row is.
 TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
-    for (const auto& [escala, mas] :
-         {std::pair{1.0, QSize(0, 0)}, {1.25, QSize(0, 0)}, {1.0, QSize(300, 200)}}) {
+    const struct {
+        double escala;
+        QSize mas;
+        bool otraFila;
+    } casos[] = {{1.0, {0, 0}, false}, {1.25, {0, 0}, false}, {1.0, {300, 200}, false}, {1.0, {0, 0}, true}};
+    for (const auto& [escala, mas, otraFila] : casos) {
         SCOPED_TRACE(escala);
         SCOPED_TRACE(mas.width());
+        SCOPED_TRACE(otraFila);
         FuenteEscalada fuente(escala);
         abrir(kPlan);
+        if (otraFila) {
+            QGroupBox* general = nullptr;
+            for (auto* g : dlg->findChildren<QGroupBox*>())
+                if (g->title() == "General") general = g;
+            ASSERT_NE(general, nullptr);
+            auto* filas = qobject_cast<QFormLayout*>(general->layout());
+            ASSERT_NE(filas, nullptr);
+            const int alto = dlg->height();
+            filas->addRow(QStringLiteral("Pa&ntalla:"), new QComboBox(general));
+            QApplication::processEvents();
+            EXPECT_GT(dlg->height(), alto);
+        }
         const QSize lista = dlg->m_lista->size();
         const QRect guardar = control<QPushButton>("guardar")->geometry();
         dlg->resize(dlg->minimumSize() + mas);
         EXPECT_EQ(dlg->m_lista->size(), lista + mas);
         EXPECT_EQ(control<QPushButton>("guardar")->geometry(), guardar.translated(0, mas.height()));
-        std::vector<QWidget*> controles;
-        for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (w->isVisible() && !qobject_cast<QGroupBox*>(w) && w->objectName() != "marcoFoco")
-                controles.push_back(w);
+        const std::vector<QWidget*> controles = controlesVisibles(dlg.get());
         const auto nombre = [](QWidget* w) {
             auto* etiqueta = qobject_cast<QLabel*>(w);
             return (etiqueta ? etiqueta->text() : w->objectName()).toStdString();
@@ -731,20 +765,91 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
             // Inside the frame and below the title, or clear of the whole group.
             const QRect interior = grupo->contentsRect().translated(grupo->pos());
             for (auto* c : controles) {
-                if (!c->geometry().intersects(grupo->geometry())) continue;
-                EXPECT_TRUE(interior.contains(c->geometry()))
+                if (!enDialogo(c).intersects(grupo->geometry())) continue;
+                EXPECT_TRUE(interior.contains(enDialogo(c)))
                     << grupo->title().toStdString() << " / " << nombre(c);
             }
         }
         for (size_t i = 0; i < controles.size(); ++i) {
-            EXPECT_TRUE(dlg->rect().contains(controles[i]->geometry())) << nombre(controles[i]);
+            EXPECT_TRUE(dlg->rect().contains(enDialogo(controles[i]))) << nombre(controles[i]);
             if (auto* etiqueta = qobject_cast<QLabel*>(controles[i])) {
                 EXPECT_GE(etiqueta->height(), etiqueta->heightForWidth(etiqueta->width()))
                     << nombre(etiqueta);
             }
             for (size_t j = i + 1; j < controles.size(); ++j)
-                EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
+                EXPECT_FALSE(enDialogo(controles[i]).intersects(enDialogo(controles[j])))
                     << nombre(controles[i]) << " / " << nombre(controles[j]);
+        }
+    }
+}
+
+// The row commands and the try-out stand in one column beside the edit line and the list, each
+// one button high, with the try-out's number under "Probar"; every button's words fit it. With a
+// plan and without one (the starter plan's button under the list), in both languages, at the
+// smallest size and enlarged. (Run again at 144 dpi.)
+TEST_F(AvanzadoTest, TheRowCommandsFormOneColumnBesideTheListAndEveryTextFits) {
+    for (const char* idioma : {"es-ES", "en-GB"}) {
+        const Traducciones traducciones({QString::fromLatin1(idioma)});
+        for (const std::optional<std::string>& plan :
+             {std::optional<std::string>(kPlan), std::optional<std::string>()}) {
+            for (const QSize mas : {QSize(0, 0), QSize(200, 300)}) {
+                SCOPED_TRACE(testing::Message()
+                             << idioma << (plan ? " plan" : " empty") << " +" << mas.width());
+                std::filesystem::remove(archivo());
+                abrir(plan);
+                edicion("numeroPrueba")->setFocus();
+                dlg->resize(dlg->minimumSize() + mas);
+                const QRect lista = enDialogo(dlg->m_lista);
+                const QRect linea = enDialogo(edicion("linea"));
+                QRect anterior;
+                for (const char* nombre : {"anadir", "quitar", "subir", "bajar", "probar"}) {
+                    SCOPED_TRACE(nombre);
+                    const QRect r = enDialogo(control<QPushButton>(nombre));
+                    EXPECT_GT(r.left(), std::max(lista.right(), linea.right()));
+                    EXPECT_EQ(r.height(), control<QPushButton>(nombre)->sizeHint().height());
+                    EXPECT_GE(r.top(), linea.top());
+                    EXPECT_LE(r.bottom(), lista.bottom());
+                    if (!anterior.isNull()) {
+                        EXPECT_EQ(r.left(), anterior.left());
+                        EXPECT_EQ(r.width(), anterior.width());
+                        // Next under the one before: nothing between them.
+                        EXPECT_GT(r.top(), anterior.bottom());
+                        EXPECT_LT(r.top() - anterior.bottom(), r.height() / 2);
+                    }
+                    anterior = r;
+                }
+                // The try-out's number, and its label, right under "Probar", within its column.
+                const QRect probar = anterior;
+                const QRect numero = enDialogo(edicion("numeroPrueba"));
+                EXPECT_GT(numero.top(), probar.bottom());
+                EXPECT_LT(numero.top() - probar.bottom(), probar.height() / 2);
+                EXPECT_GE(numero.left(), probar.left());
+                EXPECT_LE(numero.right(), probar.right());
+                QLabel* etiqueta = nullptr;
+                for (auto* l : dlg->findChildren<QLabel*>())
+                    if (l->buddy() == edicion("numeroPrueba")) etiqueta = l;
+                ASSERT_NE(etiqueta, nullptr);
+                // The focus ring went with the focused control.
+                QWidget* anillo = dlg->findChild<QWidget*>("marcoFoco");
+                ASSERT_NE(anillo, nullptr);
+                EXPECT_TRUE(anillo->isVisible());
+                EXPECT_EQ(anillo->geometry().center(), numero.center());
+                EXPECT_GE(enDialogo(etiqueta).left(), probar.left());
+                EXPECT_LT(enDialogo(etiqueta).right(), numero.left());
+                // Every button shows its words whole.
+                for (auto* b : dlg->findChildren<QPushButton*>()) {
+                    if (!b->isVisible()) continue;
+                    const QString texto = QString(b->text()).remove(u'&');
+                    EXPECT_GE(b->width(), b->sizeHint().width()) << texto.toStdString();
+                    EXPECT_LT(b->fontMetrics().horizontalAdvance(texto), b->width()) << texto.toStdString();
+                }
+                if (!plan) {
+                    auto* inicio = control<QPushButton>("planDeInicio");
+                    ASSERT_NE(inicio, nullptr);
+                    EXPECT_GT(enDialogo(inicio).top(), lista.bottom());
+                }
+                dlg.reset();
+            }
         }
     }
 }

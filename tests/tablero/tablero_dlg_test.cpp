@@ -7,7 +7,10 @@
 #include "tablero/espera_programa.h"
 #include "tablero/unidades.h"
 #include "tests/support/file_watch.h"
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xvfb.h"
 #include "tests/tablero/qt_prueba.h"
 
 #include <QApplication>
@@ -683,25 +686,82 @@ TEST_F(TableroDlgTest, ThePlanCountsRefreshAfterALessonChangeAdvancedAndALesson)
 
 }  // namespace
 
+namespace {
+
+// Edge positions of the content's frame with nothing drawn over a band one widget pixel wide,
+// in `imagen`, a picture of the whole dialog `escala` times its widget pixels; `r` is the frame's
+// place in widget pixels.
+int huecosDelMarco(const QImage& imagen, double escala, const QRect& r, const QColor& fondo) {
+    const int x0 = std::floor(r.left() * escala), x1 = std::ceil((r.right() + 1) * escala) - 1;
+    const int y0 = std::floor(r.top() * escala), y1 = std::ceil((r.bottom() + 1) * escala) - 1;
+    const int banda = std::max(1, static_cast<int>(std::ceil(escala)));
+    const auto trazado = [&](int x, int y, int dx, int dy) {
+        for (int i = 0; i < banda; ++i)
+            if (imagen.pixelColor(x + i * dx, y + i * dy).rgb() != fondo.rgb()) return true;
+        return false;
+    };
+    int huecos = 0;
+    for (int x = x0 + banda; x <= x1 - banda; ++x) huecos += !trazado(x, y0, 0, 1) + !trazado(x, y1, 0, -1);
+    for (int y = y0 + banda; y <= y1 - banda; ++y) huecos += !trazado(x0, y, 1, 0) + !trazado(x1, y, -1, 0);
+    return huecos;
+}
+
+// The window of the real Tablero, as a person sees it on `pantalla` once it has been drawn.
+QImage ventanaDeTablero(const std::string& pantalla) {
+    const auto r = testsupport::xdotool(pantalla,
+                                        {"search", "--sync", "--onlyvisible", "--name", "^Tablero$"});
+    const std::string ventana = r.out.substr(0, r.out.find('\n'));
+    const std::string forma = testsupport::xdotool(pantalla, {"getwindowgeometry", "--shell", ventana}).out;
+    const auto valor = [&](const std::string& nombre) {
+        const auto i = forma.find(nombre + "=");
+        return i == std::string::npos ? -1 : std::stoi(forma.substr(i + nombre.size() + 1));
+    };
+    const QRect lugar(valor("X"), valor("Y"), valor("WIDTH"), valor("HEIGHT"));
+    // Drawn once two pictures a moment apart agree.
+    QImage antes;
+    for (int intento = 0; intento < 50; ++intento) {
+        const testsupport::Image pantallazo = testsupport::screenshot(pantalla);
+        if (pantallazo.width == 0 || lugar.width() <= 0) break;
+        const QImage ahora = QImage(pantallazo.rgb.data(), pantallazo.width, pantallazo.height,
+                                    pantallazo.width * 3, QImage::Format_RGB888)
+                                 .copy(lugar);
+        if (!antes.isNull() && ahora == antes) return ahora;
+        antes = ahora;
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+}  // namespace
+
 // The content's frame is drawn whole, all round, at 96, 120 and 144 dpi (run under QT_FONT_DPI,
 // where the screen's pixels are 1.25 or 1.5 times the widgets' own): nothing covers an edge.
+// Then the same on a real X screen: Tablero itself on a display of its own whose "Xft.dpi" (the
+// resource a desktop sets for its screen's resolution, from which Qt scales its windows) says
+// the same resolution.
 TEST_F(TableroDlgTest, TheContentFrameIsDrawnWholeAtEachScreenResolution) {
     abrir(plan("2", "1"));
     const QImage imagen = dlg->grab().toImage();
     const double escala = imagen.devicePixelRatio();
     const QColor fondo = dlg->palette().color(QPalette::Active, QPalette::Window);
     const QRect r = campoContenido()->geometry();
-    // Device pixels of the frame's edge: the band one widget pixel wide along each side.
-    const int x0 = std::floor(r.left() * escala), x1 = std::ceil((r.right() + 1) * escala) - 1;
-    const int y0 = std::floor(r.top() * escala), y1 = std::ceil((r.bottom() + 1) * escala) - 1;
-    const int banda = std::max(1, static_cast<int>(std::ceil(escala)));
-    const auto trazado = [&](int x, int y, int dx, int dy) {
-        for (int i = 0; i < banda; ++i)
-            if (imagen.pixelColor(x + i * dx, y + i * dy) != fondo) return true;
-        return false;
-    };
-    int huecos = 0;
-    for (int x = x0 + banda; x <= x1 - banda; ++x) huecos += !trazado(x, y0, 0, 1) + !trazado(x, y1, 0, -1);
-    for (int y = y0 + banda; y <= y1 - banda; ++y) huecos += !trazado(x0, y, 1, 0) + !trazado(x1, y, -1, 0);
-    EXPECT_EQ(huecos, 0) << "at " << escala * 96 << " dpi";
+    EXPECT_EQ(huecosDelMarco(imagen, escala, r, fondo), 0) << "at " << escala * 96 << " dpi";
+
+    testsupport::OwnDisplay pantalla("1280x1024");
+    ASSERT_TRUE(pantalla.running());
+    testsupport::ProcessOptions opciones = pantalla.options();
+    writeFile(dir / "recursos", "Xft.dpi: " + std::to_string(std::lround(escala * 96)) + "\n");
+    const auto xrdb = testsupport::runProcess(
+        {"/usr/bin/xrdb", "-nocpp", "-merge", (dir / "recursos").string()}, opciones);
+    ASSERT_TRUE(xrdb.exited && xrdb.status == 0) << xrdb.err;
+    opciones.cwd = dir.path();
+    opciones.env["LANGUAGE"] = "es";
+    opciones.env["LANG"] = "C.UTF-8";
+    opciones.unsetEnv = {"QT_QPA_PLATFORM", "QT_FONT_DPI", "QT_SCALE_FACTOR", "LC_ALL", "LC_MESSAGES"};
+    testsupport::Process tablero({testsupport::builtProgram("Tablero").string()}, opciones);
+    const QImage real = ventanaDeTablero(pantalla.name());
+    ASSERT_FALSE(real.isNull());
+    // The same layout as here, scaled alike.
+    ASSERT_EQ(real.size(), (QSizeF(dlg->size()) * escala).toSize());
+    EXPECT_EQ(huecosDelMarco(real, escala, r, fondo), 0) << "Tablero on X at " << escala * 96 << " dpi";
 }
