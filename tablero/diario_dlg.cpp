@@ -1,10 +1,14 @@
 #include "tablero/diario_dlg.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <QtMath>
 
 #include <algorithm>
 
@@ -13,6 +17,39 @@ namespace tablero {
 namespace {
 
 constexpr int kMargen = 8;
+
+// A row of the recent lessons: the view's own background and selection, and the row's text
+// painted from its layout kept in the model (not laid out, measured and elided anew on each
+// paint as a plain item's text is).
+class FilaReciente : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        QStyleOptionViewItem o(opcion);
+        initStyleOption(&o, indice);
+        o.text.clear();
+        const QWidget* vista = o.widget;
+        QStyle* estilo = vista ? vista->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, vista);
+        const QStaticText texto = indice.data(Recientes::kTextoFijo).value<QStaticText>();
+        const QPalette::ColorGroup grupo = o.state & QStyle::State_Enabled ? QPalette::Normal
+                                                                           : QPalette::Disabled;
+        p->setPen(o.palette.color(
+            grupo, o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+        p->drawStaticText(o.rect.left() + margen,
+                          o.rect.top() + (o.rect.height() - o.fontMetrics.height()) / 2, texto);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        const QStaticText texto = indice.data(Recientes::kTextoFijo).value<QStaticText>();
+        const int margen = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                              opcion.widget) +
+                           1;
+        return {qCeil(texto.size().width()) + 2 * margen, opcion.fontMetrics.height()};
+    }
+};
 
 }  // namespace
 
@@ -66,6 +103,28 @@ void GraficoDiario::paintEvent(QPaintEvent*) {
     }
 }
 
+Recientes::Recientes(const std::vector<common::DiaryEntry>& diario, size_t cuantas, QObject* padre)
+    : QAbstractListModel(padre),
+      filas_(diario.rbegin(), diario.rbegin() + std::min(cuantas, diario.size())) {}
+
+int Recientes::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : static_cast<int>(filas_.size());
+}
+
+QVariant Recientes::data(const QModelIndex& indice, int rol) const {
+    if (!indice.isValid() || indice.row() >= rowCount()) return {};
+    const size_t fila = static_cast<size_t>(indice.row());
+    if (rol == Qt::DisplayRole) return textoDeLeccion(filas_[fila]);
+    if (rol != kTextoFijo) return {};
+    if (textos_.empty()) textos_.resize(filas_.size());
+    // Laid out on its first paint, then kept (copies share the layout).
+    if (textos_[fila].text().isEmpty()) {
+        textos_[fila].setText(textoDeLeccion(filas_[fila]));
+        textos_[fila].setTextFormat(Qt::PlainText);
+    }
+    return QVariant::fromValue(textos_[fila]);
+}
+
 }  // namespace tablero
 
 DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
@@ -89,14 +148,12 @@ DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
     grafico->ponerDias(tablero::leccionesPorDia(diario, hoy));
     capa->addWidget(grafico, 2);
     capa->addWidget(new QLabel(tr("Últimas lecciones:"), this));
-    recientes = new QListWidget(this);
+    recientes = new QListView(this);
     recientes->setObjectName(QStringLiteral("recientes"));
     // Rows of one height: the view lays out only what it shows instead of measuring every row.
     recientes->setUniformItemSizes(true);
-    QStringList filas;
-    for (auto e = diario.rbegin(); e != diario.rend() && filas.size() < kRecientes; ++e)
-        filas.append(tablero::textoDeLeccion(*e));
-    recientes->addItems(filas);
+    recientes->setModel(new tablero::Recientes(diario, kRecientes, recientes));
+    recientes->setItemDelegate(new tablero::FilaReciente(recientes));
     capa->addWidget(recientes, 1);
     auto* botones = new QDialogButtonBox(this);
     botones->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole);
