@@ -8,8 +8,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include <QtMath>
-
 #include <algorithm>
 
 namespace tablero {
@@ -18,36 +16,43 @@ namespace {
 
 constexpr int kMargen = 8;
 
-// A row of the recent lessons: the view's own background and selection, and the row's text
-// painted from its layout kept in the model (not laid out, measured and elided anew on each
-// paint as a plain item's text is).
+// A row of the recent lessons: one line of plain text, drawn as it is (a plain item's text is
+// laid out for wrapping, measured and elided on every paint), over the view's selection.
 class FilaReciente : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
-        QStyleOptionViewItem o(opcion);
-        initStyleOption(&o, indice);
-        o.text.clear();
-        const QWidget* vista = o.widget;
+        const QWidget* vista = opcion.widget;
         QStyle* estilo = vista ? vista->style() : QApplication::style();
-        estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, vista);
-        const QStaticText texto = indice.data(Recientes::kTextoFijo).value<QStaticText>();
-        const QPalette::ColorGroup grupo = o.state & QStyle::State_Enabled ? QPalette::Normal
-                                                                           : QPalette::Disabled;
-        p->setPen(o.palette.color(
-            grupo, o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
-        p->drawStaticText(o.rect.left() + margen,
-                          o.rect.top() + (o.rect.height() - o.fontMetrics.height()) / 2, texto);
+        const bool seleccionada = opcion.state & QStyle::State_Selected;
+        // The view's base is painted already; a plain row needs no background of its own.
+        if (opcion.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) {
+            QStyleOptionViewItem o(opcion);
+            initStyleOption(&o, indice);
+            o.text.clear();
+            estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, vista);
+        }
+        const QPalette::ColorGroup grupo = opcion.state & QStyle::State_Enabled ? QPalette::Normal
+                                                                                : QPalette::Disabled;
+        p->setPen(opcion.palette.color(grupo, seleccionada ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics& fm = opcion.fontMetrics;
+        p->drawText(opcion.rect.left() + margen(opcion),
+                    opcion.rect.top() + (opcion.rect.height() - fm.height()) / 2 + fm.ascent(),
+                    indice.data().toString());
     }
 
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
-        const QStaticText texto = indice.data(Recientes::kTextoFijo).value<QStaticText>();
-        const int margen = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                              opcion.widget) +
-                           1;
-        return {qCeil(texto.size().width()) + 2 * margen, opcion.fontMetrics.height()};
+        return {opcion.fontMetrics.horizontalAdvance(indice.data().toString()) + 2 * margen(opcion),
+                opcion.fontMetrics.height()};
+    }
+
+private:
+    static int margen(const QStyleOptionViewItem& opcion) {
+        const QWidget* vista = opcion.widget;
+        return (vista ? vista->style() : QApplication::style())
+                   ->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) +
+               1;
     }
 };
 
@@ -112,17 +117,8 @@ int Recientes::rowCount(const QModelIndex& padre) const {
 }
 
 QVariant Recientes::data(const QModelIndex& indice, int rol) const {
-    if (!indice.isValid() || indice.row() >= rowCount()) return {};
-    const size_t fila = static_cast<size_t>(indice.row());
-    if (rol == Qt::DisplayRole) return textoDeLeccion(filas_[fila]);
-    if (rol != kTextoFijo) return {};
-    if (textos_.empty()) textos_.resize(filas_.size());
-    // Laid out on its first paint, then kept (copies share the layout).
-    if (textos_[fila].text().isEmpty()) {
-        textos_[fila].setText(textoDeLeccion(filas_[fila]));
-        textos_[fila].setTextFormat(Qt::PlainText);
-    }
-    return QVariant::fromValue(textos_[fila]);
+    if (rol != Qt::DisplayRole || !indice.isValid() || indice.row() >= rowCount()) return {};
+    return textoDeLeccion(filas_[static_cast<size_t>(indice.row())]);
 }
 
 }  // namespace tablero

@@ -6,7 +6,6 @@
 
 #include <QAbstractListModel>
 #include <QDialog>
-#include <QStaticText>
 #include <QWidget>
 
 #include <vector>
@@ -35,12 +34,9 @@ private:
 };
 
 // The recent lessons as the list shows them, newest first: each row's text is made when the
-// view asks for it, so only the rows in sight are ever written out and laid out.
+// view asks for it, so only the rows in sight are ever written out.
 class Recientes : public QAbstractListModel {
 public:
-    // A row's text laid out once (a QStaticText), for painting it again without laying it out.
-    static constexpr int kTextoFijo = Qt::UserRole;
-
     // `diario` oldest first, as read; the list holds its last `cuantas`.
     Recientes(const std::vector<common::DiaryEntry>& diario, size_t cuantas, QObject* padre);
     int rowCount(const QModelIndex& padre = {}) const override;
@@ -48,7 +44,6 @@ public:
 
 private:
     std::vector<common::DiaryEntry> filas_;
-    mutable std::vector<QStaticText> textos_;  // empty until a row is asked for
 };
 
 }  // namespace tablero
