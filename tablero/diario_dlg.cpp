@@ -17,25 +17,22 @@ namespace {
 constexpr int kMargen = 8;
 
 // A row of the recent lessons: one line of plain text, drawn as it is (a plain item's text is
-// laid out for wrapping, measured and elided on every paint), over the view's selection.
+// laid out for wrapping, measured and elided on every paint). A selected, focused or hovered
+// row, one at a time, is drawn the usual way.
 class FilaReciente : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
-        const QWidget* vista = opcion.widget;
-        QStyle* estilo = vista ? vista->style() : QApplication::style();
-        const bool seleccionada = opcion.state & QStyle::State_Selected;
-        // The view's base is painted already; a plain row needs no background of its own.
         if (opcion.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) {
-            QStyleOptionViewItem o(opcion);
-            initStyleOption(&o, indice);
-            o.text.clear();
-            estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, vista);
+            QStyledItemDelegate::paint(p, opcion, indice);
+            return;
         }
-        const QPalette::ColorGroup grupo = opcion.state & QStyle::State_Enabled ? QPalette::Normal
-                                                                                : QPalette::Disabled;
-        p->setPen(opcion.palette.color(grupo, seleccionada ? QPalette::HighlightedText : QPalette::Text));
+        // The view's base is painted already: the row is its text.
+        const QPalette::ColorGroup grupo = !(opcion.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : opcion.state & QStyle::State_Active   ? QPalette::Normal
+                                                                                   : QPalette::Inactive;
+        p->setPen(opcion.palette.color(grupo, QPalette::Text));
         const QFontMetrics& fm = opcion.fontMetrics;
         p->drawText(opcion.rect.left() + margen(opcion),
                     opcion.rect.top() + (opcion.rect.height() - fm.height()) / 2 + fm.ascent(),

@@ -142,6 +142,28 @@ TEST_F(DiarioTablero, TheDialogDrawsEachDayAndListsTheLatestLessonsFirst) {
     }
 }
 
+// The list draws its rows itself (one line of plain text each): they look as a plain list
+// view draws the same rows, with and without a row selected.
+TEST_F(DiarioTablero, TheRecentLessonsLookAsAPlainListDrawsThem) {
+    DiarioDlg dlg(nullptr, hoy);
+    mostrarActiva(&dlg);
+    QListView comun(&dlg);
+    comun.setModel(dlg.recientes->model());
+    comun.setGeometry(dlg.recientes->geometry());
+    comun.show();
+    // Each drawn with the keyboard focus, as the focused row shows it.
+    const auto filas = [](QListView* lista, int fila) {
+        lista->setFocus();
+        lista->setCurrentIndex(lista->model()->index(fila, 0));
+        return lista->viewport()->grab().toImage();
+    };
+    for (int fila : {-1, 0, 2}) {
+        const QImage propia = filas(dlg.recientes, fila);
+        EXPECT_EQ(propia, filas(&comun, fila)) << "row " << fila << " selected";
+        EXPECT_GT(propia.height(), 3 * dlg.fontMetrics().height());
+    }
+}
+
 // Both dialogs in Spanish and in English; with PUNTAL_SAVE_SCREENSHOTS=<folder> their pictures
 // are saved there (docs/ has them).
 TEST_F(DiarioTablero, TodaysLineAndTheDiaryInBothLanguages) {
