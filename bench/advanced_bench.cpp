@@ -4,7 +4,6 @@
 #include "tablero/avanzado.h"
 #include "tests/support/temp_dir.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
 
@@ -66,12 +65,3 @@ BENCHMARK_CAPTURE(guardar, comentario, comentarioEnorme)
     ->Name("advanced/save_50MB_comment")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,8 @@ QString hora(const common::DiaryEntry& e) {
 }  // namespace
 
 std::vector<common::DiaryEntry> leerDiario(QDate desde, size_t cuantas) {
-    for (size_t bytes = 64 << 10;; bytes *= 4) {
+    // 8 KB hold some 170 lessons: a month of several a day, or the list's 100, in one read.
+    for (size_t bytes = 8 << 10;; bytes *= 4) {
         bool entero = false;
         std::vector<common::DiaryEntry> diario = common::readDiaryTail(common::kDiaryFile, bytes, entero);
         if (entero || (!diario.empty() && diario.size() >= cuantas && diaDe(diario.front()) < desde))

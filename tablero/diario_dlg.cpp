@@ -1,9 +1,11 @@
 #include "tablero/diario_dlg.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -13,6 +15,43 @@ namespace tablero {
 namespace {
 
 constexpr int kMargen = 8;
+
+// A row of the recent lessons: one line of plain text, drawn as it is (a plain item's text is
+// laid out for wrapping, measured and elided on every paint). A selected, focused or hovered
+// row, one at a time, is drawn the usual way.
+class FilaReciente : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        if (opcion.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) {
+            QStyledItemDelegate::paint(p, opcion, indice);
+            return;
+        }
+        // The view's base is painted already: the row is its text.
+        const QPalette::ColorGroup grupo = !(opcion.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : opcion.state & QStyle::State_Active   ? QPalette::Normal
+                                                                                   : QPalette::Inactive;
+        p->setPen(opcion.palette.color(grupo, QPalette::Text));
+        const QFontMetrics& fm = opcion.fontMetrics;
+        p->drawText(opcion.rect.left() + margen(opcion),
+                    opcion.rect.top() + (opcion.rect.height() - fm.height()) / 2 + fm.ascent(),
+                    indice.data().toString());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        return {opcion.fontMetrics.horizontalAdvance(indice.data().toString()) + 2 * margen(opcion),
+                opcion.fontMetrics.height()};
+    }
+
+private:
+    static int margen(const QStyleOptionViewItem& opcion) {
+        const QWidget* vista = opcion.widget;
+        return (vista ? vista->style() : QApplication::style())
+                   ->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) +
+               1;
+    }
+};
 
 }  // namespace
 
@@ -66,6 +105,19 @@ void GraficoDiario::paintEvent(QPaintEvent*) {
     }
 }
 
+Recientes::Recientes(const std::vector<common::DiaryEntry>& diario, size_t cuantas, QObject* padre)
+    : QAbstractListModel(padre),
+      filas_(diario.rbegin(), diario.rbegin() + std::min(cuantas, diario.size())) {}
+
+int Recientes::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : static_cast<int>(filas_.size());
+}
+
+QVariant Recientes::data(const QModelIndex& indice, int rol) const {
+    if (rol != Qt::DisplayRole || !indice.isValid() || indice.row() >= rowCount()) return {};
+    return textoDeLeccion(filas_[static_cast<size_t>(indice.row())]);
+}
+
 }  // namespace tablero
 
 DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
@@ -89,14 +141,12 @@ DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
     grafico->ponerDias(tablero::leccionesPorDia(diario, hoy));
     capa->addWidget(grafico, 2);
     capa->addWidget(new QLabel(tr("Últimas lecciones:"), this));
-    recientes = new QListWidget(this);
+    recientes = new QListView(this);
     recientes->setObjectName(QStringLiteral("recientes"));
     // Rows of one height: the view lays out only what it shows instead of measuring every row.
     recientes->setUniformItemSizes(true);
-    QStringList filas;
-    for (auto e = diario.rbegin(); e != diario.rend() && filas.size() < kRecientes; ++e)
-        filas.append(tablero::textoDeLeccion(*e));
-    recientes->addItems(filas);
+    recientes->setModel(new tablero::Recientes(diario, kRecientes, recientes));
+    recientes->setItemDelegate(new tablero::FilaReciente(recientes));
     capa->addWidget(recientes, 1);
     auto* botones = new QDialogButtonBox(this);
     botones->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole);

@@ -4,12 +4,13 @@
 // newest first. Everything it shows comes from tablero/diario.h.
 #include "tablero/diario.h"
 
+#include <QAbstractListModel>
 #include <QDialog>
 #include <QWidget>
 
 #include <vector>
 
-class QListWidget;
+class QListView;
 
 namespace tablero {
 
@@ -32,6 +33,19 @@ private:
     std::vector<LeccionesDelDia> dias_;
 };
 
+// The recent lessons as the list shows them, newest first: each row's text is made when the
+// view asks for it, so only the rows in sight are ever written out.
+class Recientes : public QAbstractListModel {
+public:
+    // `diario` oldest first, as read; the list holds its last `cuantas`.
+    Recientes(const std::vector<common::DiaryEntry>& diario, size_t cuantas, QObject* padre);
+    int rowCount(const QModelIndex& padre = {}) const override;
+    QVariant data(const QModelIndex& indice, int rol) const override;
+
+private:
+    std::vector<common::DiaryEntry> filas_;
+};
+
 }  // namespace tablero
 
 class DiarioDlg : public QDialog {
@@ -41,7 +55,7 @@ public:
     explicit DiarioDlg(QWidget* padre = nullptr, QDate hoy = QDate::currentDate());
 
     tablero::GraficoDiario* grafico = nullptr;
-    QListWidget* recientes = nullptr;
+    QListView* recientes = nullptr;  // over a tablero::Recientes
 
     // Lines in the list: the most recent lessons, newest first.
     static constexpr int kRecientes = 100;

@@ -9,8 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 
 #include <cstdlib>
 #include <optional>
@@ -112,15 +113,14 @@ TEST_F(DiarioTablero, TheDialogDrawsEachDayAndListsTheLatestLessonsFirst) {
     dlg.show();
     ASSERT_EQ(dlg.grafico->dias(), tablero::leccionesPorDia(tablero::leerDiario(hoy.addDays(-39), 0), hoy));
     // Every whole line, the last in the file first (tomorrow's line too: it is in the diary).
-    ASSERT_EQ(dlg.recientes->count(), static_cast<int>(tablero::leerDiario(hoy.addDays(-39), 0).size()));
-    EXPECT_EQ(dlg.recientes->count(), 32 + 16 + 1);
-    EXPECT_EQ(dlg.recientes->item(0)->text(),
-              tablero::textoDeLeccion(leccion(hoy.addDays(1), 8, 0, DiaryEnd::complete)));
-    EXPECT_EQ(dlg.recientes->item(1)->text(),
-              tablero::textoDeLeccion(leccion(hoy, 13, 25, DiaryEnd::closed)));
-    EXPECT_EQ(dlg.recientes->item(2)->text(),
-              QString::fromUtf8("%1 9:10  Lección 3, pase 1: 12 de 12 tarjetas, 70 s, completa")
-                  .arg(hoy.toString("dd/MM/yyyy")));
+    const QAbstractItemModel& filas = *dlg.recientes->model();
+    const auto fila = [&](int i) { return filas.index(i, 0).data().toString(); };
+    ASSERT_EQ(filas.rowCount(), static_cast<int>(tablero::leerDiario(hoy.addDays(-39), 0).size()));
+    EXPECT_EQ(filas.rowCount(), 32 + 16 + 1);
+    EXPECT_EQ(fila(0), tablero::textoDeLeccion(leccion(hoy.addDays(1), 8, 0, DiaryEnd::complete)));
+    EXPECT_EQ(fila(1), tablero::textoDeLeccion(leccion(hoy, 13, 25, DiaryEnd::closed)));
+    EXPECT_EQ(fila(2), QString::fromUtf8("%1 9:10  Lección 3, pase 1: 12 de 12 tarjetas, 70 s, completa")
+                           .arg(hoy.toString("dd/MM/yyyy")));
 
     // What each day's column holds: the complete lessons' colour and the stopped ones', or
     // neither on a day without lessons.
@@ -141,6 +141,28 @@ TEST_F(DiarioTablero, TheDialogDrawsEachDayAndListsTheLatestLessonsFirst) {
         if (completasEl(atras) && interrumpidasEl(atras)) {
             EXPECT_NEAR(completas, interrumpidas, 1);
         }
+    }
+}
+
+// The list draws its rows itself (one line of plain text each): they look as a plain list
+// view draws the same rows, with and without a row selected.
+TEST_F(DiarioTablero, TheRecentLessonsLookAsAPlainListDrawsThem) {
+    DiarioDlg dlg(nullptr, hoy);
+    mostrarActiva(&dlg);
+    QListView comun(&dlg);
+    comun.setModel(dlg.recientes->model());
+    comun.setGeometry(dlg.recientes->geometry());
+    comun.show();
+    // Each drawn with the keyboard focus, as the focused row shows it.
+    const auto filas = [](QListView* lista, int fila) {
+        lista->setFocus();
+        lista->setCurrentIndex(lista->model()->index(fila, 0));
+        return lista->viewport()->grab().toImage();
+    };
+    for (int fila : {-1, 0, 2}) {
+        const QImage propia = filas(dlg.recientes, fila);
+        EXPECT_EQ(propia, filas(&comun, fila)) << "row " << fila << " selected";
+        EXPECT_GT(propia.height(), 3 * dlg.fontMetrics().height());
     }
 }
 
@@ -166,8 +188,8 @@ TEST_F(DiarioTablero, TodaysLineAndTheDiaryInBothLanguages) {
         EXPECT_EQ(principal.findChild<QLabel*>("hoy")->text(), hoyTexto);
         DiarioDlg diario(nullptr, hoy);
         diario.show();
-        EXPECT_EQ(diario.recientes->item(1)->text().endsWith(traducciones.idioma() == "en" ? "complete"
-                                                                                           : "completa"),
+        EXPECT_EQ(diario.recientes->model()->index(1, 0).data().toString().endsWith(
+                      traducciones.idioma() == "en" ? "complete" : "completa"),
                   true);
         if (carpeta) {
             principal.grab().save(
