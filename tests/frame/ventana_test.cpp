@@ -293,7 +293,9 @@ void expectBallsWholeAndRound(const testsupport::Image& card, int width, int hei
     std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
     // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
     std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
-    if (!touching) EXPECT_EQ(balls.size(), count);
+    if (!touching) {
+        EXPECT_EQ(balls.size(), count);
+    }
     size_t alone = 0;
     for (const testsupport::Blob& b : balls) {
         // Round, and of the ball's size: its lit face spans as far across as down, to within 6 %

@@ -148,8 +148,9 @@ TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
         QCoreApplication::processEvents();
         EXPECT_EQ(avisos.mensajes, c.mensajes);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.foco);
-        if (auto* linea = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        if (auto* linea = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
             EXPECT_EQ(linea->selectedText(), c.seleccion);
+        }
         EXPECT_EQ(readFile(archivo()), c.archivo);
     }
 }
@@ -322,10 +323,12 @@ TEST_F(TableroDlgTest, WhileALessonRunsTheControlsAreGreyedAndOneLineSaysSo) {
     ASSERT_TRUE(dlg->esperandoPrograma());
     EXPECT_EQ(etiqueta("vistaPrevia")->text(), QString::fromUtf8("Lección en curso…"));
     EXPECT_TRUE(etiqueta("vistaPrevia")->isEnabled());
-    for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != etiqueta("vistaPrevia") && !w->isHidden())
+    for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w != etiqueta("vistaPrevia") && !w->isHidden()) {
             EXPECT_FALSE(w->isEnabled())
                 << w->objectName().toStdString() << " " << w->metaObject()->className();
+        }
+    }
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg->esperandoPrograma(); }, 10000));
     EXPECT_EQ(etiqueta("vistaPrevia")->text(), vista);
     for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -465,7 +468,8 @@ TEST_F(TableroDlgTest, AccessKeysReachTheFieldsAndAdvancedLeavesTheFocusOnEmpeza
     {
         CerradorModal cerrador;
         QTest::keyClick(leccion(), Qt::Key_A, Qt::AltModifier);
-        QTest::qWaitFor([&] { return !cerrador.titulos.empty(); }, 2000);  // a key clicks after a moment
+        // A key clicks after a moment.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !cerrador.titulos.empty(); }, 2000));
         EXPECT_EQ(cerrador.titulos, std::vector<QString>{QString::fromUtf8("Configuración avanzada...")});
     }
     // So Enter starts the lesson, not Advanced again.

@@ -211,9 +211,11 @@ TEST_F(TraduccionesTest, EveryButtonAndLabelledFieldHasItsOwnAccessKeyInBothLang
                 teclas << tecla;
             }
             // The number fields all have a label that leads to them.
-            for (auto* e : dialogo->findChildren<QLineEdit*>())
-                if (e->objectName() != "linea")
+            for (auto* e : dialogo->findChildren<QLineEdit*>()) {
+                if (e->objectName() != "linea") {
                     EXPECT_FALSE(nombreDeCampo(e).isEmpty()) << e->objectName().toStdString();
+                }
+            }
             const auto todas = teclas.size();
             teclas.removeDuplicates();
             EXPECT_EQ(teclas.size(), todas) << teclas.join(u' ').toStdString();
