@@ -154,6 +154,8 @@ void Percepcion::dibujar() {
     CuadroGuardado::Firma firma;
     int coste = 0;
     const bool conocida = guardable && firmar(*this, firma, coste);
+    repetido = conocida && firma == firmaAnterior;
+    if (guardable) firmaAnterior = conocida ? firma : CuadroGuardado::Firma{};
     if (conocida && cuadroGuardado.mostrar(firma)) return;
 
     if (observador) observador->dibujar();

@@ -36,7 +36,12 @@ public:
     static void conocerDibujo(const std::type_info& tipo);
     // The picture of the world as it is, with no step.
     void dibujar();
+    // The picture just drawn is the one drawn before it, pixel for pixel: made from the same
+    // inputs (see above; false wherever those cannot be known).
+    bool cuadroRepetido() const { return repetido; }
 
 private:
     CuadroGuardado cuadroGuardado;
+    CuadroGuardado::Firma firmaAnterior;  // the inputs of the picture drawn before
+    bool repetido = false;
 };

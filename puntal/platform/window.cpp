@@ -42,6 +42,9 @@ struct State {
     int32_t quitCode = 0;
     bool destroyed = false;
     bool swapWaits = false;  // the buffer swap waits for the display: it paces the frames
+    // The screen may not hold the last picture shown (a first frame, an exposed or resized window).
+    bool mustShow = true;
+    FramePacer::Clock::time_point lastShown;
     FramePacer pacer;
     // Full screen, where GL has framebuffer objects: the picture drawn at a lower resolution when
     // frames are slow (draw_scale.h), into `lowRes`, then scaled to the letterbox `picture`.
@@ -429,9 +432,11 @@ Event translate(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             ev.message = Message::Close;
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            state().mustShow = true;
             ev.message = Message::Size;
             ev.l = sizeParameter(ev.window);
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            state().mustShow = true;
             requestRepaint(ev.window);
         }
         break;
@@ -616,10 +621,23 @@ int32_t beginPaint(Handle window, GLContext context) {
     return s.pacer.steps(s.paintBegan, s.swapWaits);
 }
 
-void endPaint(Handle window, int32_t stepsRun) {
+void endPaint(Handle window, int32_t stepsRun, bool unchanged) {
     static FrameLog log;
     static FramePacer::Clock::time_point last;
     State& s = state();
+    // Where showing takes more than a step, the same picture is shown again 4 times a second only.
+    constexpr auto kStep = std::chrono::nanoseconds(1'000'000'000 / FramePacer::kStepsPerSecond);
+    if (unchanged && !s.mustShow && s.pacer.showing() > kStep &&
+        FramePacer::Clock::now() - s.lastShown < std::chrono::milliseconds(250)) {
+        if (s.lowRes.bound) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(s.picture.x, s.picture.y, s.picture.width, s.picture.height);
+        }
+        std::this_thread::sleep_until(s.pacer.deadline(stepsRun));
+        // A sound asked for with this frame (none is, with an unchanged picture) is not kept waiting.
+        audio::frameShown();
+        return;
+    }
     if (s.letterbox && s.canScale && s.scale.scalable()) {
         // The frame's drawing time, what the scale is chosen from: until GL has finished it.
         glFinish();
@@ -637,6 +655,8 @@ void endPaint(Handle window, int32_t stepsRun) {
     SDL_GL_SwapWindow(window);
     audio::frameShown();
     last = FramePacer::Clock::now();
+    s.mustShow = false;
+    s.lastShown = last;
     if (!s.swapWaits) s.pacer.cost(drawn - s.paintBegan, last - swap);
     s.pacer.presented(last);
     log.presented(last, s.pacer.stepsRun());
