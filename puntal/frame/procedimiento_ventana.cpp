@@ -46,9 +46,10 @@ int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, ui
                 ++dados;
                 if (mundo->mostrarPaso) break;
             }
-            mundo->dibujar();
             // None of the lesson's steps is left: its last picture is always shown.
-            repetido = mundo->cuadroRepetido() && dios->encendido;
+            const bool omitir = window::keepsUnchangedPicture() && dios->encendido;
+            mundo->dibujar(omitir);
+            repetido = omitir && mundo->cuadroRepetido();
         }
         window::endPaint(ventana, dados, repetido);
         return 0;

@@ -45,6 +45,7 @@ struct State {
     // The screen may not hold the last picture shown (a first frame, an exposed or resized window).
     bool mustShow = true;
     FramePacer::Clock::time_point lastShown;
+    bool mayKeep = false;  // this frame may leave an unchanged picture on the screen
     FramePacer pacer;
     // Full screen, where GL has framebuffer objects: the picture drawn at a lower resolution when
     // frames are slow (draw_scale.h), into `lowRes`, then scaled to the letterbox `picture`.
@@ -618,17 +619,19 @@ int32_t beginPaint(Handle window, GLContext context) {
     s.paintBegan = FramePacer::Clock::now();
     if (s.letterbox) prepareLetterbox(window, s);
     s.lowRes.bound = s.letterbox && s.canScale && s.scale.level() > 0 && bindLowRes(s);
+    constexpr auto kStep = std::chrono::nanoseconds(1'000'000'000 / FramePacer::kStepsPerSecond);
+    s.mayKeep = !s.mustShow && s.pacer.showing() > kStep &&
+                s.paintBegan - s.lastShown < std::chrono::milliseconds(250);
     return s.pacer.steps(s.paintBegan, s.swapWaits);
 }
+
+bool keepsUnchangedPicture() { return state().mayKeep; }
 
 void endPaint(Handle window, int32_t stepsRun, bool unchanged) {
     static FrameLog log;
     static FramePacer::Clock::time_point last;
     State& s = state();
-    // Where showing takes more than a step, the same picture is shown again 4 times a second only.
-    constexpr auto kStep = std::chrono::nanoseconds(1'000'000'000 / FramePacer::kStepsPerSecond);
-    if (unchanged && !s.mustShow && s.pacer.showing() > kStep &&
-        FramePacer::Clock::now() - s.lastShown < std::chrono::milliseconds(250)) {
+    if (unchanged && s.mayKeep) {
         if (s.lowRes.bound) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(s.picture.x, s.picture.y, s.picture.width, s.picture.height);
