@@ -140,7 +140,16 @@ void Percepcion::avanzar() {
     dibujar();
 }
 
-void Percepcion::dibujar() {
+void Percepcion::dibujar(bool omitirRepetido) {
+    // The inputs are signed first: none of them is set by the pass itself.
+    const bool guardable = capacidadesGL().cuadroGuardado;
+    CuadroGuardado::Firma firma;
+    int coste = 0;
+    const bool conocida = guardable && firmar(*this, firma, coste);
+    repetido = conocida && firma == firmaAnterior;
+    if (guardable) firmaAnterior = conocida ? firma : CuadroGuardado::Firma{};
+    if (repetido && omitirRepetido) return;
+
     glClearColor(static_cast<float>(colorFondo[0]), static_cast<float>(colorFondo[1]),
                  static_cast<float>(colorFondo[2]), static_cast<float>(colorFondo[3]));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -149,11 +158,6 @@ void Percepcion::dibujar() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-
-    const bool guardable = capacidadesGL().cuadroGuardado;
-    CuadroGuardado::Firma firma;
-    int coste = 0;
-    const bool conocida = guardable && firmar(*this, firma, coste);
     if (conocida && cuadroGuardado.mostrar(firma)) return;
 
     if (observador) observador->dibujar();

@@ -34,9 +34,15 @@ public:
     void avanzar() override;
     // A kind of being whose class overrides no dibujar: its picture is Apariencia::dibujar's.
     static void conocerDibujo(const std::type_info& tipo);
-    // The picture of the world as it is, with no step.
-    void dibujar();
+    // The picture of the world as it is, with no step; with `omitirRepetido`, nothing at all
+    // when it would be the picture drawn before (the screen keeps showing that one).
+    void dibujar(bool omitirRepetido = false);
+    // The picture of the last dibujar is the one drawn before it, pixel for pixel: made from the
+    // same inputs (see above; false wherever those cannot be known).
+    bool cuadroRepetido() const { return repetido; }
 
 private:
     CuadroGuardado cuadroGuardado;
+    CuadroGuardado::Firma firmaAnterior;  // the inputs of the picture drawn before
+    bool repetido = false;
 };

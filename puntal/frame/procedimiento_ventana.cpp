@@ -36,6 +36,7 @@ int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, ui
     case Message::Paint: {
         const int32_t debidos = window::beginPaint(ventana, dios->contextoGL);
         int32_t dados = debidos;
+        bool repetido = false;
         if (Universo* mundo = dios->universo) {
             // The steps due, unseen but the last; one that asks to be seen (a card's first) is
             // drawn at once and the rest wait for the next frame. None after the lesson's end.
@@ -45,9 +46,12 @@ int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, ui
                 ++dados;
                 if (mundo->mostrarPaso) break;
             }
-            mundo->dibujar();
+            // None of the lesson's steps is left: its last picture is always shown.
+            const bool omitir = window::keepsUnchangedPicture() && dios->encendido;
+            mundo->dibujar(omitir);
+            repetido = omitir && mundo->cuadroRepetido();
         }
-        window::endPaint(ventana, dados);
+        window::endPaint(ventana, dados, repetido);
         return 0;
     }
     case Message::KeyDown:

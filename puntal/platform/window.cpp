@@ -46,6 +46,10 @@ struct State {
     int32_t quitCode = 0;
     bool destroyed = false;
     bool swapWaits = false;  // the buffer swap waits for the display: it paces the frames
+    // The screen may not hold the last picture shown (a first frame, an exposed or resized window).
+    bool mustShow = true;
+    FramePacer::Clock::time_point lastShown;
+    bool mayKeep = false;  // this frame may leave an unchanged picture on the screen
     FramePacer pacer;
     // Full screen, where GL has framebuffer objects: the picture drawn at a lower resolution when
     // frames are slow (draw_scale.h), into `lowRes`, then scaled to the letterbox `picture`.
@@ -460,9 +464,11 @@ Event translate(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             ev.message = Message::Close;
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            state().mustShow = true;
             ev.message = Message::Size;
             ev.l = sizeParameter(ev.window);
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            state().mustShow = true;
             requestRepaint(ev.window);
         }
         break;
@@ -659,13 +665,28 @@ int32_t beginPaint(Handle window, GLContext context) {
     s.paintBegan = FramePacer::Clock::now();
     if (s.letterbox) prepareLetterbox(window, s);
     s.lowRes.bound = s.letterbox && s.canScale && s.scale.level() > 0 && bindLowRes(s);
+    constexpr auto kStep = std::chrono::nanoseconds(1'000'000'000 / FramePacer::kStepsPerSecond);
+    s.mayKeep = !s.mustShow && s.pacer.showing() > kStep &&
+                s.paintBegan - s.lastShown < std::chrono::milliseconds(250);
     return s.pacer.steps(s.paintBegan, s.swapWaits);
 }
 
-void endPaint(Handle window, int32_t stepsRun) {
+bool keepsUnchangedPicture() { return state().mayKeep; }
+
+void endPaint(Handle window, int32_t stepsRun, bool unchanged) {
     static FrameLog log;
     static FramePacer::Clock::time_point last;
     State& s = state();
+    if (unchanged && s.mayKeep) {
+        if (s.lowRes.bound) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(s.picture.x, s.picture.y, s.picture.width, s.picture.height);
+        }
+        std::this_thread::sleep_until(s.pacer.deadline(stepsRun));
+        // A sound asked for with this frame (none is, with an unchanged picture) is not kept waiting.
+        audio::frameShown();
+        return;
+    }
     if (s.letterbox && s.canScale && s.scale.scalable()) {
         // The frame's drawing time, what the scale is chosen from: until GL has finished it.
         glFinish();
@@ -683,6 +704,8 @@ void endPaint(Handle window, int32_t stepsRun) {
     SDL_GL_SwapWindow(window);
     audio::frameShown();
     last = FramePacer::Clock::now();
+    s.mustShow = false;
+    s.lastShown = last;
     if (!s.swapWaits) s.pacer.cost(drawn - s.paintBegan, last - swap);
     s.pacer.presented(last);
     log.presented(last, s.pacer.stepsRun());

@@ -118,7 +118,13 @@ int64_t defaultHandling(Handle window, Message message, uint64_t w, int64_t l);
 // frame_pacing.h); after it, flush and present the back buffer at the time of the last step it
 // ran (`stepsRun`, at most what beginPaint gave; the rest stay due).
 int32_t beginPaint(Handle window, GLContext context);
-void endPaint(Handle window, int32_t stepsRun);
+// Whether this frame, begun, may leave the screen as it is when its picture is `unchanged` from
+// the last one shown: where showing a frame is slow (over a step, e.g. a large display's copy
+// to the screen under software GL) the same picture is shown again only 4 times a second, so the
+// steps keep their time and nothing is drawn or copied 60 times a second. Never right after the
+// window was exposed or resized. A frame that left the screen as it is draws nothing.
+bool keepsUnchangedPicture();
+void endPaint(Handle window, int32_t stepsRun, bool unchanged = false);
 
 void setViewport(int32_t x, int32_t y, int32_t width, int32_t height);
 

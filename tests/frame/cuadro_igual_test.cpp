@@ -44,6 +44,7 @@ protected:
 struct DosManeras {
     std::vector<uint8_t> rapida, sencilla;
     uint64_t dibujadas = 0;  // objects the fast way drew (none when it showed the kept picture)
+    bool repetido = false;   // the fast way's frame was known to repeat the one before
 };
 DosManeras cuadro(Universo* mundo, const CapacidadesGL& rapido) {
     DosManeras d;
@@ -51,6 +52,7 @@ DosManeras cuadro(Universo* mundo, const CapacidadesGL& rapido) {
     const uint64_t antes = aparienciasDibujadas;
     mundo->avanzar();
     d.dibujadas = aparienciasDibujadas - antes;
+    d.repetido = mundo->cuadroRepetido();
     d.rapida = testsupport::pixels();
     capacidadesGL() = CapacidadesGL{};
     mundo->Percepcion::avanzar();
@@ -72,12 +74,19 @@ TEST_F(CuadroIgual, AWholeLessonComesOutTheSamePixelForPixel) {
     ASSERT_NE(puntal.universo, nullptr);
     lecciones::sembrarAzar(20261216);
 
-    int cuadros = 0, repetidos = 0;
+    int cuadros = 0, repetidos = 0, iguales = 0;
     size_t distintos = 0;
+    std::vector<uint8_t> anterior;
     while (puntal.encendido && cuadros < 200) {
         // Only the drawing is done again the plain way, so the lesson does not move on twice.
         const DosManeras d = cuadro(puntal.universo, rapido);
         repetidos += d.dibujadas == 0;
+        // A frame known to repeat the one before (not shown again where showing is slow) does.
+        if (d.repetido) {
+            ++iguales;
+            EXPECT_EQ(d.rapida, anterior) << "frame " << cuadros << " is not the one before";
+        }
+        anterior = d.rapida;
         ASSERT_EQ(d.rapida.size(), d.sencilla.size());
         size_t enEste = 0;
         for (size_t i = 0; i < d.rapida.size(); i += 3)
@@ -94,6 +103,8 @@ TEST_F(CuadroIgual, AWholeLessonComesOutTheSamePixelForPixel) {
     // Of each card worth keeping (all but the card of 1 ball) the first two frames are drawn,
     // the rest shown again.
     EXPECT_GE(repetidos, 4 * 14);
+    // Every card, the closing picture too, repeats its first frame to its end.
+    EXPECT_GE(iguales, 5 * 16);
 }
 
 // A being that draws by itself what the world cannot see: a bar that grows every frame.
@@ -151,12 +162,14 @@ TEST_P(CambioDeEntrada, TheNextFrameShowsIt) {
     for (int i = 0; i < 3; ++i) cuadro(mundo, rapido);
     const DosManeras quieto = cuadro(mundo, rapido);
     ASSERT_EQ(quieto.dibujadas, 0u) << "the still frame was drawn, not shown again";
+    EXPECT_TRUE(quieto.repetido);
     EXPECT_EQ(quieto.rapida, quieto.sencilla);
 
     GetParam().hacer(mundo, camara, bola, cuadrado);
     const DosManeras cambiado = cuadro(mundo, rapido);
     EXPECT_NE(cambiado.sencilla, quieto.sencilla) << "the change does not show at all";
     EXPECT_EQ(cambiado.rapida, cambiado.sencilla) << "the fast way showed the picture before it";
+    EXPECT_FALSE(cambiado.repetido) << "the changed frame would not be shown where showing is slow";
     // And in the frames after it, whether they are drawn or shown again.
     for (int i = 0; i < 3; ++i) {
         const DosManeras despues = cuadro(mundo, rapido);
