@@ -29,24 +29,31 @@ std::map<std::string, long long> momentos(const std::filesystem::path& log) {
     return momento;
 }
 
-TEST(SonidoLento, TheFirstNumberStartsWithItsCardsFirstFrame) {
-    ASSERT_FALSE(testsupport::xvfbDisplay().empty())
-        << "the test set-up starts a virtual display for this test";
-    testsupport::TempDir dir;
-    // One card of 1 ball for 1 s, started by Tablero (no closing card).
+// Puntal on the virtual display with one card of 1 ball for 1 s, started by Tablero (no closing
+// card), its device's opening interposed by abrir_lento, which notes its moments in "momentos";
+// `env` adds to or replaces that set-up.
+testsupport::ProcessResult puntalConAperturaLenta(const testsupport::TempDir& dir,
+                                                  const std::map<std::string, std::string>& env) {
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=10\n[Lecciones]\nLeccion1=1\n");
     testsupport::ProcessOptions o;
     o.cwd = dir.path();
     o.timeout = 60s;
     o.env = {{"DISPLAY", testsupport::xvfbDisplay()},
              {"SDL_AUDIODRIVER", "disk"},
-             {"SDL_DISKAUDIOFILE", (dir / "sonido.raw").string()},
-             {"PUNTAL_FRAME_LOG", (dir / "frames.log").string()},
              {"LD_PRELOAD", ABRIR_LENTO},
-             {"ABRIR_LENTO_MS", "300"},
              {"ABRIR_LENTO_LOG", (dir / "momentos").string()}};
-    testsupport::ProcessResult r = testsupport::runProcess(
-        {testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
+    for (const auto& [nombre, valor] : env) o.env[nombre] = valor;
+    return testsupport::runProcess({testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
+}
+
+TEST(SonidoLento, TheFirstNumberStartsWithItsCardsFirstFrame) {
+    ASSERT_FALSE(testsupport::xvfbDisplay().empty())
+        << "the test set-up starts a virtual display for this test";
+    testsupport::TempDir dir;
+    testsupport::ProcessResult r = puntalConAperturaLenta(
+        dir, {{"SDL_DISKAUDIOFILE", (dir / "sonido.raw").string()},
+              {"PUNTAL_FRAME_LOG", (dir / "frames.log").string()},
+              {"ABRIR_LENTO_MS", "300"}});
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;
 
     std::map<std::string, long long> momento = momentos(dir / "momentos");
@@ -69,17 +76,8 @@ TEST(SonidoLento, WithNoSoundDeviceTheFirstFrameIsNotHeld) {
     testsupport::TempDir dir;
     // The first card has a number to say, and there is no device to say it on: the disk driver's
     // file cannot be made, so opening the device fails at once, as with no sound card.
-    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=10\n[Lecciones]\nLeccion1=1\n");
-    testsupport::ProcessOptions o;
-    o.cwd = dir.path();
-    o.timeout = 60s;
-    o.env = {{"DISPLAY", testsupport::xvfbDisplay()},
-             {"SDL_AUDIODRIVER", "disk"},
-             {"SDL_DISKAUDIOFILE", (dir / "no-such-folder" / "sonido.raw").string()},
-             {"LD_PRELOAD", ABRIR_LENTO},
-             {"ABRIR_LENTO_LOG", (dir / "momentos").string()}};
-    testsupport::ProcessResult r = testsupport::runProcess(
-        {testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
+    testsupport::ProcessResult r = puntalConAperturaLenta(
+        dir, {{"SDL_DISKAUDIOFILE", (dir / "no-such-folder" / "sonido.raw").string()}});
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;
 
     std::map<std::string, long long> momento = momentos(dir / "momentos");

@@ -113,6 +113,19 @@ protected:
 
     bool pulsar(const std::string& tecla) { return testsupport::pressKey(pantalla_->name(), tecla); }
 
+    // Advanced opened from the focused dialog by its access key; its window, once it has the
+    // keyboard (empty, with a failure, otherwise).
+    std::string abrirAvanzado() {
+        EXPECT_TRUE(pulsar("alt+a"));
+        const std::string avanzado = nuevaVentana(kAvanzado);
+        EXPECT_FALSE(avanzado.empty()) << "Advanced did not open";
+        if (avanzado.empty() || !esperarActiva(avanzado)) {
+            ADD_FAILURE() << "Advanced did not get the keyboard";
+            return {};
+        }
+        return avanzado;
+    }
+
     // Once the lesson window has the keyboard (and after `durante`), for `vigilancia`: it keeps
     // the keyboard and is above every other window, each look (every 100 ms or so); then Escape
     // ends it and nothing was written.
@@ -191,10 +204,7 @@ TEST_F(GestorVentanas, TheLessonKeepsTheKeyboardAndStaysOnTopUntilEscapeThenTabl
             ASSERT_TRUE(esperarActiva(desde));
         }
         if (c.porAvanzado) {
-            ASSERT_TRUE(pulsar("alt+a"));
-            const std::string avanzado = nuevaVentana(kAvanzado);
-            ASSERT_FALSE(avanzado.empty());
-            ASSERT_TRUE(esperarActiva(avanzado)) << "Advanced did not get the keyboard";
+            ASSERT_FALSE(abrirAvanzado().empty());
             ASSERT_TRUE(pulsar("Escape"));
             ASSERT_TRUE(esperarHasta([&] { return ventanas(kAvanzado).empty(); }))
                 << "Escape left Advanced open";
@@ -225,10 +235,8 @@ TEST_F(GestorVentanas, TheLessonKeepsTheKeyboardAndStaysOnTopUntilEscapeThenTabl
 TEST_F(GestorVentanas, AfterAQuestionInAdvancedItsKeysStillReachIt) {
     abrirEscritorio();
     const std::string dialogo = abrirTablero();
-    ASSERT_TRUE(pulsar("alt+a"));
-    const std::string avanzado = nuevaVentana(kAvanzado);
+    const std::string avanzado = abrirAvanzado();
     ASSERT_FALSE(avanzado.empty());
-    ASSERT_TRUE(esperarActiva(avanzado));
     ASSERT_TRUE(pulsar("alt+q"));  // "Quitar lección": today's, the first, holds 1,2,3,4,5
     const std::string pregunta = nuevaVentana("Tablero", {dialogo});
     ASSERT_FALSE(pregunta.empty()) << "no question";
@@ -250,10 +258,8 @@ TEST_F(GestorVentanas, AfterAQuestionInAdvancedItsKeysStillReachIt) {
 TEST_F(GestorVentanas, TheTryOutFromAdvancedHasTheKeyboardAndEscapeEndsIt) {
     abrirEscritorio();
     const std::string dialogo = abrirTablero();
-    ASSERT_TRUE(pulsar("alt+a"));
-    const std::string avanzado = nuevaVentana(kAvanzado);
+    const std::string avanzado = abrirAvanzado();
     ASSERT_FALSE(avanzado.empty());
-    ASSERT_TRUE(esperarActiva(avanzado));
     ASSERT_TRUE(pulsar("alt+r"));  // "Probar"
     vigilarLeccionYTerminarla([] {}, 1s);
     ASSERT_FALSE(HasFatalFailure());
