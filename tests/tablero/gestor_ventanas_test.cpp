@@ -8,6 +8,7 @@
 #include "tests/support/xvfb.h"
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -268,6 +269,40 @@ TEST_F(GestorVentanas, TheTryOutFromAdvancedHasTheKeyboardAndEscapeEndsIt) {
     ASSERT_TRUE(pulsar("Escape"));  // nothing changed: it closes without a question
     EXPECT_TRUE(esperarHasta([&] { return ventanas(kAvanzado).empty(); }));
     EXPECT_TRUE(esperarActiva(dialogo));
+}
+
+// A lesson that stops answering (its program stopped, the card frozen on the whole screen): the
+// question that offers to end it reaches the adult above the frozen card, with the keyboard, and
+// "Sí" ends it without advancing the plan.
+TEST_F(GestorVentanas, TheQuestionForALessonThatDoesNotAnswerComesAboveItsCard) {
+    abrirEscritorio();
+    // Three cards of 5 s: counted as not answering after 30 s.
+    const std::string plan = "[General]\nLecciones=1\nTiempoBit=50\n[Lecciones]\nLeccion1=1,2,3\n";
+    writeFile(dir / "Tablero.ini", plan);
+    const std::string dialogo = abrirTablero();
+    ASSERT_TRUE(pulsar("alt+e"));
+    const std::string tarjeta = testsupport::findWindow(pantalla_->name(), kTarjeta, 60s);
+    ASSERT_FALSE(tarjeta.empty()) << "the lesson did not start";
+    ASSERT_TRUE(esperarActiva(tarjeta));
+    const auto pid = testsupport::xdotool(pantalla_->name(), {"getwindowpid", tarjeta});
+    ASSERT_TRUE(pid.ok) << pid.err;
+    const pid_t puntal = std::stoi(pid.out);
+    ASSERT_EQ(kill(puntal, SIGSTOP), 0);
+
+    const std::string pregunta = nuevaVentana("Tablero", {dialogo});
+    ASSERT_FALSE(pregunta.empty()) << "no question";
+    EXPECT_TRUE(esperarActiva(pregunta)) << "the question has not the keyboard; active: " << activa();
+    const std::vector<std::string> pila = lista("_NET_CLIENT_LIST_STACKING");
+    const auto arriba = [&](const std::string& v) {
+        return std::find(pila.begin(), pila.end(), v) - pila.begin();
+    };
+    EXPECT_GT(arriba(pregunta), arriba(tarjeta)) << "the question is under the frozen card";
+    ASSERT_TRUE(pulsar("alt+s"));  // "Sí"
+    const bool terminada = esperarHasta(
+        [&] { return kill(puntal, 0) != 0 || !testsupport::hasChildren(tableros_.front()->pid()); }, 10s);
+    if (!terminada) kill(puntal, SIGKILL);
+    EXPECT_TRUE(terminada) << "the lesson was not ended";
+    EXPECT_EQ(readFile(dir / "Tablero.ini"), plan);
 }
 
 }  // namespace
