@@ -1,8 +1,9 @@
 // Tablero with a diary at its bound (20,000 lessons) against no diary. On Qt's offscreen
 // platform, in process: the main dialog made and shown (its "Hoy" line reads the diary), and
-// the diary dialog opened and painted. The real program on a virtual display of its own: from
-// just before its start to its window mapped, with and without the diary in turn. The goal: no
-// slower with the diary than without, within 10 %.
+// the diary dialog opened and painted. The real program on a virtual display of its own, with
+// and without the diary in turn: from just before its start to its window mapped, and from the
+// key of "Diario…" to the diary dialog mapped and painted. The goal: no slower with the diary
+// than without, within 10 %.
 #include "bench/mediana.h"
 #include "bench/virtual_display.h"
 #include "common/diary.h"
@@ -17,7 +18,10 @@
 #include <QListView>
 #include <benchmark/benchmark.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,9 +77,11 @@ void conDiario(benchmark::State& state, void (*hacer)(benchmark::State&)) {
 void inicio(benchmark::State& state) { conDiario(state, mostrarPrincipal); }
 void grafico(benchmark::State& state) { conDiario(state, mostrarDiario); }
 
-// The real Tablero, started from a folder with the diary and from one without, in turn; the
-// time shown is with the diary, the counters give the medians and the ratio pair by pair.
-void arranque(benchmark::State& state) {
+// The real Tablero on a virtual display of the benchmark's own, started by hasta_ventana (with
+// `antes` as its options) from a folder with the diary at its bound and from one without, in
+// turn. The time shown is with the diary; the counters give the medians, the ratio pair by pair,
+// and the same for the program's processor time.
+void real(benchmark::State& state, std::vector<std::string> antes) {
     VirtualDisplay display;
     if (display.name().empty()) {
         state.SkipWithError("no virtual display");
@@ -84,27 +90,52 @@ void arranque(benchmark::State& state) {
     testsupport::TempDir lleno, vacio;
     prepararCarpeta(lleno, true);
     prepararCarpeta(vacio, false);
-    const auto mapeada = [&](const testsupport::TempDir& dir) -> double {
+    antes.insert(antes.begin(), testsupport::builtProgram("hasta_ventana").string());
+    antes.push_back(testsupport::builtProgram("Tablero").string());
+    // Milliseconds seen and processor milliseconds, as hasta_ventana prints them.
+    const auto medir = [&](const testsupport::TempDir& dir) -> std::pair<double, double> {
         testsupport::ProcessOptions o;
         o.cwd = dir.path();
         o.env = {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}, {"LANG", "es_ES.UTF-8"}};
-        const testsupport::ProcessResult r = testsupport::runProcess(
-            {testsupport::builtProgram("hasta_ventana").string(),
-             testsupport::builtProgram("Tablero").string()},
-            o);
+        const testsupport::ProcessResult r = testsupport::runProcess(antes, o);
         if (!r.exited || r.status != 0) state.SkipWithError(("no window: " + r.err).c_str());
-        return std::atof(r.out.c_str()) / 1000;
+        std::pair<double, double> t{};
+        std::istringstream(r.out) >> t.first >> t.second;
+        return t;
     };
-    mapeada(vacio);  // the first start reads the program and its libraries from disk
-    std::vector<double> con, sin, proporciones;
+    medir(vacio);  // the first start reads the program and its libraries from disk
+    std::vector<double> con, sin, proporciones, cpuCon, cpuSin, cpuProporciones;
     for (auto _ : state) {
-        const double s = mapeada(vacio), c = mapeada(lleno);
-        state.SetIterationTime(c);
-        con.push_back(c), sin.push_back(s), proporciones.push_back(c / s);
+        const auto s = medir(vacio), c = medir(lleno);
+        state.SetIterationTime(c.first / 1000);
+        con.push_back(c.first), sin.push_back(s.first), proporciones.push_back(c.first / s.first);
+        cpuCon.push_back(c.second), cpuSin.push_back(s.second),
+            cpuProporciones.push_back(c.second / s.second);
     }
-    state.counters["with_diary_ms"] = mediana(con) * 1000;
-    state.counters["without_ms"] = mediana(sin) * 1000;
+    state.counters["with_diary_ms"] = mediana(con);
+    state.counters["without_ms"] = mediana(sin);
     state.counters["ratio"] = mediana(proporciones);
+    state.counters["cpu_with_ms"] = mediana(cpuCon);
+    state.counters["cpu_without_ms"] = mediana(cpuSin);
+    state.counters["cpu_ratio"] = mediana(cpuProporciones);
+}
+
+// From just before the start to the main window mapped.
+void arranque(benchmark::State& state) { real(state, {}); }
+
+// From the access key of "Diario…" (Alt+D, typed as a keyboard does) in the main window to the
+// diary dialog mapped and painted. Qt shows a button worked by its access key pressed for 100 ms
+// before it acts: part of what is seen, the same with and without the diary.
+void graficoTecla(benchmark::State& state) { real(state, {"--tecla", "Alt_L+d"}); }
+
+// The same from a click on "Diario…", which acts at once; the button is where it is in process.
+void graficoClic(benchmark::State& state) {
+    CTableroDlg dlg;
+    dlg.show();
+    QApplication::processEvents();
+    const QWidget* boton = dlg.findChild<QWidget*>("diario");
+    const QPoint centro = boton->mapTo(&dlg, boton->rect().center());
+    real(state, {"--clic", std::to_string(centro.x()) + "," + std::to_string(centro.y())});
 }
 
 }  // namespace
@@ -115,4 +146,14 @@ BENCHMARK(arranque)
     ->Name("diary/tablero_start")
     ->UseManualTime()
     ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(graficoTecla)
+    ->Name("diary/chart_opening_key")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(graficoClic)
+    ->Name("diary/chart_opening_click")
+    ->UseManualTime()
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

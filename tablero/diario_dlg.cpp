@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -50,6 +51,39 @@ private:
         return (vista ? vista->style() : QApplication::style())
                    ->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) +
                1;
+    }
+};
+
+// The list of recent lessons. On a real display the dialog is activated and takes the focus
+// after its first paint; a plain view then draws every row in sight again (doubling the cost of
+// showing a full list), though only the rows drawn the usual way look different: the current
+// one (marked first if none is) and the selected ones. Only those are drawn again, unless the
+// palette's plain text or base differ between an active and an inactive window.
+class ListaRecientes : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        if (!currentIndex().isValid() && e->reason() != Qt::MouseFocusReason && model()->rowCount() > 0)
+            selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        actualizarMarcadas();
+    }
+
+    bool viewportEvent(QEvent* e) override {
+        const QPalette& p = palette();
+        if ((e->type() != QEvent::WindowActivate && e->type() != QEvent::WindowDeactivate) ||
+            p.color(QPalette::Active, QPalette::Text) != p.color(QPalette::Inactive, QPalette::Text) ||
+            p.color(QPalette::Active, QPalette::Base) != p.color(QPalette::Inactive, QPalette::Base))
+            return QListView::viewportEvent(e);
+        actualizarMarcadas();
+        return true;
+    }
+
+private:
+    void actualizarMarcadas() {
+        viewport()->update(visualRect(currentIndex()));
+        for (const QModelIndex& i : selectionModel()->selectedIndexes()) viewport()->update(visualRect(i));
     }
 };
 
@@ -141,7 +175,7 @@ DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
     grafico->ponerDias(tablero::leccionesPorDia(diario, hoy));
     capa->addWidget(grafico, 2);
     capa->addWidget(new QLabel(tr("Últimas lecciones:"), this));
-    recientes = new QListView(this);
+    recientes = new tablero::ListaRecientes(this);
     recientes->setObjectName(QStringLiteral("recientes"));
     // Rows of one height: the view lays out only what it shows instead of measuring every row.
     recientes->setUniformItemSizes(true);

@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
+#include <QScreen>
 
 #include <cstdlib>
 #include <optional>
@@ -164,6 +168,39 @@ TEST_F(DiarioTablero, TheRecentLessonsLookAsAPlainListDrawsThem) {
         EXPECT_EQ(propia, filas(&comun, fila)) << "row " << fila << " selected";
         EXPECT_GT(propia.height(), 3 * dlg.fontMetrics().height());
     }
+}
+
+// On a real display the dialog is activated and the list takes the focus after the dialog is
+// drawn: the first row becomes current, and what is on the screen then is what a whole redraw
+// shows; the same when the window is left and activated again.
+TEST_F(DiarioTablero, TheListTakingTheFocusShowsWhatAWholeRedrawShows) {
+    DiarioDlg dlg(nullptr, hoy);
+    mostrarActiva(&dlg);
+    const auto enPantalla = [&] {
+        QApplication::processEvents();
+        return dlg.screen()->grabWindow(dlg.winId()).toImage();
+    };
+    const auto comoEntero = [&](const char* caso) {
+        const QImage visto = enPantalla();
+        dlg.update();
+        EXPECT_EQ(visto, enPantalla()) << caso;
+    };
+    for (bool conFila : {false, true}) {
+        dlg.findChild<QPushButton*>()->setFocus();
+        if (!conFila) dlg.recientes->selectionModel()->clearCurrentIndex();
+        enPantalla();
+        dlg.recientes->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(dlg.recientes->currentIndex().row(), 0);
+        comoEntero(conFila ? "focus with a current row" : "focus without a current row");
+    }
+    dlg.recientes->selectionModel()->select(dlg.recientes->model()->index(2, 0), QItemSelectionModel::Select);
+    QWidget otra;
+    otra.setGeometry(dlg.geometry().right() + 10, 0, 50, 50);
+    mostrarActiva(&otra);
+    EXPECT_FALSE(dlg.isActiveWindow());
+    comoEntero("left");
+    mostrarActiva(&dlg);
+    comoEntero("activated again");
 }
 
 // Both dialogs in Spanish and in English; with PUNTAL_SAVE_SCREENSHOTS=<folder> their pictures
