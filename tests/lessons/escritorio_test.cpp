@@ -136,12 +136,7 @@ TEST_F(Escritorio, TheWindowAsksNoCompositorBypassAndHoldsOffTheScreensaverUnder
 }
 
 bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 20s) {
-    const auto fin = std::chrono::steady_clock::now() + limite;
-    while (!condicion()) {
-        if (std::chrono::steady_clock::now() > fin) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
+    return testsupport::waitUntil(condicion, limite);
 }
 
 // Under a window manager that keeps new windows from taking the focus while another window

@@ -162,4 +162,14 @@ bool hasChildren(pid_t parent) {
     return any;
 }
 
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+               std::chrono::milliseconds every) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(every);
+    }
+    return true;
+}
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 // a time limit, and what they printed.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -55,6 +56,11 @@ private:
 
 // Whether `parent` has child processes, zombies included (they are gone once reaped).
 bool hasChildren(pid_t parent);
+
+// Whether `condition` holds within `limit`, asked every `every` (a state another process brings
+// about, polled rather than waited for with a fixed sleep).
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+               std::chrono::milliseconds every = std::chrono::milliseconds(50));
 
 // The build's own programs, by name, from the directory CMake put them in.
 std::filesystem::path builtProgram(const std::string& name);

@@ -34,12 +34,7 @@ const char* const kTarjeta = "Ruzizo";  // the lesson window's title
 
 // Generous: on a busy machine a program can take many seconds to show its window.
 bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 60s) {
-    const auto fin = std::chrono::steady_clock::now() + limite;
-    while (!condicion()) {
-        if (std::chrono::steady_clock::now() > fin) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
+    return testsupport::waitUntil(condicion, limite);
 }
 
 class GestorVentanas : public testing::Test {

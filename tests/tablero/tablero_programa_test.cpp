@@ -32,12 +32,7 @@ const std::string kDespues =
     "[Lecciones]\nLeccion2=1\nLeccion3=3\n";
 
 bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 30s) {
-    const auto fin = std::chrono::steady_clock::now() + limite;
-    while (!condicion()) {
-        if (std::chrono::steady_clock::now() > fin) return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
+    return testsupport::waitUntil(condicion, limite, 20ms);
 }
 
 class TableroPrograma : public ::testing::Test {
