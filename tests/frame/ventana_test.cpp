@@ -473,17 +473,19 @@ TEST(Wayland, OnACompositorACardOfAHundredBallsAndTheClosingPictureKeepTheirTime
     expectAHundredBallsKeepTheirTime(display.name(), o, 1024, 768);
 }
 
+// xrandr with `args` on the display of `o`, which must accept them.
+void xrandr(const ProcessOptions& o, std::vector<std::string> args) {
+    args.insert(args.begin(), "/usr/bin/xrandr");
+    ProcessResult r = runProcess(args, o);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
     OwnDisplay display("1280x1024");
     ASSERT_TRUE(display.running());
     ProcessOptions o = display.options();
-    const auto xrandr = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), "/usr/bin/xrandr");
-        ProcessResult r = runProcess(args, o);
-        EXPECT_EQ(r.status, 0) << r.err;
-    };
-    xrandr({"--newmode", "1024x768", "63.50", "1024", "1072", "1176", "1328", "768", "771", "775", "798"});
-    xrandr({"--addmode", "screen", "1024x768"});
+    xrandr(o, {"--newmode", "1024x768", "63.50", "1024", "1072", "1176", "1328", "768", "771", "775", "798"});
+    xrandr(o, {"--addmode", "screen", "1024x768"});
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=40\n");
     o.cwd = dir.path();
@@ -496,7 +498,7 @@ TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
     for (auto [width, height] : {std::pair{1024, 768}, {1280, 1024}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
-        xrandr({"--output", "screen", "--mode", size});
+        xrandr(o, {"--output", "screen", "--mode", size});
         const auto until = std::chrono::steady_clock::now() + 10s;
         std::string geometry;
         while (geometry.find("Geometry: " + size) == std::string::npos &&
@@ -536,14 +538,9 @@ TEST(FullScreen, TheCardGoesOnTheChosenOutputOnlyFollowsItsResolutionAndIsWholeO
     OwnDisplay display("1280x1024", OwnDisplay::DummyOutputs{});
     ASSERT_TRUE(display.running()) << "Xorg with the dummy driver did not start (xserver-xorg-video-dummy)";
     ProcessOptions o = display.options();
-    const auto xrandr = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), "/usr/bin/xrandr");
-        ProcessResult r = runProcess(args, o);
-        EXPECT_EQ(r.status, 0) << r.err;
-    };
-    for (const char* mode : {"1024x768", "800x600"}) xrandr({"--addmode", "DUMMY1", mode});
-    xrandr({"--output", "DUMMY0", "--mode", "1280x1024", "--primary"});
-    xrandr({"--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"});
+    for (const char* mode : {"1024x768", "800x600"}) xrandr(o, {"--addmode", "DUMMY1", mode});
+    xrandr(o, {"--output", "DUMMY0", "--mode", "1280x1024", "--primary"});
+    xrandr(o, {"--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"});
     const testsupport::Image desktop = testsupport::screenshot(display.name());
     ASSERT_EQ(desktop.width, 2304);
 
@@ -569,7 +566,7 @@ TEST(FullScreen, TheCardGoesOnTheChosenOutputOnlyFollowsItsResolutionAndIsWholeO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.settings) + (c.mirror ? " mirrored" : ""));
-        if (c.mirror) xrandr({"--output", "DUMMY1", "--mode", c.mirror, "--same-as", "DUMMY0"});
+        if (c.mirror) xrandr(o, {"--output", "DUMMY1", "--mode", c.mirror, "--same-as", "DUMMY0"});
         testsupport::TempDir dir;
         testsupport::writeFile(dir / "Tablero.ini", std::string("[General]\nTiempoBit=100\n") + c.settings +
                                                         "[Lecciones]\nLeccion1=40\n");
@@ -597,7 +594,7 @@ TEST(FullScreen, TheCardGoesOnTheChosenOutputOnlyFollowsItsResolutionAndIsWholeO
                 << other.name << " changed";
         }
         if (c.change) {
-            xrandr({"--output", c.mirror ? "DUMMY1" : on.name, "--mode", c.change});
+            xrandr(o, {"--output", c.mirror ? "DUMMY1" : on.name, "--mode", c.change});
             std::tie(width, height) = sizeOf(c.change);
             if (!c.mirror) {
                 // The window follows its output.
@@ -617,8 +614,8 @@ TEST(FullScreen, TheCardGoesOnTheChosenOutputOnlyFollowsItsResolutionAndIsWholeO
             shot = testsupport::screenshot(display.name());
             expectBallsWholeAndRound(crop(shot, on.x, 0, width, height), width, height, 40);
             if (!c.mirror)
-                xrandr({"--output", on.name, "--mode",
-                        std::to_string(on.width) + "x" + std::to_string(on.height)});
+                xrandr(o, {"--output", on.name, "--mode",
+                           std::to_string(on.width) + "x" + std::to_string(on.height)});
         }
         p.kill(SIGKILL);
         p.wait(10s);

@@ -37,6 +37,15 @@ void ejecutable(const fs::path& ruta) {
     chmod(ruta.c_str(), 0755);
 }
 
+// The stand-in display program, started as Tablero starts Puntal, running until a file "fin"
+// appears in the working folder.
+pid_t sustitutoHastaFin() {
+    setenv("PUNTAL_SUSTITUTO_HASTA", "fin", 1);
+    const pid_t pid = iniciarPrograma(PUNTAL_SUSTITUTO, {"Puntal"});
+    unsetenv("PUNTAL_SUSTITUTO_HASTA");
+    return pid;
+}
+
 TEST(BuscarPrograma, BesideUsFirstThenAbsolutePathEntriesNeverTheCurrentDirectory) {
     TempDir dir;
     for (const char* d : {"propia", "otra", "ruta", "actual", "actual/sub", "vacia"})
@@ -124,9 +133,7 @@ TEST(EsperaPrograma, RefusesInputUntilTheProgramEndsButKeepsRunningTheLoop) {
         mostrarActiva(&ventana);
         edicion->setFocus();
 
-        setenv("PUNTAL_SUSTITUTO_HASTA", "fin", 1);
-        const pid_t pid = iniciarPrograma(PUNTAL_SUSTITUTO, {"Puntal"});
-        unsetenv("PUNTAL_SUSTITUTO_HASTA");
+        const pid_t pid = sustitutoHastaFin();
         ASSERT_GT(pid, 0);
         EsperaPrograma espera;
         QSignalSpy terminado(&espera, &EsperaPrograma::terminado);
@@ -170,9 +177,7 @@ TEST(EsperaPrograma, AProgramPastItsTimeIsReportedOnceAndCanBeEnded) {
     TempDir dir;
     ScopedCwd cwd(dir.path());
     // A display program that hangs: it waits for a file that never comes.
-    setenv("PUNTAL_SUSTITUTO_HASTA", "fin", 1);
-    const pid_t pid = iniciarPrograma(PUNTAL_SUSTITUTO, {"Puntal"});
-    unsetenv("PUNTAL_SUSTITUTO_HASTA");
+    const pid_t pid = sustitutoHastaFin();
     ASSERT_GT(pid, 0);
     EsperaPrograma espera;
     QSignalSpy noResponde(&espera, &EsperaPrograma::noResponde);
