@@ -119,18 +119,6 @@ QPushButton* nuevoBoton(QWidget* padre, const QString& texto, const char* nombre
     return b;
 }
 
-// A line the dialog fills in as the adult types, `lineas` lines high whatever it holds, so that
-// nothing below it jumps.
-QLabel* crearLinea(QWidget* padre, const char* nombre, int lineas) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(lineas > 1);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFixedHeight(lineas * l->fontMetrics().lineSpacing());
-    return l;
-}
-
 }  // namespace
 
 Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {

@@ -22,6 +22,16 @@ void abrirFila(QWidget* dialogo, int y, int alto) {
     dialogo->setFixedSize(dialogo->width(), dialogo->height() + alto);
 }
 
+// A label for text the dialog writes: plain, from its top left.
+QLabel* lineaVacia(QWidget* padre, const char* nombre, bool ajustar) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(ajustar);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
 }  // namespace
 
 QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, int x, int y, int ancho,
@@ -59,12 +69,14 @@ QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto,
 QLabel* crearLineaInformativa(QWidget* dialogo, const char* nombre, int x, int y, int ancho, int alto) {
     constexpr int kSeparacion = 3;  // pixels between the line and what follows it
     abrirFila(dialogo, y, alto + kSeparacion);
-    auto* l = new QLabel(dialogo);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* l = lineaVacia(dialogo, nombre, true);
     l->setGeometry(x, y, ancho, alto);
+    return l;
+}
+
+QLabel* crearLinea(QWidget* padre, const char* nombre, int lineas) {
+    auto* l = lineaVacia(padre, nombre, lineas > 1);
+    l->setFixedHeight(lineas * l->fontMetrics().lineSpacing());
     return l;
 }
 

@@ -20,6 +20,9 @@ QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, i
 // A push button; the default one is pressed by Enter unless another button has the focus.
 QPushButton* crearBoton(QWidget* padre, const Unidades& u, const QString& texto, const char* nombre, int x,
                         int y, int ancho, int alto, bool porDefecto = false);
+// A line that a laid-out dialog fills in as the adult types, `lineas` lines high whatever it
+// holds, so that nothing below it jumps.
+QLabel* crearLinea(QWidget* padre, const char* nombre, int lineas);
 // A label for a line that the dialog (of fixed size, laid out at fixed places) fills in as the
 // adult types: the width of the frame it sits in, `alto` pixels high, in a new row made at `y`
 // below the control it speaks of (and a few pixels more, to keep it apart from what follows):
