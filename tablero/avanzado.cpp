@@ -633,15 +633,14 @@ void Avanzado::OnBnClickedProbar() {
     const std::optional<int32_t> numero = numeroAProbar(numeroPrueba_->text(),
                                                         fila ? fila->text() : QString());
     if (!numero) {
-        QMessageBox::warning(this, QStringLiteral("Tablero"),
-                             tr("Escribe un número para probar, o elige una lección que tenga tarjetas."));
+        avisar(this, tr("Escribe un número para probar, o elige una lección que tenga tarjetas."));
         return;
     }
     const std::optional<std::filesystem::path> puntal = buscarPrograma("Puntal", carpetaPropia(),
                                                                        std::getenv("PATH"));
     const pid_t pid = puntal ? iniciarPrograma(*puntal, argumentosDePrueba(*numero)) : -1;
     if (pid < 0) {
-        QMessageBox::warning(this, QStringLiteral("Tablero"), tr("No se puede iniciar el programa Puntal."));
+        avisar(this, tr("No se puede iniciar el programa Puntal."));
         return;
     }
     // Until its card has gone the dialog takes no input, so one try-out runs at a time.

@@ -213,10 +213,8 @@ bool CTableroDlg::escribirLeccionYPase() {
 void CTableroDlg::OnBnClickedEmpezar() {
     if (!comprobacion_->confirmar()) return;
     if (leccionVacia(m_contenido) &&
-        QMessageBox::question(this, QStringLiteral("Tablero"),
-                              tr("La lección de hoy está vacía: Puntal mostraría una tarjeta sin bolas.\n\n"
-                                 "¿Empezar de todos modos?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        !preguntar(this, tr("La lección de hoy está vacía: Puntal mostraría una tarjeta sin bolas.\n\n"
+                            "¿Empezar de todos modos?")))
         return;
     const char* const ruta = std::getenv("PATH");
     const std::filesystem::path propia = carpetaPropia();
