@@ -1,7 +1,8 @@
 // Start of the display program, as a process on a virtual display of its own, to its first
 // presented frame and to the first sound it makes, started as the control program starts it;
 // and, in turn with it, the start of a minimal SDL and GL program to its first frame (the
-// floor: what opening a window with GL costs here). The clock starts just before the process
+// floor: what opening a window with GL costs here), and of the same program drawing one lit
+// ball before that frame (what any first drawing adds). The clock starts just before the process
 // is made. The first frame is the moment its frame log (PUNTAL_FRAME_LOG, written line by
 // line right after each present) first holds a line; the first sound the moment the
 // recording of SDL's disk audio driver first holds a non-zero sample. Both files are watched
@@ -59,9 +60,10 @@ struct Arranque {
     std::string error;
 };
 
-// Starts `programa` in a directory with a lesson of one card of three balls (which says "3"),
-// and watches for its first frame and, when `conSonido`, its first sound.
-Arranque arrancar(const std::string& display, const std::string& programa, bool conSonido) {
+// Starts `programa` (with `argumento`) in a directory with a lesson of one card of three balls
+// (which says "3"), and watches for its first frame and, when `conSonido`, its first sound.
+Arranque arrancar(const std::string& display, const std::string& programa, const std::string& argumento,
+                  bool conSonido) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=2\n[Lecciones]\nLeccion1=3\n");
     testsupport::ProcessOptions o;
@@ -73,7 +75,7 @@ Arranque arrancar(const std::string& display, const std::string& programa, bool 
     Grabacion grabacion(dir / "sound.raw");
 
     const Clock::time_point inicio = Clock::now();
-    testsupport::Process p({testsupport::builtProgram(programa).string(), common::kLaunchToken}, o);
+    testsupport::Process p({testsupport::builtProgram(programa).string(), argumento}, o);
     std::optional<Clock::duration> cuadro, sonido;
     for (bool vivo = true; !(cuadro && (sonido || !conSonido));) {
         const Clock::time_point ahora = Clock::now();
@@ -99,11 +101,13 @@ void arranque(benchmark::State& state) {
         state.SkipWithError("no virtual display");
         return;
     }
-    std::vector<double> cuadros, sonidos, suelos, proporciones;
+    std::vector<double> cuadros, sonidos, suelos, suelosConBola, proporciones, bolaSobreSuelo,
+        sobreSueloConBola;
     for (auto _ : state) {
-        const Arranque suelo = arrancar(display.name(), "programa_minimo", false);
-        const Arranque puntal = arrancar(display.name(), "Puntal", true);
-        for (const Arranque* a : {&suelo, &puntal}) {
+        const Arranque suelo = arrancar(display.name(), "programa_minimo", "", false);
+        const Arranque sueloConBola = arrancar(display.name(), "programa_minimo", "--bola", false);
+        const Arranque puntal = arrancar(display.name(), "Puntal", common::kLaunchToken, true);
+        for (const Arranque* a : {&suelo, &sueloConBola, &puntal}) {
             if (!a->error.empty()) {
                 state.SkipWithError(a->error.c_str());
                 return;
@@ -113,13 +117,21 @@ void arranque(benchmark::State& state) {
         cuadros.push_back(*puntal.cuadro);
         sonidos.push_back(*puntal.sonido);
         suelos.push_back(*suelo.cuadro);
+        suelosConBola.push_back(*sueloConBola.cuadro);
         proporciones.push_back(*puntal.cuadro / *suelo.cuadro);
+        bolaSobreSuelo.push_back(*sueloConBola.cuadro / *suelo.cuadro);
+        sobreSueloConBola.push_back(*puntal.cuadro / *sueloConBola.cuadro);
     }
     state.counters["first_frame_ms"] = mediana(cuadros) * 1000;
     state.counters["first_sound_ms"] = mediana(sonidos) * 1000;
     state.counters["floor_ms"] = mediana(suelos) * 1000;
-    // Each start over the floor's start just before it; the goal is 1.2 at most.
+    state.counters["floor_one_ball_ms"] = mediana(suelosConBola) * 1000;
+    // Each start over the floor's start just before it (the goal: 1.10 at most); the floor that
+    // draws one lit ball over the floor (what the GL driver's first drawing costs any program);
+    // the display program over that floor (what is its own).
     state.counters["over_floor"] = mediana(proporciones);
+    state.counters["one_ball_over_floor"] = mediana(bolaSobreSuelo);
+    state.counters["over_floor_one_ball"] = mediana(sobreSueloConBola);
 }
 
 }  // namespace
