@@ -439,7 +439,8 @@ TEST(FullScreen, OnALargeDisplayACardOfAHundredBallsAndTheClosingPictureKeepThei
     // Drawing a hundred balls at these sizes cannot keep 60 frames a second on a software GL:
     // the balls are whole and round and every step of the card is run. How close the card
     // keeps its 3 s here depends on what else the machine is doing (a frame at 3840 x 2160 is a
-    // 33 MB copy to the X server), so it is measured by bench_lesson_time, not asserted.
+    // 33 MB copy to the X server), so it is measured by bench_card_balls (card_time), not
+    // asserted.
     for (auto [width, height] : {std::pair{3840, 2160}, {2560, 1440}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
