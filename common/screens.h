@@ -9,11 +9,6 @@
 
 namespace common {
 
-// The key of "General" that names the screen: its number as "%d", 1 for the primary. Missing,
-// or naming no screen there is now (one unplugged since, a value that is no number), the
-// primary.
-inline constexpr char kScreenKey[] = "Pantalla";
-
 // A screen as the window system describes it: its rectangle on the desktop, in pixels.
 struct Screen {
     int32_t x = 0, y = 0, width = 0, height = 0;

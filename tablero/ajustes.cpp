@@ -12,36 +12,28 @@
 
 namespace tablero {
 
-namespace {
-
-constexpr size_t kCapacidad = 1024;
-
-}  // namespace
-
 LecturaAjustes::LecturaAjustes() : archivo_(common::kSettingsFile) {}
 
-std::string LecturaAjustes::valor(const char* seccion, const char* clave, const char* porDefecto) const {
-    return archivo_.read(seccion, clave, porDefecto, kCapacidad);
+std::string LecturaAjustes::valor(const common::settings::Key& clave) const {
+    return archivo_.read(clave.section, clave.name, clave.defaultValue, clave.capacity);
 }
 
-QString LecturaAjustes::texto(const char* seccion, const char* clave, const char* porDefecto) const {
-    return QString::fromStdString(valor(seccion, clave, porDefecto));
+QString LecturaAjustes::texto(const common::settings::Key& clave) const {
+    return QString::fromStdString(valor(clave));
 }
 
-void LecturaAjustes::numero(const char* seccion, const char* clave, const char* porDefecto,
-                            uint32_t& campo) const {
-    if (auto numero = common::parseDecimal(valor(seccion, clave, porDefecto).c_str()))
-        campo = static_cast<uint32_t>(*numero);
+void LecturaAjustes::numero(const common::settings::Key& clave, uint32_t& campo) const {
+    if (auto numero = common::parseDecimal(valor(clave).c_str())) campo = static_cast<uint32_t>(*numero);
 }
 
-void EscrituraAjustes::numero(const char* seccion, const char* clave, uint32_t valor) {
-    entradas_.push_back({seccion, clave, common::formatDecimal(static_cast<int32_t>(valor))});
+void EscrituraAjustes::numero(const common::settings::Key& clave, uint32_t valor) {
+    entradas_.push_back({clave.section, clave.name, common::formatDecimal(static_cast<int32_t>(valor))});
 }
 
-void EscrituraAjustes::texto(const char* seccion, const char* clave, const QString& valor) {
+void EscrituraAjustes::texto(const common::settings::Key& clave, const QString& valor) {
     // A text ends at its first zero, as a C string does. One the file cannot hold (a pasted
     // line break) is lost alone, as its own write would be, and the others still go.
-    common::ProfileEntry entrada{seccion, clave, valor.toStdString().c_str()};
+    common::ProfileEntry entrada{clave.section, clave.name, valor.toStdString().c_str()};
     if (common::isWritableProfileEntry(entrada)) entradas_.push_back(std::move(entrada));
 }
 
@@ -81,10 +73,6 @@ QString mensajeNoGuardado(const QString& motivo) {
     return QCoreApplication::translate("Ajustes",
                                        "No se ha podido guardar el plan: %1.\nLo escrito sigue aquí.")
         .arg(motivo);
-}
-
-std::string claveLeccion(uint32_t leccion) {
-    return "Leccion" + common::formatDecimal(static_cast<int32_t>(leccion));
 }
 
 }  // namespace tablero

@@ -1,6 +1,6 @@
 #pragma once
-// The dialogs' access to the settings file: every value read into a buffer of 1024 bytes,
-// numbers taken and written as "%d".
+// The dialogs' access to the settings file: every value read with its key's buffer, numbers
+// taken and written as "%d".
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "common/profile.h"
+#include "common/settings.h"
 
 namespace tablero {
 
@@ -18,12 +19,12 @@ class LecturaAjustes {
 public:
     LecturaAjustes();
 
-    // The value of `clave` in `seccion`, or `porDefecto` when it is missing.
-    std::string valor(const char* seccion, const char* clave, const char* porDefecto) const;
-    QString texto(const char* seccion, const char* clave, const char* porDefecto) const;
+    // The value of `clave`, or its default when it is missing.
+    std::string valor(const common::settings::Key& clave) const;
+    QString texto(const common::settings::Key& clave) const;
     // Stores the number in `campo` (a negative one wraps, as an unsigned field holds it); a
     // value that does not begin with a number leaves `campo` as it was.
-    void numero(const char* seccion, const char* clave, const char* porDefecto, uint32_t& campo) const;
+    void numero(const common::settings::Key& clave, uint32_t& campo) const;
 
 private:
     common::ProfileSnapshot archivo_;
@@ -34,9 +35,9 @@ private:
 class EscrituraAjustes {
 public:
     // `valor` as "%d" of its 32 bits (so 4294967295 is written -1).
-    void numero(const char* seccion, const char* clave, uint32_t valor);
+    void numero(const common::settings::Key& clave, uint32_t valor);
     // A text the file cannot hold as one value (with a line break) is left out.
-    void texto(const char* seccion, const char* clave, const QString& valor);
+    void texto(const common::settings::Key& clave, const QString& valor);
     // Nothing when the file was written; else why not, in the adult's words ("el archivo
     // Tablero.ini es de solo lectura", "el disco está lleno").
     std::optional<QString> escribir() const;
@@ -47,8 +48,5 @@ private:
 
 // The message that says the plan could not be saved, and why.
 QString mensajeNoGuardado(const QString& motivo);
-
-// "Leccion" followed by the lesson's number as "%d".
-std::string claveLeccion(uint32_t leccion);
 
 }  // namespace tablero

@@ -335,41 +335,39 @@ Intercambio Avanzado::intercambiar(Sentido sentido) {
 
 void Avanzado::leerConfiguracion() {
     const LecturaAjustes ajustes;
-    ajustes.numero("General", "Lecciones", "1", m_lecciones);
+    ajustes.numero(common::settings::kLessonCount, m_lecciones);
     // Only exactly "ingles" is English and only the empty text Spanish; any other value is
     // a voice of its own, kept as it is.
-    m_voz = ajustes.texto("General", "Idioma", "");
-    m_ingles = m_voz == QLatin1String("ingles");
+    m_voz = ajustes.texto(common::settings::kLanguage);
+    m_ingles = m_voz == QLatin1String(common::settings::kEnglish);
     m_espanol = m_voz.isEmpty();
     m_otraVoz = !m_ingles && !m_espanol;
     if (!m_otraVoz) m_voz.clear();
     mostrarVoz();
-    ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
-    ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
-    ajustes.numero("General", "LeccionActual", "1", m_leccionActual);
+    ajustes.numero(common::settings::kCardTime, m_tiempoBit);
+    ajustes.numero(common::settings::kPassesPerLesson, m_pasesPorLeccion);
+    ajustes.numero(common::settings::kTodayLesson, m_leccionActual);
     pantallaAlAbrir_ = leerPantalla(ajustes, pantalla_->count());
     pantalla_->setCurrentIndex(pantallaAlAbrir_.entrada);
 
     const QSignalBlocker silencio(m_lista);
     m_lista->clear();
     for (uint32_t n = 1; n <= m_lecciones && n <= kFilasMaximas; ++n)
-        m_lista->addItem(ajustes.texto("Lecciones", claveLeccion(n).c_str(), ""));
+        m_lista->addItem(ajustes.texto(common::settings::LessonKey(n).key()));
     m_filasCambiadas = false;
 
-    const auto recordar = [&](const char* seccion, const std::string& clave, const char* porDefecto,
-                              const std::string& mostrado) {
-        alAbrir_.push_back({seccion, clave, porDefecto, ajustes.valor(seccion, clave.c_str(), porDefecto),
-                            mostrado, mostrado});
+    const auto recordar = [&](const common::settings::Key& clave, const std::string& mostrado) {
+        alAbrir_.push_back(
+            {clave.section, clave.name, clave.defaultValue, ajustes.valor(clave), mostrado, mostrado});
     };
     const auto decimal = [](uint32_t n) { return common::formatDecimal(static_cast<int32_t>(n)); };
     alAbrir_.clear();
-    recordar("General", "Lecciones", "1", decimal(m_lecciones));
-    recordar("General", "TiempoBit", "40", decimal(m_tiempoBit));
-    recordar("General", "Idioma", "", m_ingles ? "ingles" : m_voz.toStdString());
-    recordar("General", "PasesPorLeccion", "1", decimal(m_pasesPorLeccion));
+    recordar(common::settings::kLessonCount, decimal(m_lecciones));
+    recordar(common::settings::kCardTime, decimal(m_tiempoBit));
+    recordar(common::settings::kLanguage, m_ingles ? common::settings::kEnglish : m_voz.toStdString());
+    recordar(common::settings::kPassesPerLesson, decimal(m_pasesPorLeccion));
     for (int fila = 0; fila < m_lista->count(); ++fila)
-        recordar("Lecciones", claveLeccion(static_cast<uint32_t>(fila + 1)), "",
-                 m_lista->item(fila)->text().toStdString());
+        recordar(common::settings::LessonKey(fila + 1).key(), m_lista->item(fila)->text().toStdString());
 
     // The edit line starts on today's lesson, in view; on the first one when today's is not listed.
     hoy_ = m_leccionActual >= 1 && m_leccionActual <= static_cast<uint32_t>(m_lista->count())
@@ -397,7 +395,7 @@ std::vector<ValorEditado> Avanzado::valoresEditados() const {
     const uint32_t filas = static_cast<uint32_t>(m_lista->count());
     r.push_back(general(0, m_filasCambiadas ? decimal(filas) : alAbrir_[0].alAbrir));
     r.push_back(general(1, decimal(m_tiempoBit)));
-    r.push_back(general(2, m_espanol ? "" : m_ingles ? "ingles" : m_voz.toStdString()));
+    r.push_back(general(2, m_espanol ? "" : m_ingles ? common::settings::kEnglish : m_voz.toStdString()));
     if (m_filasCambiadas) {
         // Today's lesson stays the same lesson, wherever its row went; removed, the one now in
         // its place (or the last).
@@ -405,7 +403,8 @@ std::vector<ValorEditado> Avanzado::valoresEditados() const {
                                   : std::clamp(m_leccionActual, uint32_t{1}, std::max(filas, uint32_t{1}));
         const std::string antes = decimal(m_leccionActual);
         if (hoy != m_leccionActual)
-            r.push_back({"General", "LeccionActual", "1", antes, antes, decimal(hoy)});
+            r.push_back({common::settings::kTodayLesson.section, common::settings::kTodayLesson.name,
+                         common::settings::kTodayLesson.defaultValue, antes, antes, decimal(hoy)});
     }
     const uint32_t lecciones = m_filasCambiadas ? filas : m_lecciones;
     const LecturaAjustes archivo;
@@ -415,8 +414,9 @@ std::vector<ValorEditado> Avanzado::valoresEditados() const {
             r.push_back(general(4 + n - 1, texto));
         } else {
             // A row added here: always written, and no one else's change to ask about.
-            const std::string clave = claveLeccion(n);
-            r.push_back({"Lecciones", clave, "", archivo.valor("Lecciones", clave.c_str(), ""), "\n", texto});
+            const common::settings::LessonKey clave(n);
+            r.push_back({clave.key().section, clave.name, clave.key().defaultValue,
+                         archivo.valor(clave.key()), "\n", texto});
         }
     }
     r.push_back(general(3, decimal(m_pasesPorLeccion)));
@@ -436,8 +436,7 @@ bool Avanzado::guardarConfiguracion() {
         for (const ValorEditado& v : cambios.enConflicto)
             lineas << tr("%1: aquí «%2», en el archivo «%3»")
                           .arg(QString::fromStdString(v.clave), QString::fromStdString(v.ahora),
-                               QString::fromStdString(LecturaAjustes().valor(
-                                   v.seccion.c_str(), v.clave.c_str(), v.porDefecto.c_str())));
+                               QString::fromStdString(LecturaAjustes().valor(v.ajuste())));
         QMessageBox caja(
             QMessageBox::Question, QStringLiteral("Tablero"),
             tr("Desde que se abrió este diálogo, otra ventana de Tablero ha guardado también:\n\n%1"
@@ -461,7 +460,7 @@ bool Avanzado::guardarConfiguracion() {
     }
     EscrituraAjustes escritura;
     for (const ValorEditado& v : cambios.cambiados)
-        escritura.texto(v.seccion.c_str(), v.clave.c_str(), QString::fromStdString(v.ahora));
+        escritura.texto(v.ajuste(), QString::fromStdString(v.ahora));
     if (const auto motivo = escritura.escribir()) {
         avisar(this, mensajeNoGuardado(*motivo));
         return false;

@@ -7,8 +7,7 @@ Cambios compararCambios(const std::vector<ValorEditado>& valores, const LecturaA
     for (const ValorEditado& v : valores) {
         if (!v.cambiado()) continue;
         r.cambiados.push_back(v);
-        if (archivo.valor(v.seccion.c_str(), v.clave.c_str(), v.porDefecto.c_str()) != v.archivoAlAbrir)
-            r.enConflicto.push_back(v);
+        if (archivo.valor(v.ajuste()) != v.archivoAlAbrir) r.enConflicto.push_back(v);
     }
     return r;
 }

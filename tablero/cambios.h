@@ -18,6 +18,10 @@ struct ValorEditado {
     std::string ahora;           // what it shows now, as it would be written
 
     bool cambiado() const { return ahora != alAbrir; }
+    common::settings::Key ajuste() const {
+        return {seccion.c_str(), clave.c_str(), porDefecto.c_str(), common::settings::Kind::text,
+                common::settings::kCapacity};
+    }
 };
 
 struct Cambios {

@@ -42,10 +42,11 @@ QStringList entradasPantalla(const std::vector<common::Screen>& ordenadas) {
 }
 
 PantallaAlAbrir leerPantalla(const LecturaAjustes& ajustes, int entradas) {
-    const std::string valor = ajustes.valor("General", common::kScreenKey, "");
+    const std::string valor = ajustes.valor(common::settings::kScreen);
     const std::optional<int32_t> numero = common::parseDecimal(valor.c_str());
     const size_t indice = common::screenIndex(numero.value_or(1), size_t(std::max(entradas, 0)));
-    return {{"General", common::kScreenKey, "", valor, valor, valor}, int(indice)};
+    const common::settings::Key& clave = common::settings::kScreen;
+    return {{clave.section, clave.name, clave.defaultValue, valor, valor, valor}, int(indice)};
 }
 
 ValorEditado pantallaElegida(const PantallaAlAbrir& alAbrir, int entrada) {

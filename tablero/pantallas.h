@@ -1,7 +1,7 @@
 #pragma once
 // The "Pantalla" choice of the Advanced dialog: the screens Puntal can show a lesson on,
 // numbered as Puntal numbers them (common/screens.h), and what the choice reads from and writes
-// to "General" / common::kScreenKey. Plain logic; the dialog shows the entries in a list box.
+// to common::settings::kScreen. Plain logic; the dialog shows the entries in a list box.
 #include <string>
 #include <vector>
 

@@ -136,12 +136,12 @@ Intercambio CTableroDlg::intercambiar(Sentido sentido) {
 
 void CTableroDlg::leerConfiguracion() {
     const LecturaAjustes ajustes;
-    ajustes.numero("General", "LeccionActual", "1", m_leccion);
-    ajustes.numero("General", "Lecciones", "1", m_lecciones);
-    m_contenido = ajustes.texto("Lecciones", claveLeccion(m_leccion).c_str(), "");
-    ajustes.numero("General", "PaseActual", "1", m_pase);
-    ajustes.numero("General", "PasesPorLeccion", "1", m_pasesPorLeccion);
-    ajustes.numero("General", "TiempoBit", "40", m_tiempoBit);
+    ajustes.numero(common::settings::kTodayLesson, m_leccion);
+    ajustes.numero(common::settings::kLessonCount, m_lecciones);
+    m_contenido = ajustes.texto(common::settings::LessonKey(m_leccion).key());
+    ajustes.numero(common::settings::kTodayPass, m_pase);
+    ajustes.numero(common::settings::kPassesPerLesson, m_pasesPorLeccion);
+    ajustes.numero(common::settings::kCardTime, m_tiempoBit);
 }
 
 void CTableroDlg::refrescar() {
@@ -201,8 +201,8 @@ void CTableroDlg::confirmarCambio(QLineEdit* cambiado) {
 
 bool CTableroDlg::escribirLeccionYPase() {
     EscrituraAjustes progreso;
-    progreso.numero("General", "LeccionActual", m_leccion);
-    progreso.numero("General", "PaseActual", m_pase);
+    progreso.numero(common::settings::kTodayLesson, m_leccion);
+    progreso.numero(common::settings::kTodayPass, m_pase);
     if (const auto motivo = progreso.escribir()) {
         avisar(this, mensajeNoGuardado(*motivo));
         return false;
@@ -240,7 +240,7 @@ void CTableroDlg::OnBnClickedEmpezar() {
                                       common::kMaxLessonCards);
     const pid_t pid = espera_.iniciar(
         *programa, {"Puntal", common::kLaunchToken}, activacion_.entornoDeArranque(),
-        plazoDeLeccion(tarjetas, std::atoi(ajustes.valor("General", "TiempoBit", "40").c_str())));
+        plazoDeLeccion(tarjetas, std::atoi(ajustes.valor(common::settings::kCardTime).c_str())));
     if (pid < 0) {
         noSeInicia(QStringLiteral("%1: %2.").arg(QString::fromStdString(programa->string()),
                                                  QString::fromLocal8Bit(std::strerror(errno))));

@@ -5,6 +5,7 @@
 #include "common/ascii.h"
 #include "common/lesson_content.h"
 #include "common/profile.h"
+#include "common/settings.h"
 #include "common/sound_file.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ NombreDeVoz comprobarNombreDeVoz(const QString& nombre) {
     if (!std::all_of(nombre.begin(), nombre.end(), [](QChar c) { return esLetra(c) || esCifra(c); }))
         return NombreDeVoz::caracteres;
     if (esCifra(nombre.front())) return NombreDeVoz::empiezaPorCifra;
-    if (nombre.compare(QLatin1String("ingles"), Qt::CaseInsensitive) == 0) return NombreDeVoz::ingles;
+    if (nombre.compare(QLatin1String(common::settings::kEnglish), Qt::CaseInsensitive) == 0)
+        return NombreDeVoz::ingles;
     if (nombre.size() > kNombreMaximo) return NombreDeVoz::largo;
     return NombreDeVoz::valido;
 }

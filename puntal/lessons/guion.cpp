@@ -52,18 +52,17 @@ Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
     numeroActual = 0;
     dios = dios_;
     bolas = nullptr;
-    pasosPorBit = acotar(int64_t{lecciones::leerAjusteEntero("General", "TiempoBit", "40", 1024)} * 6);
-    leccionActual = lecciones::leerAjusteEntero("General", "LeccionActual", "1", 1024);
-    char clave[32];
-    std::snprintf(clave, sizeof clave, "Leccion%d", leccionActual);
-    const std::string contenido = lecciones::leerAjuste("Lecciones", clave, "", 1024);
+    pasosPorBit = acotar(int64_t{lecciones::leerAjusteEntero(common::settings::kCardTime)} * 6);
+    leccionActual = lecciones::leerAjusteEntero(common::settings::kTodayLesson);
+    const common::settings::LessonKey clave(leccionActual);
+    const std::string contenido = lecciones::leerAjuste(clave.key());
     expandir(contenido.c_str());
     if (const int64_t tarjetas = common::lessonCardCount(contenido.c_str());
         tarjetas > common::kMaxLessonCards)
-        std::cerr << "Puntal: " << clave << " makes " << tarjetas << " cards; only the first "
+        std::cerr << "Puntal: " << clave.name << " makes " << tarjetas << " cards; only the first "
                   << common::kMaxLessonCards << " are shown\n";
-    paseActual = lecciones::leerAjusteEntero("General", "PaseActual", "1", 1024);
-    idioma = lecciones::leerAjuste("General", "Idioma", "", 1024).c_str();
+    paseActual = lecciones::leerAjusteEntero(common::settings::kTodayPass);
+    idioma = lecciones::leerAjuste(common::settings::kLanguage).c_str();
     leccionMostrada = leccionActual;
     paseMostrado = paseActual;
 }
@@ -201,21 +200,23 @@ void Guion::cerrarLeccion() {
     completa = true;
     dios->encendido = false;
     if (prueba) return;
-    const int32_t pases = lecciones::leerAjusteEntero("General", "PasesPorLeccion", "1", 16);
+    const int32_t pases = lecciones::leerAjusteEntero(common::settings::kPassesPerLesson,
+                                                      common::settings::kEndOfLessonCapacity);
     int64_t pase = int64_t{paseActual} + 1;
     // Written together: a lesson advanced with its pass not reset would lose a pass.
-    std::vector<std::pair<const char*, int32_t>> progreso;
+    std::vector<std::pair<common::settings::Key, int32_t>> progreso;
     if (pase > pases) {
         pase = 1;
-        const int32_t totalLecciones = lecciones::leerAjusteEntero("General", "Lecciones", "1", 16);
+        const int32_t totalLecciones = lecciones::leerAjusteEntero(common::settings::kLessonCount,
+                                                                   common::settings::kEndOfLessonCapacity);
         int64_t leccion = int64_t{leccionActual} + 1;
         if (leccion > totalLecciones) leccion = 1;
         leccionActual = static_cast<int32_t>(leccion);
-        progreso.emplace_back("LeccionActual", leccionActual);
+        progreso.emplace_back(common::settings::kTodayLesson, leccionActual);
     }
     paseActual = static_cast<int32_t>(pase);
-    progreso.emplace_back("PaseActual", paseActual);
-    lecciones::escribirAjustesEnteros("General", progreso);
+    progreso.emplace_back(common::settings::kTodayPass, paseActual);
+    lecciones::escribirAjustesEnteros(progreso);
 }
 
 void Guion::probar(int32_t numero) {

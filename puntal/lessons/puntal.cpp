@@ -30,7 +30,7 @@ std::optional<int32_t> numeroDePrueba(const char* lineaComandos) {
     return n;
 }
 
-int32_t Puntal::pantalla() { return lecciones::leerAjusteEntero("General", common::kScreenKey, "1", 1024); }
+int32_t Puntal::pantalla() { return lecciones::leerAjusteEntero(common::settings::kScreen); }
 
 void Puntal::crear() {
     // The sound device opens while the world is made and the first frame drawn.
@@ -63,7 +63,8 @@ void Puntal::crear() {
     Percepcion::conocerDibujo(typeid(Guion));
     guion = new Guion(&bigBang, this, conFinal);
     if (prueba) guion->probar(*prueba);
-    const bool ingles = guion->idioma.cadena && common::sameIgnoringAsciiCase(guion->idioma.cadena, "ingles");
+    const bool ingles = guion->idioma.cadena &&
+                        common::sameIgnoringAsciiCase(guion->idioma.cadena, common::settings::kEnglish);
     window::keepScreenOn("Puntal", ingles ? "Lesson in progress" : "Lección en curso");
 }
 

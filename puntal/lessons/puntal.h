@@ -26,7 +26,7 @@ public:
     void crear() override;
     bool puedeTerminar() override;
     void terminar() override;
-    // The screen the adult chose in Tablero ("General" / common::kScreenKey).
+    // The screen the adult chose in Tablero (common::settings::kScreen).
     int32_t pantalla() override;
     virtual ~Puntal();
 

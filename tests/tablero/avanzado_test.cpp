@@ -608,7 +608,7 @@ TEST_F(AvanzadoTest, AnEmptyPlanIsOfferedAStarterPlanWrittenOnlyWhenTaken) {
     EXPECT_EQ(leer("General", "Lecciones"), "10");
     EXPECT_EQ(leer("General", "PasesPorLeccion"), "3");
     for (int n = 1; n <= 10; ++n)
-        EXPECT_EQ(leer("Lecciones", claveLeccion(static_cast<uint32_t>(n)).c_str()),
+        EXPECT_EQ(leer("Lecciones", common::settings::LessonKey(n).name.c_str()),
                   inicio[n - 1].toStdString());
 
     // Ignored: nothing is written. Offered for lessons that are all empty too, never over a plan.
@@ -998,8 +998,10 @@ TEST_F(AvanzadoTest, AddingFromAnOddCount) {
         teclear(edicion("linea"), "7");
         pulsar("guardar");
         EXPECT_EQ(leer("General", "Lecciones"), c.lecciones) << c.archivo;
-        EXPECT_EQ(leer("Lecciones", claveLeccion(static_cast<uint32_t>(std::stoul(c.lecciones))).c_str()),
-                  "7")
+        EXPECT_EQ(
+            leer("Lecciones",
+                 common::settings::LessonKey(static_cast<int64_t>(std::stoul(c.lecciones))).name.c_str()),
+            "7")
             << c.archivo;
     }
 }

@@ -65,7 +65,7 @@ protected:
     }
     std::string leer() {
         char valor[1024];
-        common::readProfileString("General", common::kScreenKey, "<none>", valor, sizeof valor,
+        common::readProfileString("General", "Pantalla", "<none>", valor, sizeof valor,
                                   common::kSettingsFile);
         return valor;
     }
