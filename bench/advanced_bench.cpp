@@ -1,7 +1,7 @@
 // The Advanced dialog on large settings files, on Qt's offscreen platform: opening it (the
 // file read for the general values and the first 1,000 lessons) and saving it (all of them
 // written back in one replacement). The goal: both well within a second.
-#include "tablero/avanzado.h"
+#include "tablero/dialogos/avanzado.h"
 #include "tests/support/temp_dir.h"
 
 #include <QListWidget>

@@ -7,8 +7,8 @@
 #include "bench/mediana.h"
 #include "bench/virtual_display.h"
 #include "common/diary.h"
-#include "tablero/diario_dlg.h"
-#include "tablero/tablero_dlg.h"
+#include "tablero/dialogos/diario_dlg.h"
+#include "tablero/dialogos/tablero_dlg.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 install(TARGETS Tablero Puntal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/tablero-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tablero.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/tablero/icono.png
+install(FILES ${CMAKE_SOURCE_DIR}/tablero/controles/icono.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME tablero.png)
 foreach(size 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/tablero-${size}.png

@@ -1,3 +1,3 @@
-#include "tablero/tablero_app.h"
+#include "tablero/dialogos/tablero_app.h"
 
 int main(int argc, char** argv) { return theApp.InitInstance(argc, argv); }

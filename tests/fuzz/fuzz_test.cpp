@@ -11,7 +11,7 @@
 #include "puntal/platform/message_box.h"
 #include "puntal/world/cargar_bmp.h"
 #include "puntal/world/textura.h"
-#include "tablero/intercambio.h"
+#include "tablero/controles/intercambio.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@ void asegurarAplicacion() {
         // Offscreen, with the options a test program may have given it (its screens).
         if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char nombre[] = "tablero_test";
+        static char nombre[] = "dialogos_test";
         static char* argv[] = {nombre, nullptr};
         return new QApplication(argc, argv);
     }();

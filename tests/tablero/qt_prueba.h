@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "tablero/intercambio.h"
+#include "tablero/controles/intercambio.h"
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& texto, std::ostream* salida) {

@@ -1,0 +1,162 @@
+#pragma once
+// The Advanced dialog: time per card, passes per lesson, language and the content of every
+// lesson, read from the settings file when it opens and written back only by "Guardar".
+#include <cstdint>
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include "tablero/controles/intercambio.h"
+#include "tablero/plan/cambios.h"
+#include "tablero/programa/espera_programa.h"
+#include "tablero/programa/pantallas.h"
+
+class QComboBox;
+class QFormLayout;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+
+class Avanzado : public QDialog {
+    Q_OBJECT
+public:
+    // More rows than this are not shown (nor written): a negative count in the file reads as
+    // some four thousand million lessons.
+    static constexpr uint32_t kFilasMaximas = 1000;
+    // The list shows at least this many rows at once.
+    static constexpr int kFilasVisibles = 12;
+
+    explicit Avanzado(QWidget* padre = nullptr);
+
+    void leerConfiguracion();
+    // Writes the values changed since the dialog opened, and only those; when the file holds
+    // some of them otherwise since (another window saved), asks which to keep. False when
+    // nothing was saved: the file could not be written (after saying why) or the adult went
+    // back to the dialog.
+    bool guardarConfiguracion();
+    bool leerCampos() { return intercambiar(tablero::Sentido::leer).correcto(); }
+    // Also says what the shown time and lesson mean, in the lines under them.
+    bool mostrarCampos();
+
+    void OnInitDialog();
+    void OnLbnSelchangeLista();
+    void OnBnClickedGuardar();
+    // Inserts an empty row after the edited one (at the end when none is) and gives it the edit
+    // line; at the row cap a message says so and nothing changes. A number field that does not
+    // read stops it, and each of the row commands below, with its message.
+    void OnBnClickedAnadir();
+    // Takes the edited row away, after asking when it holds text (the edit line's counts);
+    // never the only row. The edit line moves to the row now in its place (the one above when
+    // it was the last).
+    void OnBnClickedQuitar();
+    // "Probar": Puntal shows the typed number, or the selected lesson's first card, in a window
+    // of its own and speaks it, as a try-out that writes nothing (tablero/plan/prueba.h).
+    void OnBnClickedProbar();
+    // The starter plan (plan_inicio.h) replaces the lessons, passes and time shown; it is
+    // written only by "Guardar". Offered when the dialog opens on an empty plan.
+    void OnBnClickedPlanDeInicio();
+    // Moves the edited row one place up or down, with the edit line.
+    void OnBnClickedSubir();
+    void OnBnClickedBajar();
+
+    // True when something differs from what the dialog opened with.
+    bool hayCambios();
+
+    uint32_t m_tiempoBit = 0;
+    uint32_t m_pasesPorLeccion = 0;
+    uint32_t m_lecciones = 0;
+    QListWidget* m_lista = nullptr;
+    QString m_linea;
+    int32_t m_filaEditada = 0;
+    bool m_espanol = false;
+    bool m_ingles = false;
+    // Any other "Idioma" (a recorded voice's name, or a value another program wrote): shown
+    // as the third choice and written back as it is while that choice is made.
+    bool m_otraVoz = false;
+    QString m_voz;
+    // Rows were added, removed or moved since the dialog opened: "Guardar" then writes
+    // "Lecciones" as the number of rows, and "LeccionActual" as the place of today's lesson's
+    // row when that changed. Otherwise both are left as the file has them.
+    bool m_filasCambiadas = false;
+    // Today's lesson ("LeccionActual") as the file held it.
+    uint32_t m_leccionActual = 0;
+
+protected:
+    // "Cancelar", Escape and the close box: with unsaved changes, asks before dropping them.
+    void reject() override;
+
+private:
+    tablero::Intercambio intercambiar(tablero::Sentido sentido);
+    // The edit line's text goes back into its row, in place, so that the row keeps its
+    // selection (nothing when it belongs to no row).
+    void devolverLinea();
+    // The edit line goes back into its row, then belongs to `fila`, which is selected.
+    void editarFila(int fila);
+    void actualizarBotonesFilas();
+    // The third language choice shows m_voz, and only when there is one.
+    void mostrarVoz();
+    // The edited row moves to `destino`.
+    void moverFila(int destino);
+    // What the adult may change, as shown: the fields, the language and every row (the edited
+    // one as the edit line holds it).
+    QStringList estado();
+
+    QStringList estadoInicial_;
+    // The row of today's lesson, followed through insertions, moves and removals (null when
+    // today's lesson is not in the list).
+    QListWidgetItem* hoy_ = nullptr;
+
+public:
+    // "Voz…": the voice dialog over the plan as edited; the voice chosen there ("Usar esta
+    // voz") becomes the third language choice, selected.
+    void OnBnClickedVoz();
+
+private:
+    // The lines under the time per card (what the typed time means; nothing while it does
+    // not read) and under the edit line (what the child will see of the lesson typed there).
+    void mostrarLineas();
+    // Asks before a lesson that Puntal reads otherwise than written is saved. True to save;
+    // false after "Corregir", with the edit line on the first such lesson.
+    bool confirmarLeccionesMarcadas();
+    // The dialog's values now, each beside what the file held and the dialog showed when it
+    // opened, in the order they are written.
+    std::vector<tablero::ValorEditado> valoresEditados() const;
+    // Whether the text of row `fila` differs from what its lesson held when the dialog opened.
+    bool filaCambiada(int fila) const;
+
+    // The "General" group's rows, one per setting (a label and its control): a new setting is
+    // one more addRow.
+    QFormLayout* general_ = nullptr;
+    // The lessons' group: the edit line, its preview, the list (and the starter plan's button
+    // under it) in the first column, the row commands in the second.
+    QGridLayout* lecciones_ = nullptr;
+    // Lecciones, TiempoBit, Idioma, PasesPorLeccion, then one per row read: as the dialog opened.
+    std::vector<tablero::ValorEditado> alAbrir_;
+    QLineEdit* tiempoBit_ = nullptr;
+    QLabel* notaTiempo_ = nullptr;
+    QLabel* vistaPrevia_ = nullptr;
+    QLineEdit* pasesPorLeccion_ = nullptr;
+    QRadioButton* espanol_ = nullptr;
+    QRadioButton* ingles_ = nullptr;
+    QRadioButton* otraVoz_ = nullptr;
+    QPushButton* vozBoton_ = nullptr;
+    QLineEdit* linea_ = nullptr;
+    QPushButton* guardar_ = nullptr;
+    QPushButton* cancelar_ = nullptr;
+    QPushButton* anadir_ = nullptr;
+    QPushButton* quitar_ = nullptr;
+    QLineEdit* numeroPrueba_ = nullptr;
+    tablero::EsperaPrograma esperaPrueba_{this};
+    QPushButton* planDeInicio_ = nullptr;  // only while the plan is empty
+    QPushButton* subir_ = nullptr;
+    QPushButton* bajar_ = nullptr;
+    // The screen the lesson is shown on (tablero/programa/pantallas.h), and the choice as it opened.
+    QComboBox* pantalla_ = nullptr;
+    tablero::PantallaAlAbrir pantallaAlAbrir_;
+};

@@ -1,0 +1,33 @@
+#include "tablero/dialogos/tablero_app.h"
+
+#include "common/profile.h"
+#include "tablero/dialogos/tablero_dlg.h"
+#include "tablero/dialogos/traducciones.h"
+#include "tablero/programa/activacion.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+
+CTableroApp theApp;
+
+int CTableroApp::InitInstance(int argc, char** argv) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tablero"));
+    // Writes killed in an earlier run may have left their temporary files behind.
+    common::removeAbandonedTemporaries(common::kSettingsFile);
+    const tablero::Traducciones traducciones(QLocale::system().uiLanguages());
+    CTableroDlg dialogo;
+    // Opened while a lesson has the keyboard (a second start): the dialog is shown without
+    // taking it, which keeps it below the lesson (exec() alone would ask for the keyboard).
+    if (tablero::leccionConElTeclado()) {
+        dialogo.setAttribute(Qt::WA_ShowWithoutActivating);
+        dialogo.show();
+    }
+    dialogo.exec();
+    // Text merely selected in a field would end with us anyway. Owning it at the end would
+    // make Qt ask the desktop's clipboard manager to keep the clipboard and wait up to 5 s for
+    // its answer, with our window already gone. A copy is still left to the manager.
+    if (QApplication::clipboard()->ownsSelection()) QApplication::clipboard()->clear(QClipboard::Selection);
+    return 0;
+}

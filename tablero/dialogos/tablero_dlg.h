@@ -1,0 +1,96 @@
+#pragma once
+// The main dialog: today's lesson, its content and today's pass as the settings file holds
+// them; setting the lesson and pass, the Advanced dialog, and starting the display program.
+#include <cstdint>
+
+#include <QDialog>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+
+#include "tablero/controles/intercambio.h"
+#include "tablero/programa/activacion.h"
+#include "tablero/programa/espera_programa.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace tablero {
+class CampoContenido;
+class ComprobacionEnLinea;
+}  // namespace tablero
+
+class CTableroDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The window-menu command of the About box.
+    static constexpr unsigned kIdmAboutbox = 16;
+
+    explicit CTableroDlg(QWidget* padre = nullptr);
+
+    void leerConfiguracion();
+    bool leerCampos() { return intercambiar(tablero::Sentido::leer).correcto(); }
+    bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar).correcto(); }
+
+    void OnInitDialog();
+    void OnSysCommand(unsigned comando);
+    // An accepted change of either field writes both, today's lesson and pass, then shows the
+    // file again; an empty field writes nothing. A value that fails its check is marked and
+    // said under the fields; its message box comes when the adult leaves the field.
+    void OnEnChangeLeccion();
+    void OnEnChangePase();
+    void OnBnClickedEmpezar();
+    void OnBnClickedAvanzado();
+    void OnBnClickedSalir();
+
+    // True while the display program runs (the dialog then refuses input).
+    bool esperandoPrograma() const { return espera_.esperando(); }
+
+    QIcon m_icono;
+    uint32_t m_leccion = 0;
+    uint32_t m_lecciones = 0;
+    QString m_contenido;
+    uint32_t m_pase = 0;
+    uint32_t m_pasesPorLeccion = 0;
+    // Time per card ("TiempoBit"), for the preview of today's lesson only.
+    uint32_t m_tiempoBit = 40;
+
+protected:
+    // Escape and the close box act as "Salir".
+    void reject() override;
+    // Our stand-in for the window menu: it holds the About box's command.
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+
+private:
+    tablero::Intercambio intercambiar(tablero::Sentido sentido);
+    void refrescar();
+    // While a lesson runs every control is greyed and the preview's line says so.
+    void mostrarLeccionEnCurso(bool enCurso);
+    void confirmarCambio(QLineEdit* cambiado);
+    // Today's lesson and pass go to the file together: the next lesson starts from the pair.
+    // False, after saying why, when the file could not be written.
+    bool escribirLeccionYPase();
+    // The display program could not be started, for `motivo`: says so, then shows the file
+    // again as after a lesson.
+    void noSeInicia(const QString& motivo);
+    // "de N" after today's lesson and "de M" after today's pass, from the fields; a value
+    // outside 1..N (or 1..M) turns its text red and says why in its tooltip.
+    void mostrarPlan();
+    // The line under the content: what the child will see of today's lesson, or, when it is
+    // empty, what to do.
+    void mostrarVistaPrevia();
+
+    QLineEdit* leccion_ = nullptr;
+    tablero::CampoContenido* contenido_ = nullptr;
+    QLineEdit* pase_ = nullptr;
+    QPushButton* empezar_ = nullptr;
+    QLabel* deLecciones_ = nullptr;
+    QLabel* dePases_ = nullptr;
+    QLabel* hoy_ = nullptr;  // "Hoy: ..." from the diary
+    QLabel* vistaPrevia_ = nullptr;
+    QPointer<QWidget> enfocadoAntes_;  // the focus when the lesson began
+    tablero::ComprobacionEnLinea* comprobacion_ = nullptr;
+    // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
+    tablero::EsperaPrograma espera_{this};
+    tablero::Activacion activacion_{this};
+};

@@ -1,0 +1,85 @@
+#include "tablero/sonido/voz.h"
+
+#include "tablero/sonido/toma.h"
+
+#include "common/ascii.h"
+#include "common/lesson_content.h"
+#include "common/profile.h"
+#include "common/settings.h"
+#include "common/sound_file.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tablero {
+
+namespace {
+
+bool esLetra(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool esCifra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A file name holds 255 bytes: "100" and ".WAV" leave this many for the voice.
+constexpr qsizetype kNombreMaximo = 255 - 3 - 4;
+
+}  // namespace
+
+NombreDeVoz comprobarNombreDeVoz(const QString& nombre) {
+    if (nombre.isEmpty()) return NombreDeVoz::vacio;
+    if (!std::all_of(nombre.begin(), nombre.end(), [](QChar c) { return esLetra(c) || esCifra(c); }))
+        return NombreDeVoz::caracteres;
+    if (esCifra(nombre.front())) return NombreDeVoz::empiezaPorCifra;
+    if (nombre.compare(QLatin1String(common::settings::kEnglish), Qt::CaseInsensitive) == 0)
+        return NombreDeVoz::ingles;
+    if (nombre.size() > kNombreMaximo) return NombreDeVoz::largo;
+    return NombreDeVoz::valido;
+}
+
+std::string nombreDeArchivo(int numero, const QString& voz) {
+    return std::to_string(numero) + voz.toStdString() + ".WAV";
+}
+
+std::string archivoGrabado(int numero, const QString& voz) {
+    return common::findSoundFile(nombreDeArchivo(numero, voz).c_str());
+}
+
+bool estaGrabado(int numero, const QString& voz) { return !archivoGrabado(numero, voz).empty(); }
+
+bool guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras) {
+    std::string archivo = archivoGrabado(numero, voz);
+    if (archivo.empty()) archivo = nombreDeArchivo(numero, voz);
+    return common::replaceFileAtomically(archivo.c_str(), imagenWave(muestras));
+}
+
+bool borrarGrabacion(int numero, const QString& voz) {
+    const std::string nombre = nombreDeArchivo(numero, voz);
+    std::error_code error;
+    std::vector<std::filesystem::path> variantes;
+    for (std::filesystem::directory_iterator it(".", error), fin; !error && it != fin; it.increment(error))
+        if (common::sameIgnoringAsciiCase(it->path().filename().string(), nombre))
+            variantes.push_back(it->path());
+    for (const auto& archivo : variantes) std::filesystem::remove(archivo, error);
+    return !estaGrabado(numero, voz);
+}
+
+std::set<int> numerosDelPlan(const QStringList& lecciones) {
+    std::set<int> numeros;
+    for (const QString& leccion : lecciones)
+        for (const common::LessonEntry& e : common::readLessonContent(leccion.toStdString().c_str()))
+            for (int32_t n = std::max(e.from, kPrimerNumero); n <= std::min(e.to, kUltimoNumero); ++n)
+                numeros.insert(n);
+    return numeros;
+}
+
+std::vector<int> ordenDeNumeros(const std::set<int>& delPlan) {
+    std::vector<int> orden(delPlan.begin(), delPlan.end());
+    for (int n = kPrimerNumero; n <= kUltimoNumero; ++n)
+        if (!delPlan.contains(n)) orden.push_back(n);
+    return orden;
+}
+
+int faltan(const std::set<int>& delPlan, const QString& voz) {
+    return static_cast<int>(
+        std::count_if(delPlan.begin(), delPlan.end(), [&](int n) { return !estaGrabado(n, voz); }));
+}
+
+}  // namespace tablero

@@ -1,0 +1,138 @@
+// A recorded voice's names, files and numbers, against real files in a temporary folder; and
+// what a take becomes.
+#include "tablero/sonido/voz.h"
+#include "tablero/sonido/toma.h"
+
+#include "tests/support/audio_recording.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tablero/qt_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+using namespace tablero;
+
+using testsupport::readFile;
+using testsupport::ScopedCwd;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+TEST(NombreDeVoz, OnlyLettersAndDigitsThatMakeNoOtherFile) {
+    struct Caso {
+        QString nombre;
+        NombreDeVoz esperado;
+    };
+    const Caso casos[] = {
+        {"mama", NombreDeVoz::valido},
+        {"Abuela2", NombreDeVoz::valido},
+        {"frances", NombreDeVoz::valido},
+        {"", NombreDeVoz::vacio},
+        {"a/b", NombreDeVoz::caracteres},
+        {"..", NombreDeVoz::caracteres},
+        {"a..b", NombreDeVoz::caracteres},
+        {"mi voz", NombreDeVoz::caracteres},
+        {"niño", NombreDeVoz::caracteres},
+        {"2a", NombreDeVoz::empiezaPorCifra},
+        {"ingles", NombreDeVoz::ingles},
+        {"INGLES", NombreDeVoz::ingles},
+        {"Ingles", NombreDeVoz::ingles},
+        {"inglesa", NombreDeVoz::valido},
+        {QString(248, u'a'), NombreDeVoz::valido},
+        {QString(249, u'a'), NombreDeVoz::largo},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(comprobarNombreDeVoz(c.nombre), c.esperado) << c.nombre.toStdString();
+}
+
+class VozTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    ScopedCwd cwd{dir.path()};
+};
+
+// Found as Puntal finds them, case ignored; erasing takes every variant Puntal could play, and
+// a new take replaces the one it plays.
+TEST_F(VozTest, RecordingsAreTheFilesPuntalPlays) {
+    writeFile(dir / "7MAMA.wav", "x");
+    writeFile(dir / "7mama.Wav", "x");
+    writeFile(dir / "8papa.WAV", "x");
+    EXPECT_EQ(nombreDeArchivo(7, "mama"), "7mama.WAV");
+    EXPECT_EQ(archivoGrabado(7, "mama"), "7MAMA.wav");
+    EXPECT_TRUE(estaGrabado(7, "Mama"));
+    EXPECT_FALSE(estaGrabado(8, "mama"));
+    EXPECT_FALSE(estaGrabado(77, "mama"));
+
+    const std::vector<int16_t> muestras = {1, -2, 3};
+    ASSERT_TRUE(guardarGrabacion(7, "mama", muestras));
+    EXPECT_EQ(readFile(dir / "7MAMA.wav"), imagenWave(muestras));
+    ASSERT_TRUE(guardarGrabacion(9, "mama", muestras));
+    EXPECT_EQ(readFile(dir / "9mama.WAV"), imagenWave(muestras));
+
+    EXPECT_TRUE(borrarGrabacion(7, "mama"));
+    EXPECT_FALSE(estaGrabado(7, "mama"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "8papa.WAV"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "9mama.WAV"));
+    // Only the recording: no temporary file stays behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST_F(VozTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCounted) {
+    const std::set<int> plan = numerosDelPlan({"3, 1-4", "100, 101, 99-102", "7-5", "abc"});
+    // "7-5" is reversed (no card), "abc" is the one card 0, and 101, 102 have no row.
+    EXPECT_EQ(plan, std::set<int>({0, 1, 2, 3, 4, 99, 100}));
+    const std::vector<int> orden = ordenDeNumeros(plan);
+    ASSERT_EQ(orden.size(), 101u);
+    EXPECT_EQ(std::vector<int>(orden.begin(), orden.begin() + 8),
+              std::vector<int>({0, 1, 2, 3, 4, 99, 100, 5}));
+    EXPECT_EQ(orden.back(), 98);
+
+    EXPECT_EQ(faltan(plan, "mama"), 7);
+    writeFile(dir / "3MAMA.WAV", "x");
+    writeFile(dir / "100mama.WAV", "x");
+    writeFile(dir / "50mama.WAV", "x");  // not in the plan
+    writeFile(dir / "4papa.WAV", "x");   // another voice
+    EXPECT_EQ(faltan(plan, "mama"), 5);
+}
+
+// A tone of `frecuencia` Hz and `amplitud` for `segundos`, between `silencio` seconds of quiet
+// noise on each side.
+std::vector<int16_t> tono(double frecuencia, int amplitud, double segundos, double silencio) {
+    std::vector<int16_t> m;
+    const auto quieto = static_cast<size_t>(silencio * kMuestrasPorSegundo);
+    for (size_t i = 0; i < quieto; ++i) m.push_back(static_cast<int16_t>(i % 7 * 20 - 60));
+    for (size_t i = 0; i < static_cast<size_t>(segundos * kMuestrasPorSegundo); ++i)
+        m.push_back(static_cast<int16_t>(
+            std::lround(amplitud * std::sin(2 * M_PI * frecuencia * i / kMuestrasPorSegundo))));
+    for (size_t i = 0; i < quieto; ++i) m.push_back(static_cast<int16_t>(i % 5 * 20 - 40));
+    return m;
+}
+
+TEST(Toma, SilenceIsTrimmedAndTheRestNormalised) {
+    const Toma toma = prepararToma(tono(440, 3000, 1.0, 0.5));
+    ASSERT_EQ(toma.estado, Toma::Estado::correcta);
+    // One second of tone and the margins, give or take the tone's first and last crossings.
+    EXPECT_NEAR(static_cast<double>(toma.muestras.size()), kMuestrasPorSegundo + 2 * kMargen, 60);
+    int pico = 0;
+    for (int16_t m : toma.muestras) pico = std::max(pico, std::abs(static_cast<int>(m)));
+    EXPECT_NEAR(pico, kPicoNormalizado, 30);
+}
+
+TEST(Toma, OverLongAndSilentTakesAreRefused) {
+    EXPECT_EQ(prepararToma(tono(440, 3000, 1.44, 1.0)).estado, Toma::Estado::correcta);
+    EXPECT_EQ(prepararToma(tono(440, 3000, 1.5, 1.0)).estado, Toma::Estado::larga);
+    EXPECT_EQ(prepararToma(tono(440, 200, 1.0, 0.5)).estado, Toma::Estado::silencio);
+    EXPECT_EQ(prepararToma({}).estado, Toma::Estado::silencio);
+}
+
+TEST(Toma, TheFileIsPcmWaveAt44100HzMono16Bit) {
+    const std::vector<int16_t> muestras = {0, 1, -1, 32767, -32768};
+    const std::string datos(reinterpret_cast<const char*>(muestras.data()), muestras.size() * 2);
+    EXPECT_EQ(imagenWave(muestras), audiorecording::wave(1, 44100, 16, datos));
+}
+
+}  // namespace
