@@ -259,9 +259,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
 
     OnInitDialog();
 
-    QStringList lecciones{m_linea};
-    for (int fila = 0; fila < m_lista->count(); ++fila) lecciones << m_lista->item(fila)->text();
-    if (planVacio(lecciones)) {
+    if (planVacio(plan_->textos())) {
         // Under the list, as wide as its words need.
         planDeInicio_ = new QPushButton(tr("Usar un p&lan de inicio: 10 lecciones, 1-5 … 46-50"), grupoLista);
         planDeInicio_->setObjectName(QStringLiteral("planDeInicio"));
@@ -278,19 +276,17 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
 }
 
 void Avanzado::OnBnClickedPlanDeInicio() {
+    if (hayCambios() &&
+        !preguntar(this, tr("El plan de inicio sustituye lo que ha escrito en este diálogo. ¿Usarlo?")))
+        return;
     if (!leerCampos()) return;
-    const PlanDeInicio plan = planDeInicio();
-    {
-        const QSignalBlocker silencio(m_lista);
-        m_lista->clear();
-        m_lista->addItems(plan.lecciones);
-    }
-    m_filasCambiadas = true;
+    plan_->usarPlanDeInicio();
+    m_tiempoBit = static_cast<uint32_t>(std::atoll(plan_->valor(common::settings::kCardTime).c_str()));
+    m_pasesPorLeccion = static_cast<uint32_t>(
+        std::atoll(plan_->valor(common::settings::kPassesPerLesson).c_str()));
     m_filaEditada = -1;  // what the edit line held goes with the old rows
-    m_tiempoBit = plan.tiempoBit;
-    m_pasesPorLeccion = plan.pasesPorLeccion;
+    mostrarFilas();
     editarFila(0);
-    actualizarBotonesFilas();
     planDeInicio_->setEnabled(false);
     guardar_->setFocus();
 }
@@ -305,17 +301,19 @@ void Avanzado::OnInitDialog() {
 }
 
 QStringList Avanzado::estado() {
-    QStringList r{tiempoBit_->text(), pasesPorLeccion_->text(),
-                  ingles_->isChecked()    ? QStringLiteral("ingles")
-                  : otraVoz_->isChecked() ? m_voz
-                                          : QString()};
-    for (int fila = 0; fila < m_lista->count(); ++fila)
-        r << (fila == m_filaEditada ? linea_->text() : m_lista->item(fila)->text());
-    r << QString::number(pantalla_->currentIndex());
-    return r;
+    return {tiempoBit_->text(), pasesPorLeccion_->text(),
+            ingles_->isChecked()    ? QString::fromLatin1(common::settings::kEnglish)
+            : otraVoz_->isChecked() ? m_voz
+                                    : QString(),
+            QString::number(pantalla_->currentIndex())};
 }
 
-bool Avanzado::hayCambios() { return estado() != estadoInicial_; }
+bool Avanzado::hayCambios() {
+    if (estado() != estadoInicial_) return true;
+    ModeloPlan plan = *plan_;
+    plan.ponerTexto(m_filaEditada, linea_->text());
+    return plan.hayCambios();
+}
 
 void Avanzado::reject() {
     if (hayCambios() && !preguntar(this, tr("Hay cambios sin guardar. ¿Descartarlos?"))) return;
@@ -335,10 +333,11 @@ Intercambio Avanzado::intercambiar(Sentido sentido) {
 
 void Avanzado::leerConfiguracion() {
     const LecturaAjustes ajustes;
+    plan_.emplace(ajustes);
     ajustes.numero(common::settings::kLessonCount, m_lecciones);
     // Only exactly "ingles" is English and only the empty text Spanish; any other value is
     // a voice of its own, kept as it is.
-    m_voz = ajustes.texto(common::settings::kLanguage);
+    m_voz = QString::fromStdString(plan_->valor(common::settings::kLanguage));
     m_ingles = m_voz == QLatin1String(common::settings::kEnglish);
     m_espanol = m_voz.isEmpty();
     m_otraVoz = !m_ingles && !m_espanol;
@@ -346,36 +345,15 @@ void Avanzado::leerConfiguracion() {
     mostrarVoz();
     ajustes.numero(common::settings::kCardTime, m_tiempoBit);
     ajustes.numero(common::settings::kPassesPerLesson, m_pasesPorLeccion);
-    ajustes.numero(common::settings::kTodayLesson, m_leccionActual);
     pantallaAlAbrir_ = leerPantalla(ajustes, pantalla_->count());
     pantalla_->setCurrentIndex(pantallaAlAbrir_.entrada);
 
-    const QSignalBlocker silencio(m_lista);
-    m_lista->clear();
-    for (uint32_t n = 1; n <= m_lecciones && n <= kFilasMaximas; ++n)
-        m_lista->addItem(ajustes.texto(common::settings::LessonKey(n).key()));
-    m_filasCambiadas = false;
-
-    const auto recordar = [&](const common::settings::Key& clave, const std::string& mostrado) {
-        alAbrir_.push_back(
-            {clave.section, clave.name, clave.defaultValue, ajustes.valor(clave), mostrado, mostrado});
-    };
-    const auto decimal = [](uint32_t n) { return common::formatDecimal(static_cast<int32_t>(n)); };
-    alAbrir_.clear();
-    recordar(common::settings::kLessonCount, decimal(m_lecciones));
-    recordar(common::settings::kCardTime, decimal(m_tiempoBit));
-    recordar(common::settings::kLanguage, m_ingles ? common::settings::kEnglish : m_voz.toStdString());
-    recordar(common::settings::kPassesPerLesson, decimal(m_pasesPorLeccion));
-    for (int fila = 0; fila < m_lista->count(); ++fila)
-        recordar(common::settings::LessonKey(fila + 1).key(), m_lista->item(fila)->text().toStdString());
-
+    mostrarFilas();
     // The edit line starts on today's lesson, in view; on the first one when today's is not listed.
-    hoy_ = m_leccionActual >= 1 && m_leccionActual <= static_cast<uint32_t>(m_lista->count())
-               ? m_lista->item(static_cast<int>(m_leccionActual - 1))
-               : nullptr;
-    if (m_lista->count() > 0) {
-        m_filaEditada = hoy_ ? m_lista->row(hoy_) : 0;
-        m_linea = m_lista->item(m_filaEditada)->text();
+    if (plan_->filas() > 0) {
+        m_filaEditada = std::max(plan_->filaDeHoy(), 0);
+        m_linea = plan_->texto(m_filaEditada);
+        const QSignalBlocker silencio(m_lista);
         m_lista->setCurrentRow(m_filaEditada);
         m_lista->scrollToItem(m_lista->item(m_filaEditada), QAbstractItemView::PositionAtCenter);
     } else {
@@ -384,59 +362,42 @@ void Avanzado::leerConfiguracion() {
     actualizarBotonesFilas();
 }
 
-std::vector<ValorEditado> Avanzado::valoresEditados() const {
-    const auto decimal = [](uint32_t n) { return common::formatDecimal(static_cast<int32_t>(n)); };
-    const auto general = [this](size_t i, std::string ahora) {
-        ValorEditado v = alAbrir_[i];
-        v.ahora = std::move(ahora);
-        return v;
-    };
-    std::vector<ValorEditado> r;
-    const uint32_t filas = static_cast<uint32_t>(m_lista->count());
-    r.push_back(general(0, m_filasCambiadas ? decimal(filas) : alAbrir_[0].alAbrir));
-    r.push_back(general(1, decimal(m_tiempoBit)));
-    r.push_back(general(2, m_espanol ? "" : m_ingles ? common::settings::kEnglish : m_voz.toStdString()));
-    if (m_filasCambiadas) {
-        // Today's lesson stays the same lesson, wherever its row went; removed, the one now in
-        // its place (or the last).
-        const uint32_t hoy = hoy_ ? static_cast<uint32_t>(m_lista->row(hoy_) + 1)
-                                  : std::clamp(m_leccionActual, uint32_t{1}, std::max(filas, uint32_t{1}));
-        const std::string antes = decimal(m_leccionActual);
-        if (hoy != m_leccionActual)
-            r.push_back({common::settings::kTodayLesson.section, common::settings::kTodayLesson.name,
-                         common::settings::kTodayLesson.defaultValue, antes, antes, decimal(hoy)});
+void Avanzado::mostrarFilas() {
+    const QSignalBlocker silencio(m_lista);
+    while (m_lista->count() > plan_->filas()) delete m_lista->takeItem(m_lista->count() - 1);
+    while (m_lista->count() < plan_->filas()) m_lista->addItem(QString());
+    const int hoy = plan_->filaDeHoy();
+    for (int fila = 0; fila < plan_->filas(); ++fila) {
+        QListWidgetItem* item = m_lista->item(fila);
+        item->setText(plan_->texto(fila));
+        QFont letra = m_lista->font();
+        letra.setBold(fila == hoy);
+        item->setFont(letra);
+        item->setToolTip(fila == hoy ? tr("La lección de hoy") : QString());
     }
-    const uint32_t lecciones = m_filasCambiadas ? filas : m_lecciones;
-    const LecturaAjustes archivo;
-    for (uint32_t n = 1; n <= lecciones && n <= filas; ++n) {
-        const std::string texto = m_lista->item(static_cast<int>(n - 1))->text().toStdString();
-        if (4 + n - 1 < alAbrir_.size()) {
-            r.push_back(general(4 + n - 1, texto));
-        } else {
-            // A row added here: always written, and no one else's change to ask about.
-            const common::settings::LessonKey clave(n);
-            r.push_back({clave.key().section, clave.name, clave.key().defaultValue,
-                         archivo.valor(clave.key()), "\n", texto});
-        }
-    }
-    r.push_back(general(3, decimal(m_pasesPorLeccion)));
-    r.push_back(pantallaElegida(pantallaAlAbrir_, pantalla_->currentIndex()));
-    return r;
 }
 
-bool Avanzado::filaCambiada(int fila) const {
-    const size_t i = 4 + static_cast<size_t>(fila);
-    return i >= alAbrir_.size() || m_lista->item(fila)->text().toStdString() != alAbrir_[i].alAbrir;
+void Avanzado::camposAlPlan() {
+    const auto decimal = [](uint32_t n) { return common::formatDecimal(static_cast<int32_t>(n)); };
+    plan_->ponerValor(common::settings::kCardTime, decimal(m_tiempoBit));
+    plan_->ponerValor(common::settings::kPassesPerLesson, decimal(m_pasesPorLeccion));
+    plan_->ponerValor(common::settings::kLanguage, m_espanol  ? std::string()
+                                                   : m_ingles ? std::string(common::settings::kEnglish)
+                                                              : m_voz.toStdString());
+    if (auto pantalla = pantallaElegida(pantallaAlAbrir_, pantalla_->currentIndex()))
+        plan_->ponerValor(common::settings::kScreen, *pantalla);
 }
 
 bool Avanzado::guardarConfiguracion() {
-    Cambios cambios = compararCambios(valoresEditados(), LecturaAjustes());
-    if (!cambios.enConflicto.empty()) {
+    camposAlPlan();
+    const ModeloPlan::Guardado guardado = plan_->guardar(LecturaAjustes());
+    const std::vector<common::ProfileEntry>* escribir = &guardado.conLosDeAqui;
+    if (!guardado.conflictos.empty()) {
         QStringList lineas;
-        for (const ValorEditado& v : cambios.enConflicto)
+        for (const ModeloPlan::Conflicto& c : guardado.conflictos)
             lineas << tr("%1: aquí «%2», en el archivo «%3»")
-                          .arg(QString::fromStdString(v.clave), QString::fromStdString(v.ahora),
-                               QString::fromStdString(LecturaAjustes().valor(v.ajuste())));
+                          .arg(QString::fromStdString(c.clave), QString::fromStdString(c.aqui),
+                               QString::fromStdString(c.archivo));
         QMessageBox caja(
             QMessageBox::Question, QStringLiteral("Tablero"),
             tr("Desde que se abrió este diálogo, otra ventana de Tablero ha guardado también:\n\n%1"
@@ -450,17 +411,13 @@ bool Avanzado::guardarConfiguracion() {
         caja.setEscapeButton(volver);
         caja.exec();
         if (caja.clickedButton() == suyos) {
-            std::erase_if(cambios.cambiados, [&](const ValorEditado& v) {
-                return std::any_of(cambios.enConflicto.begin(), cambios.enConflicto.end(),
-                                   [&](const ValorEditado& c) { return c.clave == v.clave; });
-            });
+            escribir = &guardado.conLosDelArchivo;
         } else if (caja.clickedButton() != mios) {
             return false;
         }
     }
     EscrituraAjustes escritura;
-    for (const ValorEditado& v : cambios.cambiados)
-        escritura.texto(v.ajuste(), QString::fromStdString(v.ahora));
+    for (const common::ProfileEntry& e : *escribir) escritura.entrada(e);
     if (const auto motivo = escritura.escribir()) {
         avisar(this, mensajeNoGuardado(*motivo));
         return false;
@@ -489,9 +446,9 @@ void Avanzado::OnLbnSelchangeLista() {
         m_filaEditada = -1;
         return;
     }
-    m_linea = elegidas.first()->text();
-    mostrarCampos();
     m_filaEditada = m_lista->row(elegidas.first());
+    m_linea = plan_->texto(m_filaEditada);
+    mostrarCampos();
     actualizarBotonesFilas();
 }
 
@@ -503,8 +460,9 @@ void Avanzado::OnBnClickedGuardar() {
 }
 
 void Avanzado::devolverLinea() {
-    if (m_filaEditada >= 0 && m_filaEditada < m_lista->count())
-        m_lista->item(m_filaEditada)->setText(m_linea);
+    if (m_filaEditada < 0 || m_filaEditada >= plan_->filas()) return;
+    plan_->ponerTexto(m_filaEditada, m_linea);
+    m_lista->item(m_filaEditada)->setText(m_linea);
 }
 
 void Avanzado::editarFila(int fila) {
@@ -516,7 +474,7 @@ void Avanzado::editarFila(int fila) {
     m_lista->scrollToItem(m_lista->item(fila));
     m_filaEditada = fila;
     actualizarBotonesFilas();
-    m_linea = m_lista->item(fila)->text();
+    m_linea = plan_->texto(fila);
     mostrarCampos();
 }
 
@@ -528,9 +486,7 @@ void Avanzado::mostrarVoz() {
 void Avanzado::OnBnClickedVoz() {
     if (!leerCampos()) return;
     devolverLinea();
-    QStringList lecciones;
-    for (int fila = 0; fila < m_lista->count(); ++fila) lecciones << m_lista->item(fila)->text();
-    VozDlg voz(lecciones, m_voz, this);
+    VozDlg voz(plan_->textos(), m_voz, this);
     if (voz.exec() != QDialog::Accepted) return;
     m_voz = voz.voz();
     m_otraVoz = true;
@@ -556,9 +512,9 @@ bool Avanzado::confirmarLeccionesMarcadas() {
     constexpr int kLineasMostradas = 8;
     QStringList avisos;
     int primera = -1;
-    for (int fila = 0; fila < m_lista->count(); ++fila) {
-        if (!filaCambiada(fila)) continue;  // asked about when it was saved
-        const VistaPrevia vista = vistaPrevia(m_lista->item(fila)->text(), m_tiempoBit);
+    for (int fila = 0; fila < plan_->filas(); ++fila) {
+        if (!plan_->cambiada(fila)) continue;  // asked about when it was saved
+        const VistaPrevia vista = vistaPrevia(plan_->texto(fila), m_tiempoBit);
         if (vista.marcada() && primera < 0) primera = fila;
         for (const QString& aviso : vista.avisos) avisos << tr("Lección %1: %2").arg(fila + 1).arg(aviso);
     }
@@ -583,23 +539,22 @@ bool Avanzado::confirmarLeccionesMarcadas() {
 }
 
 void Avanzado::actualizarBotonesFilas() {
-    quitar_->setEnabled(m_lista->count() > 1);
+    quitar_->setEnabled(plan_->filas() > 1);
     subir_->setEnabled(m_filaEditada > 0);
-    bajar_->setEnabled(m_filaEditada >= 0 && m_filaEditada + 1 < m_lista->count());
+    bajar_->setEnabled(m_filaEditada >= 0 && m_filaEditada + 1 < plan_->filas());
 }
 
 void Avanzado::OnBnClickedAnadir() {
-    if (static_cast<uint32_t>(m_lista->count()) >= kFilasMaximas) {
+    if (static_cast<uint32_t>(plan_->filas()) >= kFilasMaximas) {
         avisar(this, tr("No caben más lecciones: el plan ya tiene %1, el máximo.").arg(kFilasMaximas));
         return;
     }
     if (!leerCampos()) return;
-    const int nueva = m_filaEditada >= 0 ? m_filaEditada + 1 : m_lista->count();
-    {
-        const QSignalBlocker silencio(m_lista);
-        m_lista->insertItem(nueva, QString());
-    }
-    m_filasCambiadas = true;
+    devolverLinea();
+    const int nueva = m_filaEditada >= 0 ? m_filaEditada + 1 : plan_->filas();
+    plan_->insertar(nueva);
+    m_filaEditada = -1;
+    mostrarFilas();
     editarFila(nueva);
     actualizarBotonesFilas();
     linea_->setFocus();
@@ -607,30 +562,22 @@ void Avanzado::OnBnClickedAnadir() {
 
 void Avanzado::OnBnClickedQuitar() {
     const int fila = m_filaEditada;
-    if (m_lista->count() < 2 || fila < 0 || !leerCampos()) return;
+    if (plan_->filas() < 2 || fila < 0 || !leerCampos()) return;
     // What the adult sees of that row is the edit line.
     if (!m_linea.trimmed().isEmpty() &&
         !preguntar(this, tr("La lección %1 no está vacía:\n%2\n\n¿Quitarla?").arg(fila + 1).arg(m_linea)))
         return;
     m_filaEditada = -1;  // its text goes with it
-    QListWidgetItem* quitada = nullptr;
-    {
-        const QSignalBlocker silencio(m_lista);
-        quitada = m_lista->takeItem(fila);
-    }
-    const int siguiente = std::min(fila, m_lista->count() - 1);
-    if (quitada == hoy_) hoy_ = m_lista->item(siguiente);
-    delete quitada;
-    m_filasCambiadas = true;
-    editarFila(siguiente);
+    plan_->quitar(fila);
+    mostrarFilas();
+    editarFila(std::min(fila, plan_->filas() - 1));
     actualizarBotonesFilas();
 }
 
 void Avanzado::OnBnClickedProbar() {
-    devolverLinea();
-    const QListWidgetItem* fila = m_lista->currentItem();
+    // The lesson as the edit line holds it: what the adult sees, saved or not.
     const std::optional<int32_t> numero = numeroAProbar(numeroPrueba_->text(),
-                                                        fila ? fila->text() : QString());
+                                                        m_filaEditada >= 0 ? linea_->text() : QString());
     if (!numero) {
         avisar(this, tr("Escribe un número para probar, o elige una lección que tenga tarjetas."));
         return;
@@ -647,15 +594,11 @@ void Avanzado::OnBnClickedProbar() {
 }
 
 void Avanzado::moverFila(int destino) {
-    if (m_filaEditada < 0 || destino < 0 || destino >= m_lista->count() || !leerCampos()) return;
+    if (m_filaEditada < 0 || destino < 0 || destino >= plan_->filas() || !leerCampos()) return;
     devolverLinea();
-    {
-        const QSignalBlocker silencio(m_lista);
-        QListWidgetItem* fila = m_lista->takeItem(m_filaEditada);
-        m_lista->insertItem(destino, fila);
-    }
+    plan_->mover(m_filaEditada, destino);
     m_filaEditada = -1;
-    m_filasCambiadas = true;
+    mostrarFilas();
     editarFila(destino);
     actualizarBotonesFilas();
 }

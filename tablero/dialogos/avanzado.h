@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "tablero/controles/intercambio.h"
-#include "tablero/plan/cambios.h"
+#include "tablero/plan/modelo_plan.h"
 #include "tablero/programa/espera_programa.h"
 #include "tablero/programa/pantallas.h"
 
@@ -19,7 +21,6 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -28,7 +29,7 @@ class Avanzado : public QDialog {
 public:
     // More rows than this are not shown (nor written): a negative count in the file reads as
     // some four thousand million lessons.
-    static constexpr uint32_t kFilasMaximas = 1000;
+    static constexpr uint32_t kFilasMaximas = tablero::ModeloPlan::kFilasMaximas;
     // The list shows at least this many rows at once.
     static constexpr int kFilasVisibles = 12;
 
@@ -58,8 +59,9 @@ public:
     // "Probar": Puntal shows the typed number, or the selected lesson's first card, in a window
     // of its own and speaks it, as a try-out that writes nothing (tablero/plan/prueba.h).
     void OnBnClickedProbar();
-    // The starter plan (plan_inicio.h) replaces the lessons, passes and time shown; it is
-    // written only by "Guardar". Offered when the dialog opens on an empty plan.
+    // The starter plan (plan_inicio.h) replaces the lessons, passes and time shown, and makes
+    // its first lesson today's, pass 1; it is written only by "Guardar". Offered when the dialog
+    // opens on an empty plan; asks first when something typed would be lost.
     void OnBnClickedPlanDeInicio();
     // Moves the edited row one place up or down, with the edit line.
     void OnBnClickedSubir();
@@ -80,12 +82,8 @@ public:
     // as the third choice and written back as it is while that choice is made.
     bool m_otraVoz = false;
     QString m_voz;
-    // Rows were added, removed or moved since the dialog opened: "Guardar" then writes
-    // "Lecciones" as the number of rows, and "LeccionActual" as the place of today's lesson's
-    // row when that changed. Otherwise both are left as the file has them.
-    bool m_filasCambiadas = false;
-    // Today's lesson ("LeccionActual") as the file held it.
-    uint32_t m_leccionActual = 0;
+    // The plan being edited: the list shows its rows, the edit line belongs to one of them.
+    std::optional<tablero::ModeloPlan> plan_;
 
 protected:
     // "Cancelar", Escape and the close box: with unsaved changes, asks before dropping them.
@@ -103,14 +101,15 @@ private:
     void mostrarVoz();
     // The edited row moves to `destino`.
     void moverFila(int destino);
+    // The list shows the plan's rows again (today's in bold), quietly.
+    void mostrarFilas();
+    // The fields and the language that read, into the plan.
+    void camposAlPlan();
     // What the adult may change, as shown: the fields, the language and every row (the edited
     // one as the edit line holds it).
     QStringList estado();
 
     QStringList estadoInicial_;
-    // The row of today's lesson, followed through insertions, moves and removals (null when
-    // today's lesson is not in the list).
-    QListWidgetItem* hoy_ = nullptr;
 
 public:
     // "Voz…": the voice dialog over the plan as edited; the voice chosen there ("Usar esta
@@ -124,11 +123,6 @@ private:
     // Asks before a lesson that Puntal reads otherwise than written is saved. True to save;
     // false after "Corregir", with the edit line on the first such lesson.
     bool confirmarLeccionesMarcadas();
-    // The dialog's values now, each beside what the file held and the dialog showed when it
-    // opened, in the order they are written.
-    std::vector<tablero::ValorEditado> valoresEditados() const;
-    // Whether the text of row `fila` differs from what its lesson held when the dialog opened.
-    bool filaCambiada(int fila) const;
 
     // The "General" group's rows, one per setting (a label and its control): a new setting is
     // one more addRow.
@@ -136,8 +130,6 @@ private:
     // The lessons' group: the edit line, its preview, the list (and the starter plan's button
     // under it) in the first column, the row commands in the second.
     QGridLayout* lecciones_ = nullptr;
-    // Lecciones, TiempoBit, Idioma, PasesPorLeccion, then one per row read: as the dialog opened.
-    std::vector<tablero::ValorEditado> alAbrir_;
     QLineEdit* tiempoBit_ = nullptr;
     QLabel* notaTiempo_ = nullptr;
     QLabel* vistaPrevia_ = nullptr;

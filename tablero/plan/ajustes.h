@@ -38,6 +38,7 @@ public:
     void numero(const common::settings::Key& clave, uint32_t valor);
     // A text the file cannot hold as one value (with a line break) is left out.
     void texto(const common::settings::Key& clave, const QString& valor);
+    void entrada(common::ProfileEntry entrada);
     // Nothing when the file was written; else why not, in the adult's words ("el archivo
     // Tablero.ini es de solo lectura", "el disco está lleno").
     std::optional<QString> escribir() const;

@@ -45,14 +45,12 @@ PantallaAlAbrir leerPantalla(const LecturaAjustes& ajustes, int entradas) {
     const std::string valor = ajustes.valor(common::settings::kScreen);
     const std::optional<int32_t> numero = common::parseDecimal(valor.c_str());
     const size_t indice = common::screenIndex(numero.value_or(1), size_t(std::max(entradas, 0)));
-    const common::settings::Key& clave = common::settings::kScreen;
-    return {{clave.section, clave.name, clave.defaultValue, valor, valor, valor}, int(indice)};
+    return {int(indice)};
 }
 
-ValorEditado pantallaElegida(const PantallaAlAbrir& alAbrir, int entrada) {
-    ValorEditado v = alAbrir.valor;
-    if (entrada != alAbrir.entrada) v.ahora = common::formatDecimal(entrada + 1);
-    return v;
+std::optional<std::string> pantallaElegida(const PantallaAlAbrir& alAbrir, int entrada) {
+    if (entrada == alAbrir.entrada) return std::nullopt;
+    return common::formatDecimal(entrada + 1);
 }
 
 }  // namespace tablero
