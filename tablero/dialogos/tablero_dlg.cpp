@@ -39,7 +39,8 @@ const char* const kAcercaDe = QT_TRANSLATE_NOOP("CTableroDlg", "&Acerca de Table
 
 }  // namespace
 
-CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero()) {
+CTableroDlg::CTableroDlg(QWidget* padre, QDate (*hoy)())
+    : QDialog(padre), m_icono(iconoTablero()), dia_(hoy) {
     setWindowTitle(QStringLiteral("Tablero"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const Unidades u(font());
@@ -91,7 +92,7 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     connect(empezar, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedEmpezar);
     connect(avanzado, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedAvanzado);
     connect(salir, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedSalir);
-    connect(diario, &QPushButton::clicked, this, [this] { DiarioDlg(this).exec(); });
+    connect(diario, &QPushButton::clicked, this, [this] { DiarioDlg(this, dia_()).exec(); });
     // The lesson's full-screen window is gone: show where the plan stands now, and take the
     // keyboard back, so the adult carries on here without reaching for the mouse.
     connect(&espera_, &EsperaPrograma::terminado, this, [this] {
@@ -149,7 +150,7 @@ void CTableroDlg::refrescar() {
     mostrarCampos();
     mostrarPlan();
     mostrarVistaPrevia();
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = dia_();
     hoy_->setText(lineaDeHoy(leerDiario(hoy, 0), hoy));
 }
 

@@ -3,6 +3,7 @@
 // them; setting the lesson and pass, the Advanced dialog, and starting the display program.
 #include <cstdint>
 
+#include <QDate>
 #include <QDialog>
 #include <QIcon>
 #include <QPointer>
@@ -26,7 +27,9 @@ public:
     // The window-menu command of the About box.
     static constexpr unsigned kIdmAboutbox = 16;
 
-    explicit CTableroDlg(QWidget* padre = nullptr);
+    // `hoy` says what day it is whenever the dialog shows the diary (today's line, the diary
+    // dialog).
+    explicit CTableroDlg(QWidget* padre = nullptr, QDate (*hoy)() = &QDate::currentDate);
 
     void leerConfiguracion();
     bool leerCampos() { return intercambiar(tablero::Sentido::leer).correcto(); }
@@ -87,6 +90,7 @@ private:
     QLabel* deLecciones_ = nullptr;
     QLabel* dePases_ = nullptr;
     QLabel* hoy_ = nullptr;  // "Hoy: ..." from the diary
+    QDate (*const dia_)();   // what day it is
     QLabel* vistaPrevia_ = nullptr;
     QPointer<QWidget> enfocadoAntes_;  // the focus when the lesson began
     tablero::ComprobacionEnLinea* comprobacion_ = nullptr;

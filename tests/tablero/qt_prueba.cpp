@@ -2,10 +2,36 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tablero;
+
+namespace {
+
+// The CerradorModal objects alive: while there are none, a message box is unexpected.
+int cerradores = 0;
+
+// Fails the running test with the text of any message box that opens while no CerradorModal
+// lives, and puts the box away, so that the test goes on to its end instead of waiting for
+// ctest's time-out.
+void vigilarCajasInesperadas() {
+    auto* vigia = new QTimer(QCoreApplication::instance());
+    vigia->setInterval(5);
+    QObject::connect(vigia, &QTimer::timeout, [] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (cerradores > 0 || !caja || !caja->isVisible()) return;
+        ADD_FAILURE() << "Unexpected message box \"" << caja->windowTitle().toStdString()
+                      << "\": " << caja->text().toStdString()
+                      << (caja->informativeText().isEmpty() ? ""
+                                                            : "\n" + caja->informativeText().toStdString());
+        caja->done(QMessageBox::Cancel);
+    });
+    vigia->start();
+}
+
+}  // namespace
 
 void asegurarAplicacion() {
     static QApplication* aplicacion = [] {
@@ -14,7 +40,9 @@ void asegurarAplicacion() {
         static int argc = 1;
         static char nombre[] = "dialogos_test";
         static char* argv[] = {nombre, nullptr};
-        return new QApplication(argc, argv);
+        auto* nueva = new QApplication(argc, argv);
+        vigilarCajasInesperadas();
+        return nueva;
     }();
     (void)aplicacion;
 }
@@ -26,6 +54,7 @@ Avisos::Avisos() {
 Avisos::~Avisos() { ponerAvisador(std::move(anterior_)); }
 
 CerradorModal::CerradorModal(std::function<void(QWidget*)> cerrar) : cerrar_(std::move(cerrar)) {
+    ++cerradores;
     vigia_.setInterval(5);
     QObject::connect(&vigia_, &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -36,6 +65,8 @@ CerradorModal::CerradorModal(std::function<void(QWidget*)> cerrar) : cerrar_(std
     });
     vigia_.start();
 }
+
+CerradorModal::~CerradorModal() { --cerradores; }
 
 void mostrarActiva(QWidget* ventana) {
     ventana->show();

@@ -32,10 +32,15 @@ private:
 };
 
 // Watches for modal dialogs while it lives: records each one's window title and closes it by
-// pressing Escape (or by `cerrar`, when given).
+// pressing Escape (or by `cerrar`, when given). While none lives, a message box that opens
+// fails the test at once with its text and is put away (a test waits for no box it did not
+// expect).
 class CerradorModal {
 public:
     explicit CerradorModal(std::function<void(QWidget*)> cerrar = {});
+    ~CerradorModal();
+    CerradorModal(const CerradorModal&) = delete;
+    CerradorModal& operator=(const CerradorModal&) = delete;
     std::vector<QString> titulos;
 
 private:

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace tablero;
@@ -201,6 +202,23 @@ TEST_F(IntercambioTest, TextsAndRadioFlags) {
     EXPECT_EQ(texto, " a ");
     EXPECT_TRUE(marcaSi);
     EXPECT_FALSE(marcaNo);
+}
+
+// A message box that a test did not expect fails the test at once with the box's text, and is
+// put away unanswered, so that the test goes on to its end instead of waiting for its time-out.
+TEST(CajaInesperada, FailsTheTestAtOnceWithItsText) {
+    asegurarAplicacion();
+    QWidget ventana;
+    mostrarActiva(&ventana);
+    EXPECT_NONFATAL_FAILURE(avisar(&ventana, "Nadie espera este aviso."), "Nadie espera este aviso.");
+    bool respuesta = true;
+    EXPECT_NONFATAL_FAILURE(respuesta = preguntar(&ventana, QString::fromUtf8("¿Seguro?")), "¿Seguro?");
+    EXPECT_FALSE(respuesta);
+    EXPECT_NONFATAL_FAILURE(avisarConDetalles(&ventana, "Un fallo.", "Sus detalles."), "Un fallo.");
+    // While a CerradorModal lives, the boxes are its own.
+    CerradorModal cerrador;
+    avisar(&ventana, "Esperado.");
+    EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Tablero"});
 }
 
 }  // namespace

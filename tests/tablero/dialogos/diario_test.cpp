@@ -26,6 +26,11 @@ using common::DiaryEnd;
 using testsupport::ScopedCwd;
 using testsupport::TempDir;
 
+// "Today" for every test here, whatever the clock says: its 40 days reach back over February
+// into January.
+const QDate kHoy(2026, 3, 1);
+QDate hoyFijo() { return kHoy; }
+
 // The fixture's lessons, `atras` days before today: none on every fifth day from the third,
 // else one complete at 9:10, and on even days one more stopped at 13:25.
 int completasEl(int atras) { return atras % 5 == 3 ? 0 : 1; }
@@ -68,7 +73,7 @@ protected:
     }
     TempDir dir;
     std::optional<ScopedCwd> cwd;
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = kHoy;
 };
 
 TEST_F(DiarioTablero, TodaysLineCountsTodaysLessonsWithTheirTimes) {
@@ -81,7 +86,7 @@ TEST_F(DiarioTablero, TodaysLineCountsTodaysLessonsWithTheirTimes) {
 
     // The main dialog shows it under the plan.
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nLecciones=3\n");
-    CTableroDlg dlg;
+    CTableroDlg dlg(nullptr, hoyFijo);
     EXPECT_EQ(dlg.findChild<QLabel*>("hoy")->text(), "Hoy: 2 lecciones (9:10, 13:25)");
 }
 
@@ -220,7 +225,7 @@ TEST_F(DiarioTablero, TodaysLineAndTheDiaryInBothLanguages) {
                                            std::pair{"en-GB", "Today: 2 lessons (9:10, 13:25)"}}) {
         const tablero::Traducciones traducciones({QString::fromLatin1(idioma)});
         const std::string sufijo = traducciones.idioma() == "en" ? "-en" : "";
-        CTableroDlg principal;
+        CTableroDlg principal(nullptr, hoyFijo);
         mostrarActiva(&principal);
         EXPECT_EQ(principal.findChild<QLabel*>("hoy")->text(), hoyTexto);
         DiarioDlg diario(nullptr, hoy);

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -187,15 +186,14 @@ TEST(EsperaPrograma, AProgramPastItsTimeIsReportedOnceAndCanBeEnded) {
     EXPECT_EQ(terminado.count(), 0);
     EXPECT_TRUE(espera.esperando());
 
-    // The adult's answer reaches the question, though every other input is refused.
-    QTimer::singleShot(100, [] {
-        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            QTest::mouseClick(caja->button(QMessageBox::Yes), Qt::LeftButton);
-    });
-    QTimer::singleShot(5000, [] {
-        // Unanswered: put away without an input event (a close request would be refused too).
-        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            caja->done(QMessageBox::No);
+    // The adult's answer reaches the question, though every other input is refused; a click
+    // that did not answer it leaves it to be put away without an input event (a close request
+    // would be refused too).
+    int vistas = 0;
+    CerradorModal respuesta([&vistas](QWidget* modal) {
+        auto* caja = qobject_cast<QMessageBox*>(modal);
+        if (++vistas == 1) QTest::mouseClick(caja->button(QMessageBox::Yes), Qt::LeftButton);
+        else caja->done(QMessageBox::No);
     });
     ASSERT_EQ(QMessageBox::question(nullptr, "Tablero", "La lección no responde. ¿Terminarla?"),
               QMessageBox::Yes);
