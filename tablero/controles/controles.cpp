@@ -2,9 +2,15 @@
 
 #include "tablero/controles/unidades.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace tablero {
 
@@ -84,6 +90,79 @@ void mostrarLineaInformativa(QLabel* linea, const QString& texto, const QString&
     linea->setText(texto);
     linea->setToolTip(completo);
     linea->setStyleSheet(aviso ? QStringLiteral("color: #a00000") : QString());
+}
+
+QSize espacioEnPantalla(const QWidget* ventana) {
+    const QWidget* padre = ventana->parentWidget();
+    const QScreen* pantalla = (padre ? padre->window() : ventana)->screen();
+    const int marco = ventana->fontMetrics().height();
+    return pantalla->availableGeometry().size() - QSize(marco, 2 * marco);
+}
+
+void caberEnPantalla(QWidget* ventana, QWidget* elastico, int minima) {
+    // Every layout in the window made again now, with what was added to it since it was last
+    // laid out, rather than at the next pass of the event loop.
+    const auto rehacer = [ventana] {
+        for (QWidget* w : ventana->findChildren<QWidget*>()) w->updateGeometry();
+        ventana->layout()->activate();
+    };
+    rehacer();
+    const QSize espacio = espacioEnPantalla(ventana);
+    const int sobra = ventana->minimumSize().height() - espacio.height();
+    if (sobra > 0) {
+        const int alto = elastico->minimumHeight() > 0 ? elastico->minimumHeight()
+                                                       : elastico->minimumSizeHint().height();
+        elastico->setMinimumHeight(std::max(minima, alto - sobra));
+        rehacer();
+    }
+    ventana->resize(ventana->size().boundedTo(espacio).expandedTo(ventana->minimumSize()));
+}
+
+Desplazable::Desplazable(QWidget* contenido, QWidget* padre) : QScrollArea(padre) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No stop of its own for Tab: the focus moving through the content scrolls it into view.
+    setFocusPolicy(Qt::NoFocus);
+    setWidget(contenido);
+    contenido->installEventFilter(this);
+}
+
+QSize Desplazable::minimumSizeHint() const {
+    QSize s = widget()->minimumSizeHint();
+    // Made shorter than its content: the scroll bar's width too, so that nothing is cut at the side.
+    if (minimumHeight() > 0 && minimumHeight() < s.height())
+        s.rwidth() += verticalScrollBar()->sizeHint().width();
+    return s;
+}
+
+QSize Desplazable::sizeHint() const { return widget()->sizeHint().expandedTo(minimumSizeHint()); }
+
+void Desplazable::resizeEvent(QResizeEvent* evento) {
+    QScrollArea::resizeEvent(evento);
+    ajustarContenido();
+}
+
+bool Desplazable::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == widget() && evento->type() == QEvent::LayoutRequest) {
+        // The window laid out again at once with this area's new smallest size.
+        updateGeometry();
+        if (QLayout* capas = window()->layout()) {
+            capas->invalidate();
+            capas->activate();
+        }
+        ajustarContenido();
+    }
+    return QScrollArea::eventFilter(objeto, evento);
+}
+
+// The content as wide as the area leaves it and at least as tall, never below its smallest height
+// (a layout's own height for a width would leave out what a lesson's rows need).
+void Desplazable::ajustarContenido() {
+    const int alto = widget()->minimumSizeHint().height();
+    const int barra = alto > height() ? verticalScrollBar()->sizeHint().width() : 0;
+    widget()->resize(width() - barra, std::max(alto, height()));
+    // Laid out now: a layout is told of later changes within it only once it has been.
+    if (QLayout* capas = widget()->layout()) capas->activate();
 }
 
 }  // namespace tablero

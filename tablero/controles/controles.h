@@ -1,5 +1,7 @@
 #pragma once
 // Building the controls of a dialog layout, placed in dialog units.
+#include <QScrollArea>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -32,5 +34,30 @@ QLabel* crearLineaInformativa(QWidget* dialogo, const char* nombre, int x, int y
 // words and drawn in dark red, which only draws the eye to it.
 void mostrarLineaInformativa(QLabel* linea, const QString& texto, const QString& completo = {},
                              bool aviso = false);
+
+// `contenido` in a frameless area that scrolls it up and down: laid out as `contenido` itself
+// would be (its smallest size and its size hint), until caberEnPantalla makes it shorter.
+class Desplazable : public QScrollArea {
+public:
+    Desplazable(QWidget* contenido, QWidget* padre);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void ajustarContenido();
+};
+
+// The room a window may take on the screen it opens on (its parent's, or the primary screen
+// without one): the screen's available area less what a window manager puts around it, a
+// title bar and borders (taken as two lines of `ventana`'s text high, one wide).
+QSize espacioEnPantalla(const QWidget* ventana);
+// Makes the laid-out `ventana` fit that room: what its smallest height exceeds it by is taken
+// from the smallest height of `elastico` (a list or a scrolled area in it), down to `minima`,
+// and its size is bounded by the room.
+void caberEnPantalla(QWidget* ventana, QWidget* elastico, int minima);
 
 }  // namespace tablero

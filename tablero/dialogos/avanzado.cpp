@@ -222,11 +222,17 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     pie->addWidget(cancelar_);
     pie->addStretch(1);
 
-    auto* todo = new QVBoxLayout(this);
+    // The groups scroll above the buttons on a screen too short for them.
+    auto* grupos = new QWidget;
+    auto* todo = new QVBoxLayout(grupos);
+    todo->setContentsMargins({});
     todo->addWidget(general);
     todo->addWidget(idioma);
     todo->addWidget(grupoLista, 1);
-    todo->addLayout(pie);
+    auto* desplazable = new Desplazable(grupos, this);
+    auto* capas = new QVBoxLayout(this);
+    capas->addWidget(desplazable, 1);
+    capas->addLayout(pie);
 
     // The words a parent may not know, said where they are used.
     tiempoBit_->setToolTip(
@@ -269,8 +275,10 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
         setTabOrder(m_lista, planDeInicio_);
     }
 
-    // At its smallest size; it can be made larger, never smaller.
-    todo->activate();
+    // At its smallest size; it can be made larger, never smaller. On a screen too short for it
+    // the list gives up rows (down to two), then the groups scroll.
+    caberEnPantalla(this, m_lista, m_lista->minimumHeight() * 2 / kFilasVisibles);
+    caberEnPantalla(this, desplazable, u.y(32));
     resize(minimumSize());
     setSizeGripEnabled(true);
 }

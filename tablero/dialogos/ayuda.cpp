@@ -1,9 +1,12 @@
 #include "tablero/dialogos/ayuda.h"
 
+#include "tablero/controles/controles.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tablero {
@@ -26,12 +29,22 @@ void mostrarAyuda(QWidget* padre) {
         &dialogo);
     texto->setTextFormat(Qt::PlainText);
     texto->setWordWrap(true);
+    // Lines of some 60 characters, the whole text in view where the screen has room for it,
+    // else scrolled above "Cerrar", which stays in view.
+    auto* desplazable = new QScrollArea(&dialogo);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable->setWidget(texto);
+    const int ancho = dialogo.fontMetrics().averageCharWidth() * 60;
+    desplazable->setMinimumSize(ancho, texto->heightForWidth(ancho));
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, &dialogo);
     QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
     auto* capas = new QVBoxLayout(&dialogo);
-    capas->addWidget(texto);
+    capas->addWidget(desplazable, 1);
     capas->addWidget(botones);
-    dialogo.setMinimumWidth(dialogo.fontMetrics().averageCharWidth() * 60);
+    caberEnPantalla(&dialogo, desplazable, 4 * dialogo.fontMetrics().height());
+    dialogo.resize(dialogo.minimumSize());
     dialogo.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "tablero/dialogos/diario_dlg.h"
 
+#include "tablero/controles/controles.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -187,4 +189,5 @@ DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     capa->addWidget(botones);
     resize(560, 420);
+    tablero::caberEnPantalla(this, recientes, 0);
 }

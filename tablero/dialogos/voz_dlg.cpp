@@ -1,5 +1,6 @@
 #include "tablero/dialogos/voz_dlg.h"
 
+#include "tablero/controles/controles.h"
 #include "tablero/controles/icono.h"
 #include "tablero/controles/intercambio.h"
 #include "tablero/sonido/grabadora.h"
@@ -108,6 +109,7 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     todo->addWidget(tabla_);
     todo->addLayout(botones);
     resize(tabla_->horizontalHeader()->length() + 60, 480);
+    caberEnPantalla(this, tabla_, 0);
 
     parar_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
     parar_->setEnabled(false);

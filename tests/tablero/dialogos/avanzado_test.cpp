@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <atomic>
 #include <cerrno>
@@ -105,11 +106,12 @@ QRect enDialogo(QWidget* control) {
 }
 
 // The visible controls and labels: the dialog's own children and its groups' (not the groups
-// themselves, nor the focus ring).
+// themselves, nor the area that scrolls them, nor the focus ring).
 std::vector<QWidget*> controlesVisibles(QWidget* dialogo) {
     std::vector<QWidget*> r;
     for (auto* w : dialogo->findChildren<QWidget*>())
-        if (w->isVisible() && !qobject_cast<QGroupBox*>(w) && w->objectName() != "marcoFoco" &&
+        if (w->isVisible() && !qobject_cast<QGroupBox*>(w) && !qobject_cast<QScrollArea*>(w) &&
+            w->objectName() != "marcoFoco" &&
             (w->parentWidget() == dialogo || qobject_cast<QGroupBox*>(w->parentWidget())))
             r.push_back(w);
     return r;
@@ -748,8 +750,8 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
             ASSERT_NE(filas, nullptr);
             const int alto = dlg->height();
             filas->addRow(QStringLiteral("Pa&ntalla:"), new QComboBox(general));
-            QApplication::processEvents();
-            EXPECT_GT(dlg->height(), alto);
+            // Once the groups, then the area that scrolls them, are laid out again.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->height() > alto; })) << dlg->height();
         }
         const QSize lista = dlg->m_lista->size();
         const QRect guardar = control<QPushButton>("guardar")->geometry();
@@ -763,9 +765,9 @@ TEST_F(AvanzadoTest, NoGroupFrameCrossesAControlOrALabel) {
         };
         for (auto* grupo : dlg->findChildren<QGroupBox*>()) {
             // Inside the frame and below the title, or clear of the whole group.
-            const QRect interior = grupo->contentsRect().translated(grupo->pos());
+            const QRect interior = grupo->contentsRect().translated(enDialogo(grupo).topLeft());
             for (auto* c : controles) {
-                if (!enDialogo(c).intersects(grupo->geometry())) continue;
+                if (!enDialogo(c).intersects(enDialogo(grupo))) continue;
                 EXPECT_TRUE(interior.contains(enDialogo(c)))
                     << grupo->title().toStdString() << " / " << nombre(c);
             }
