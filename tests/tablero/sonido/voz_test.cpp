@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 using namespace tablero;
@@ -127,6 +129,45 @@ TEST(Toma, OverLongAndSilentTakesAreRefused) {
     EXPECT_EQ(prepararToma(tono(440, 3000, 1.5, 1.0)).estado, Toma::Estado::larga);
     EXPECT_EQ(prepararToma(tono(440, 200, 1.0, 0.5)).estado, Toma::Estado::silencio);
     EXPECT_EQ(prepararToma({}).estado, Toma::Estado::silencio);
+}
+
+// A take whose voice runs to its first or its last sample keeps its margins within the
+// recording: nothing before or after it is read (AddressSanitizer would stop a read past it).
+TEST(Toma, AVoiceAtTheVeryEdgeOfTheRecordingEndsWithIt) {
+    const std::vector<int16_t> voz = tono(440, 3000, 0.5, 0.0);
+    struct Caso {
+        const char* nombre;
+        std::vector<int16_t> grabadas;
+        size_t desde;  // where the take starts in the recording
+    };
+    // Quiet for less than a margin before the voice, or after it.
+    std::vector<int16_t> alFinal(voz), alPrincipio(kMargen / 2, 0);
+    alFinal.insert(alFinal.begin(), kMargen / 2, 0);
+    alPrincipio.insert(alPrincipio.begin(), voz.begin(), voz.end());
+    const Caso casos[] = {
+        {"voice throughout", voz, 0},
+        {"voice to the last sample", alFinal, 0},
+        {"voice from the first sample", alPrincipio, 0},
+        {"one loud last sample",
+         [] {
+             std::vector<int16_t> m(2 * kMargen, 0);
+             m.back() = 20000;
+             return m;
+         }(),
+         kMargen - 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A buffer of its own, exactly as long as the recording, as the recorder hands it over.
+        const auto propia = std::make_unique<int16_t[]>(c.grabadas.size());
+        std::copy(c.grabadas.begin(), c.grabadas.end(), propia.get());
+        const Toma toma = prepararToma(std::span<const int16_t>(propia.get(), c.grabadas.size()));
+        ASSERT_EQ(toma.estado, Toma::Estado::correcta);
+        ASSERT_EQ(toma.muestras.size(), c.grabadas.size() - c.desde);
+        int pico = 0;
+        for (int16_t m : c.grabadas) pico = std::max(pico, std::abs(static_cast<int>(m)));
+        EXPECT_EQ(toma.muestras.back(), c.grabadas.back() * kPicoNormalizado / pico);
+    }
 }
 
 TEST(Toma, TheFileIsPcmWaveAt44100HzMono16Bit) {
