@@ -108,7 +108,16 @@ void caberEnPantalla(QWidget* ventana, QWidget* elastico, int minima) {
     };
     rehacer();
     const QSize espacio = espacioEnPantalla(ventana);
-    const int sobra = ventana->minimumSize().height() - espacio.height();
+    int sobra = ventana->minimumSize().height() - espacio.height();
+    if (sobra > 0) {
+        // Too short: the window's margins above and below halved first.
+        QMargins margenes = ventana->layout()->contentsMargins();
+        margenes.setTop(margenes.top() / 2);
+        margenes.setBottom(margenes.bottom() / 2);
+        ventana->layout()->setContentsMargins(margenes);
+        rehacer();
+        sobra = ventana->minimumSize().height() - espacio.height();
+    }
     if (sobra > 0) {
         const int alto = elastico->minimumHeight() > 0 ? elastico->minimumHeight()
                                                        : elastico->minimumSizeHint().height();

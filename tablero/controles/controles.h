@@ -56,8 +56,9 @@ private:
 // title bar and borders (taken as two lines of `ventana`'s text high, one wide).
 QSize espacioEnPantalla(const QWidget* ventana);
 // Makes the laid-out `ventana` fit that room: what its smallest height exceeds it by is taken
-// from the smallest height of `elastico` (a list or a scrolled area in it), down to `minima`,
-// and its size is bounded by the room.
+// from its own margins above and below (down to half) and then from the smallest height of
+// `elastico` (a list or a scrolled area in it), down to `minima`; its size is bounded by the
+// room.
 void caberEnPantalla(QWidget* ventana, QWidget* elastico, int minima);
 
 }  // namespace tablero
