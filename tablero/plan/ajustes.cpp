@@ -22,6 +22,11 @@ QString LecturaAjustes::texto(const common::settings::Key& clave) const {
     return QString::fromStdString(valor(clave));
 }
 
+bool LecturaAjustes::tiene(const common::settings::Key& clave) const {
+    // A line break can be no value of the file.
+    return archivo_.read(clave.section, clave.name, "\n", clave.capacity) != "\n";
+}
+
 void LecturaAjustes::numero(const common::settings::Key& clave, uint32_t& campo) const {
     if (auto numero = common::parseDecimal(valor(clave).c_str())) campo = static_cast<uint32_t>(*numero);
 }

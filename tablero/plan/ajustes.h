@@ -22,6 +22,8 @@ public:
     // The value of `clave`, or its default when it is missing.
     std::string valor(const common::settings::Key& clave) const;
     QString texto(const common::settings::Key& clave) const;
+    // Whether the file holds the key at all.
+    bool tiene(const common::settings::Key& clave) const;
     // Stores the number in `campo` (a negative one wraps, as an unsigned field holds it); a
     // value that does not begin with a number leaves `campo` as it was.
     void numero(const common::settings::Key& clave, uint32_t& campo) const;

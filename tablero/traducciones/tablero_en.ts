@@ -202,6 +202,14 @@ Which values stay?</translation>
         <source>Números separados por comas; un intervalo como 1-5 muestra del 1 al 5 en orden al azar.</source>
         <translation>Numbers separated by commas; a range such as 1-5 shows 1 to 5 in random order.</translation>
     </message>
+    <message>
+        <source>El plan de inicio sustituye lo que ha escrito en este diálogo. ¿Usarlo?</source>
+        <translation>The starter plan replaces what you have typed in this dialog. Use it?</translation>
+    </message>
+    <message>
+        <source>La lección de hoy</source>
+        <translation>Today's lesson</translation>
+    </message>
 </context>
 <context>
     <name>Ayuda</name>
@@ -356,6 +364,14 @@ Start anyway?</translation>
     <message>
         <source>Un pase es mostrar la lección entera una vez: el que viene ahora.</source>
         <translation>A pass is showing the whole lesson once: this is the one that comes next.</translation>
+    </message>
+    <message>
+        <source>Usar un plan de &amp;inicio</source>
+        <translation>&amp;Use a starter plan</translation>
+    </message>
+    <message>
+        <source>10 lecciones: 1-5, 6-10 … 46-50, tres pases cada una, 4 s por tarjeta.</source>
+        <translation>10 lessons: 1-5, 6-10 … 46-50, three passes each, 4 s a card.</translation>
     </message>
 </context>
 <context>
