@@ -1,6 +1,7 @@
 #include "tablero/dialogos/avanzado.h"
 
 #include "common/decimal.h"
+#include "tablero/controles/comprobacion_en_linea.h"
 #include "tablero/controles/controles.h"
 #include "tablero/controles/icono.h"
 #include "tablero/controles/intercambio.h"
@@ -147,6 +148,12 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     pantalla_->addItems(entradasPantalla(common::orderScreens(pantallasDelEscritorio())));
     pantalla_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     general_->addRow(tr("&Pantalla:"), pantalla_);
+    // What is wrong with a number typed above, while it is typed.
+    auto* avisoGeneral = crearLinea(general, "avisoGeneral", 1);
+    general_->addRow(avisoGeneral);
+    comprobacion_ = new ComprobacionEnLinea(avisoGeneral,
+                                            [this](Sentido sentido) { return intercambiar(sentido); },
+                                            {tiempoBit_, pasesPorLeccion_});
 
     auto* idioma = new QGroupBox(tr("Idioma"), this);
     auto* opciones = new QGridLayout(idioma);
@@ -246,6 +253,8 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     new MarcoFoco(this);
 
     connect(tiempoBit_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
+    for (QLineEdit* campo : {tiempoBit_, pasesPorLeccion_})
+        connect(campo, &QLineEdit::textChanged, this, [this] { comprobacion_->comprobar(); });
     connect(linea_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
     connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);
@@ -322,9 +331,16 @@ void Avanzado::reject() {
 
 Intercambio Avanzado::intercambiar(Sentido sentido) {
     Intercambio dx(sentido);
+    // A value the file held is shown as Puntal takes it and checked only once it is changed.
+    const auto cambiado = [this](int i, QLineEdit* campo) {
+        return estadoInicial_.size() > i && campo->text() != estadoInicial_[i];
+    };
     dx.entero(tiempoBit_, m_tiempoBit);
+    if (sentido != Sentido::mostrar && cambiado(0, tiempoBit_)) dx.rango(m_tiempoBit, 1, kDecimasMaximas);
     dx.texto(linea_, m_linea);
-    dx.numero(pasesPorLeccion_, m_pasesPorLeccion);
+    dx.entero(pasesPorLeccion_, m_pasesPorLeccion);
+    if (sentido != Sentido::mostrar && cambiado(1, pasesPorLeccion_))
+        dx.rango(m_pasesPorLeccion, 1, kPasesMaximos);
     dx.marca(espanol_, m_espanol);
     dx.marca(ingles_, m_ingles);
     dx.marca(otraVoz_, m_otraVoz);
@@ -343,8 +359,12 @@ void Avanzado::leerConfiguracion() {
     m_otraVoz = !m_ingles && !m_espanol;
     if (!m_otraVoz) m_voz.clear();
     mostrarVoz();
-    ajustes.numero(common::settings::kCardTime, m_tiempoBit);
-    ajustes.numero(common::settings::kPassesPerLesson, m_pasesPorLeccion);
+    // As Puntal takes them: a negative time ends every card at once, as 0 does, and fewer than
+    // one pass is one.
+    m_tiempoBit = static_cast<uint32_t>(
+        std::max(0, common::parseDecimal(plan_->valor(common::settings::kCardTime).c_str()).value_or(40)));
+    m_pasesPorLeccion = static_cast<uint32_t>(std::max(
+        1, common::parseDecimal(plan_->valor(common::settings::kPassesPerLesson).c_str()).value_or(1)));
     pantallaAlAbrir_ = leerPantalla(ajustes, pantalla_->count());
     pantalla_->setCurrentIndex(pantallaAlAbrir_.entrada);
 
@@ -378,9 +398,12 @@ void Avanzado::mostrarFilas() {
 }
 
 void Avanzado::camposAlPlan() {
+    // A number left as it opened keeps the file's text (a 0 or -5 is not rewritten as shown).
     const auto decimal = [](uint32_t n) { return common::formatDecimal(static_cast<int32_t>(n)); };
-    plan_->ponerValor(common::settings::kCardTime, decimal(m_tiempoBit));
-    plan_->ponerValor(common::settings::kPassesPerLesson, decimal(m_pasesPorLeccion));
+    if (tiempoBit_->text() != estadoInicial_.value(0))
+        plan_->ponerValor(common::settings::kCardTime, decimal(m_tiempoBit));
+    if (pasesPorLeccion_->text() != estadoInicial_.value(1))
+        plan_->ponerValor(common::settings::kPassesPerLesson, decimal(m_pasesPorLeccion));
     plan_->ponerValor(common::settings::kLanguage, m_espanol  ? std::string()
                                                    : m_ingles ? std::string(common::settings::kEnglish)
                                                               : m_voz.toStdString());
@@ -426,7 +449,9 @@ bool Avanzado::guardarConfiguracion() {
 }
 
 void Avanzado::OnLbnSelchangeLista() {
-    if (!leerCampos()) {
+    // A field marked as wrong says why in its line, and its box comes when it is left: the row
+    // stays without a second box.
+    if (comprobacion_->marcado() || !leerCampos()) {
         // The highlight goes back to the row the edit line belongs to, so that what is typed
         // next is never taken for another row's. Once the list has finished handling the click
         // or key (it sets its current row after reporting the change), and quietly: this is no
@@ -503,7 +528,7 @@ bool Avanzado::mostrarCampos() {
 
 void Avanzado::mostrarLineas() {
     const auto decimas = leerEntero(tiempoBit_->text());
-    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas) : QString());
+    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas) : tiempoConDecimales(tiempoBit_->text()));
     const VistaPrevia vista = vistaPrevia(linea_->text(), decimas.value_or(m_tiempoBit));
     mostrarLineaInformativa(vistaPrevia_, vista.texto(1), vista.texto(vista.avisos.size()), vista.marcada());
 }

@@ -17,7 +17,12 @@ inline constexpr qsizetype kLargoLeido = 1023;
 
 // The time per card ("TiempoBit", in tenths of a second) as the adult reads it: "4 s por
 // tarjeta", "2,5 s por tarjeta"; 0 says that every lesson ends at once.
+// Under half a second and over a minute, it also says what that means for the child.
 QString textoTiempoBit(uint32_t decimas);
+
+// A time typed with a decimal comma or point ("1,5"), as the tenths to type instead ("1,5 →
+// escriba 15 (décimas de segundo)"); nothing for any other text.
+QString tiempoConDecimales(const QString& tecleado);
 
 struct VistaPrevia {
     int64_t tarjetas = 0;  // the cards Puntal shows (the first kMaxLessonCards at most)

@@ -208,7 +208,7 @@ Which values stay?</translation>
     </message>
     <message>
         <source>La lección de hoy</source>
-        <translation>Today's lesson</translation>
+        <translation>Today&apos;s lesson</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,18 @@ Start anyway?</translation>
     <message>
         <source>el texto pasa de %1 caracteres: Puntal lee solo los primeros</source>
         <translation>the text is longer than %1 characters: Puntal reads only the first ones</translation>
+    </message>
+    <message>
+        <source>: menos de medio segundo, el niño apenas verá cada tarjeta</source>
+        <translation>: under half a second, the child will hardly see each card</translation>
+    </message>
+    <message>
+        <source>: más de un minuto por tarjeta</source>
+        <translation>: more than a minute a card</translation>
+    </message>
+    <message>
+        <source>%1 → escriba %2 (décimas de segundo)</source>
+        <translation>%1 → type %2 (tenths of a second)</translation>
     </message>
 </context>
 <context>
