@@ -7,6 +7,7 @@
 #include "tablero/controles/intercambio.h"
 #include "tablero/controles/marco_foco.h"
 #include "tablero/controles/unidades.h"
+#include "tablero/dialogos/ayuda.h"
 #include "tablero/dialogos/voz_dlg.h"
 #include "tablero/plan/ajustes.h"
 #include "tablero/plan/plan_inicio.h"
@@ -29,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -184,7 +186,13 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     // At least twelve whole rows in view.
     m_lista->setMinimumHeight(kFilasVisibles * m_lista->sizeHintForRow(0) + 2 * m_lista->frameWidth());
     delete m_lista->takeItem(0);
-    lecciones_->addWidget(linea_, 0, 0);
+    // The edit line, named: what it holds is the lesson chosen in the list.
+    auto* filaLinea = new QHBoxLayout;
+    auto* etiquetaLinea = new QLabel(tr("C&ontenido de la lección:"), grupoLista);
+    etiquetaLinea->setBuddy(linea_);
+    filaLinea->addWidget(etiquetaLinea);
+    filaLinea->addWidget(linea_, 1);
+    lecciones_->addLayout(filaLinea, 0, 0);
     lecciones_->addWidget(vistaPrevia_, 1, 0);
     lecciones_->addWidget(m_lista, 2, 0);
     lecciones_->setRowStretch(2, 1);
@@ -252,6 +260,9 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
     new MarcoFoco(this);
 
+    // The help key works here too, above the dialog it explains.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { mostrarAyuda(this); });
     connect(tiempoBit_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
     for (QLineEdit* campo : {tiempoBit_, pasesPorLeccion_})
         connect(campo, &QLineEdit::textChanged, this, [this] { comprobacion_->comprobar(); });
@@ -552,8 +563,8 @@ bool Avanzado::confirmarLeccionesMarcadas() {
     QMessageBox caja(QMessageBox::Warning, QStringLiteral("Tablero"),
                      tr("Puntal no leerá estas lecciones como están escritas:\n\n%1").arg(avisos.join(u'\n')),
                      QMessageBox::NoButton, this);
-    QPushButton* guardar = caja.addButton(tr("Guardar de todos modos"), QMessageBox::AcceptRole);
-    QPushButton* corregir = caja.addButton(tr("Corregir"), QMessageBox::RejectRole);
+    QPushButton* guardar = caja.addButton(tr("&Guardar de todos modos"), QMessageBox::AcceptRole);
+    QPushButton* corregir = caja.addButton(tr("&Corregir"), QMessageBox::RejectRole);
     caja.setDefaultButton(corregir);
     caja.setEscapeButton(corregir);
     caja.exec();
@@ -604,9 +615,16 @@ void Avanzado::OnBnClickedProbar() {
     const std::optional<int32_t> numero = numeroAProbar(numeroPrueba_->text(),
                                                         m_filaEditada >= 0 ? linea_->text() : QString());
     if (!numero) {
-        avisar(this, tr("Escribe un número para probar, o elige una lección que tenga tarjetas."));
+        avisar(this, tr("Escriba un número para probar, o elija una lección que tenga tarjetas."));
         return;
     }
+    // What the card will show, said before it does, when it is not what the number says.
+    if (*numero == 0)
+        avisar(this, tr("La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco."));
+    else if (*numero > kBolasQueCaben)
+        avisar(this, tr("En una tarjeta caben unas %1 bolas: Puntal mostrará las que caben, no %2.")
+                         .arg(kBolasQueCaben)
+                         .arg(*numero));
     const std::optional<std::filesystem::path> puntal = buscarPrograma("Puntal", carpetaPropia(),
                                                                        std::getenv("PATH"));
     const pid_t pid = puntal ? iniciarPrograma(*puntal, argumentosDePrueba(*numero)) : -1;

@@ -163,14 +163,6 @@ Which values stay?</translation>
 %1</translation>
     </message>
     <message>
-        <source>Guardar de todos modos</source>
-        <translation>Save anyway</translation>
-    </message>
-    <message>
-        <source>Corregir</source>
-        <translation>Correct them</translation>
-    </message>
-    <message>
         <source>P&amp;robar</source>
         <translation>Tr&amp;y</translation>
     </message>
@@ -181,10 +173,6 @@ Which values stay?</translation>
     <message>
         <source>El número que se prueba; vacío: la primera tarjeta de la lección elegida.</source>
         <translation>The number to try; empty: the first card of the selected lesson.</translation>
-    </message>
-    <message>
-        <source>Escribe un número para probar, o elige una lección que tenga tarjetas.</source>
-        <translation>Type a number to try, or select a lesson that has cards.</translation>
     </message>
     <message>
         <source>No se puede iniciar el programa Puntal.</source>
@@ -209,6 +197,30 @@ Which values stay?</translation>
     <message>
         <source>La lección de hoy</source>
         <translation>Today&apos;s lesson</translation>
+    </message>
+    <message>
+        <source>C&amp;ontenido de la lección:</source>
+        <translation>&amp;What the lesson shows:</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar de todos modos</source>
+        <translation>&amp;Save anyway</translation>
+    </message>
+    <message>
+        <source>&amp;Corregir</source>
+        <translation>&amp;Correct them</translation>
+    </message>
+    <message>
+        <source>Escriba un número para probar, o elija una lección que tenga tarjetas.</source>
+        <translation>Type a number to try, or select a lesson that has cards.</translation>
+    </message>
+    <message>
+        <source>La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco.</source>
+        <translation>The card of 0 has no balls: Puntal will show it blank.</translation>
+    </message>
+    <message>
+        <source>En una tarjeta caben unas %1 bolas: Puntal mostrará las que caben, no %2.</source>
+        <translation>A card holds about %1 balls: Puntal will show those that fit, not %2.</translation>
     </message>
 </context>
 <context>
@@ -404,6 +416,18 @@ Start anyway?</translation>
         <source>%1 %2  Lección %3, pase %4: %5 de %6 tarjetas, %7 s, %8</source>
         <translation>%1 %2  Lesson %3, pass %4: %5 of %6 cards, %7 s, %8</translation>
     </message>
+    <message>
+        <source>Hoy: ninguna lección completa</source>
+        <translation>Today: no complete lesson</translation>
+    </message>
+    <message>
+        <source>; 1 parada (%1)</source>
+        <translation>; 1 stopped (%1)</translation>
+    </message>
+    <message>
+        <source>; %1 paradas (%2)</source>
+        <translation>; %1 stopped (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DiarioDlg</name>
@@ -420,16 +444,16 @@ Start anyway?</translation>
         <translation>Latest lessons:</translation>
     </message>
     <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>completas</source>
         <translation>complete</translation>
     </message>
     <message>
         <source>interrumpidas</source>
         <translation>stopped</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

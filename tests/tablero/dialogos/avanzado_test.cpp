@@ -81,7 +81,7 @@ std::string leer(const char* seccion, const char* clave) {
 std::function<void(QWidget*)> responderCon(const QString& texto) {
     return [texto](QWidget* modal) {
         for (auto* boton : modal->findChildren<QPushButton*>())
-            if (boton->text() == texto) {
+            if (QString(boton->text()).remove(u'&') == texto) {
                 QTest::mouseClick(boton, Qt::LeftButton);
                 return;
             }

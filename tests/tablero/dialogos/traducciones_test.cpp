@@ -108,6 +108,7 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                                             "Voice…",
                                             "Save",
                                             "Cancel",
+                                            "What the lesson shows:",
                                             "Add lesson",
                                             "Remove lesson",
                                             "Move up",
