@@ -619,8 +619,7 @@ void Avanzado::OnBnClickedProbar() {
         return;
     }
     // What the card will show, said before it does, when it is not what the number says.
-    if (*numero == 0)
-        avisar(this, tr("La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco."));
+    if (*numero == 0) avisar(this, tr("La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco."));
     else if (*numero > kBolasQueCaben)
         avisar(this, tr("En una tarjeta caben unas %1 bolas: Puntal mostrará las que caben, no %2.")
                          .arg(kBolasQueCaben)
