@@ -88,8 +88,13 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
     vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", contenido_->x(),
                                          contenido_->geometry().bottom() + u.y(2), contenido_->width(),
                                          3 * fontMetrics().lineSpacing());
-    // Beside the hint of an empty plan, in the preview's line.
-    planDeInicio_ = crearBoton(this, u, tr("Usar un plan de &inicio"), "planDeInicio", 178, 70, 86, 12);
+    // Under the hint of an empty plan, in the preview's room (the hint is one line of its three).
+    planDeInicio_ = new QPushButton(tr("Usar un plan de &inicio"), this);
+    planDeInicio_->setObjectName(QStringLiteral("planDeInicio"));
+    planDeInicio_->setAutoDefault(true);
+    planDeInicio_->adjustSize();
+    planDeInicio_->move(vistaPrevia_->x(),
+                        vistaPrevia_->y() + vistaPrevia_->height() - planDeInicio_->height());
     planDeInicio_->setToolTip(tr("10 lecciones: 1-5, 6-10 … 46-50, tres pases cada una, 4 s por tarjeta."));
     planDeInicio_->hide();
     setTabOrder(avanzado, planDeInicio_);
@@ -202,9 +207,6 @@ void CTableroDlg::mostrarVistaPrevia() {
     for (uint32_t n = 1; n <= m_lecciones && n <= uint32_t(ModeloPlan::kFilasMaximas); ++n)
         lecciones << ajustes.texto(common::settings::LessonKey(n).key());
     planDeInicio_->setVisible(planVacio(lecciones));
-    vistaPrevia_->resize(
-        planDeInicio_->isVisible() ? planDeInicio_->x() - vistaPrevia_->x() - 4 : contenido_->width(),
-        vistaPrevia_->height());
     if (leccionVacia(m_contenido)) {
         mostrarLineaInformativa(vistaPrevia_, tr("Escriba los números de la lección en Avanzado…"));
         return;
