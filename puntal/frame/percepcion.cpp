@@ -145,9 +145,9 @@ void Percepcion::dibujar(bool omitirRepetido) {
     const bool guardable = capacidadesGL().cuadroGuardado;
     CuadroGuardado::Firma firma;
     int coste = 0;
-    const bool conocida = guardable && firmar(*this, firma, coste);
+    const bool conocida = firmar(*this, firma, coste);
     repetido = conocida && firma == firmaAnterior;
-    if (guardable) firmaAnterior = conocida ? firma : CuadroGuardado::Firma{};
+    firmaAnterior = conocida ? firma : CuadroGuardado::Firma{};
     if (repetido && omitirRepetido) return;
 
     glClearColor(static_cast<float>(colorFondo[0]), static_cast<float>(colorFondo[1]),
@@ -158,7 +158,7 @@ void Percepcion::dibujar(bool omitirRepetido) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    if (conocida && cuadroGuardado.mostrar(firma)) return;
+    if (guardable && conocida && cuadroGuardado.mostrar(firma)) return;
 
     if (observador) observador->dibujar();
     glMatrixMode(GL_MODELVIEW);

@@ -11,10 +11,12 @@ class Observador;
 // The drawing layer of a world: every frame clears to colorFondo, loads the camera and draws
 // every other registered object. It holds the world's use of the shared light.
 //
-// Where GL has framebuffer objects, a frame whose drawing inputs are all what they were at the
-// last frame drawn shows that frame's picture again instead of drawing it (a card's balls
-// stand still for its whole time), when drawing it would cost more than the copy (25 balls or
-// a textured object). The inputs: the viewport, the background colour, the light
+// A frame whose drawing inputs are all what they were at the last frame drawn is known to repeat
+// its picture (cuadroRepetido): the window then leaves that picture on the screen and nothing is
+// drawn (a card's balls stand still for its whole time). Where such a frame must be drawn all
+// the same (an exposed window) and GL has framebuffer objects, the picture kept from the frame
+// before is copied instead, when drawing it would cost more than the copy (25 balls or a
+// textured object). The inputs: the viewport, the background colour, the light
 // and the GL state the pass starts from, the camera, and each object in order, with its kind,
 // drawn shape, colour, placement and texture picture. Only objects of the kinds whose picture
 // is known to be Apariencia::dibujar's alone (Identidad, BigBang, and those a program names with

@@ -48,7 +48,6 @@ struct State {
     bool swapWaits = false;  // the buffer swap waits for the display: it paces the frames
     // The screen may not hold the last picture shown (a first frame, an exposed or resized window).
     bool mustShow = true;
-    FramePacer::Clock::time_point lastShown;
     bool mayKeep = false;  // this frame may leave an unchanged picture on the screen
     FramePacer pacer;
     // Full screen, where GL has framebuffer objects: the picture drawn at a lower resolution when
@@ -665,9 +664,7 @@ int32_t beginPaint(Handle window, GLContext context) {
     s.paintBegan = FramePacer::Clock::now();
     if (s.letterbox) prepareLetterbox(window, s);
     s.lowRes.bound = s.letterbox && s.canScale && s.scale.level() > 0 && bindLowRes(s);
-    constexpr auto kStep = std::chrono::nanoseconds(1'000'000'000 / FramePacer::kStepsPerSecond);
-    s.mayKeep = !s.mustShow && s.pacer.showing() > kStep &&
-                s.paintBegan - s.lastShown < std::chrono::milliseconds(250);
+    s.mayKeep = !s.mustShow;
     return s.pacer.steps(s.paintBegan, s.swapWaits);
 }
 
@@ -682,7 +679,8 @@ void endPaint(Handle window, int32_t stepsRun, bool unchanged) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(s.picture.x, s.picture.y, s.picture.width, s.picture.height);
         }
-        std::this_thread::sleep_until(s.pacer.deadline(stepsRun));
+        // Nothing drawn, nothing presented: the program sleeps until a step is due again.
+        std::this_thread::sleep_until(s.pacer.rest(stepsRun));
         // A sound asked for with this frame (none is, with an unchanged picture) is not kept waiting.
         audio::frameShown();
         return;
@@ -705,7 +703,6 @@ void endPaint(Handle window, int32_t stepsRun, bool unchanged) {
     audio::frameShown();
     last = FramePacer::Clock::now();
     s.mustShow = false;
-    s.lastShown = last;
     if (!s.swapWaits) s.pacer.cost(drawn - s.paintBegan, last - swap);
     s.pacer.presented(last);
     log.presented(last, s.pacer.stepsRun());

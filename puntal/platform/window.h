@@ -23,7 +23,8 @@
 //  - the world's steps at a steady 60 a second by the clock (frame_pacing.h), whatever the
 //    display's refresh and the cost of a frame: a frame runs the steps due and is presented at
 //    its last step's time (by the program's own clock, or by the swap where that waits for the
-//    display); with PUNTAL_FRAME_LOG=path each present is logged as
+//    display), only when its picture changed (keepsUnchangedPicture); with
+//    PUNTAL_FRAME_LOG=path each present is logged as
 //    "<frame> <seconds since the first present> <the step it shows, from 0>";
 //  - no mouse pointer over the window, and the screensaver held off, when asked;
 //  - no request to bypass a compositor; when the display connection is lost, the process
@@ -119,10 +120,12 @@ int64_t defaultHandling(Handle window, Message message, uint64_t w, int64_t l);
 // ran (`stepsRun`, at most what beginPaint gave; the rest stay due).
 int32_t beginPaint(Handle window, GLContext context);
 // Whether this frame, begun, may leave the screen as it is when its picture is `unchanged` from
-// the last one shown: where showing a frame is slow (over a step, e.g. a large display's copy
-// to the screen under software GL) the same picture is shown again only 4 times a second, so the
-// steps keep their time and nothing is drawn or copied 60 times a second. Never right after the
-// window was exposed or resized. A frame that left the screen as it is draws nothing.
+// the last one shown: a picture is drawn and presented only when it changes, so a still card
+// costs its first frame and then only its steps. Not right after the window was exposed or
+// resized (the screen may not hold the picture). A frame that leaves the screen as it is draws
+// nothing and presents nothing: endPaint sleeps until a step is due again. Every display tried
+// keeps the last picture presented without a present again: X11 without a compositor (an
+// expose is told) and with one (its copy of the window), and Wayland (the surface's buffer).
 bool keepsUnchangedPicture();
 void endPaint(Handle window, int32_t stepsRun, bool unchanged = false);
 

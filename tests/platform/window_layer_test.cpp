@@ -178,6 +178,29 @@ TEST(FramePacer, WhereShowingAFrameIsSlowItIsBegunAndHandedToTheSwapAheadOfItsSt
     EXPECT_NEAR(ms(pacer.deadline(4)), 7 * kStep - 2 * kStep, 0.01);
 }
 
+TEST(FramePacer, AFrameThatShowsNothingRestsUntilItsStepAndTheStepsKeepTheirTime) {
+    // A still picture: each frame begins when the one before rested until, runs one step and
+    // shows nothing; ten seconds on, the picture that changes is shown at its step's time.
+    for (bool swapWaits : {false, true}) {
+        SCOPED_TRACE(swapWaits ? "the swap waits" : "own pacing");
+        window::FramePacer pacer;
+        ASSERT_EQ(pacer.steps(at(0), swapWaits), 1);
+        pacer.presented(pacer.deadline(1));
+        Clock::time_point begin = at(1);
+        for (int i = 1; i < 600; ++i) {
+            const int32_t steps = pacer.steps(begin, swapWaits);
+            const Clock::time_point rest = pacer.rest(steps);
+            // Never a frame that waits for nothing: it rests into the future, a step at most.
+            ASSERT_GT(rest, begin) << i;
+            ASSERT_LE(rest - begin, std::chrono::nanoseconds(16'666'667)) << i;
+            begin = rest;
+        }
+        EXPECT_EQ(pacer.stepsRun(), 600);
+        EXPECT_EQ(pacer.steps(begin, swapWaits), 1);
+        EXPECT_NEAR(ms(pacer.deadline(1)), 600 * kStep, 1e-3);
+    }
+}
+
 // Frames' drawing times in ms (each run of `times` drawn at the level reached so far) and the
 // level after them.
 TEST(DrawScale, SlowFramesDrawFewerPixelsAndFastOnesReturnToFullResolution) {
