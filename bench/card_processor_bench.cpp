@@ -37,7 +37,8 @@ double segundosDeHijos() {
 double procesador(const std::string& display, int bolas, int decimas, std::string& error) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=" + std::to_string(decimas) +
-                                                    "\n[Lecciones]\nLeccion1=" + std::to_string(bolas) + "\n");
+                                                    "\n[Lecciones]\nLeccion1=" + std::to_string(bolas) +
+                                                    "\n");
     testsupport::ProcessOptions o;
     o.cwd = dir.path();
     o.env["DISPLAY"] = display;
