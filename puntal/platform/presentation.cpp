@@ -24,7 +24,7 @@ namespace {
 struct Presentation {
     bool letterbox = false;                       // full screen: the picture is scaled into the display
     int32_t pictureWidth = 0, pictureHeight = 0;  // its size
-    Rect shared{};  // the part of the screen a mirror shows too (window pixels; 0 wide: all)
+    Rect shared{};           // the part of the screen a mirror shows too (window pixels; 0 wide: all)
     bool swapWaits = false;  // the buffer swap waits for the display: it paces the frames
     // The screen may not hold the last picture shown (a first frame, an exposed or resized window).
     bool mustShow = true;

@@ -392,27 +392,40 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
     }
 }
 
+// A lesson of one card of `balls` balls for `tenths` tenths of a second and the closing picture,
+// on a display reached with `o`: a screenshot of its X screen `display` at step `lookAt`, in
+// `card`, and the frames the program presented, in `frames`; it ended well.
+void runACard(const std::string& display, ProcessOptions o, int tenths, int balls, long lookAt,
+              testsupport::Image& card, std::vector<testsupport::LoggedFrame>& frames) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=" + std::to_string(tenths) +
+                                                    "\n[Lecciones]\nLeccion1=" + std::to_string(balls) +
+                                                    "\n");
+    o.cwd = dir.path();
+    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+    Process p({builtProgram("Puntal")}, o);
+    ASSERT_TRUE(waitForSteps(p, dir / "frames.log", lookAt));
+    card = testsupport::screenshot(display);
+    ProcessResult r = p.wait(30s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    frames = testsupport::readFrameLines(dir / "frames.log");
+}
+
 // A lesson of one 3 s card of a hundred balls and the closing picture, on a display `width` x
 // `height` reached with `o` (its X screen, `display`, is where the screenshot is taken): the card's
 // balls are whole and round in a screenshot, the closing picture's first step is drawn, and, when
 // `timed`, the card and the closing picture keep their time by the clock, within 1 %.
 void expectAHundredBallsKeepTheirTime(const std::string& display, ProcessOptions o, int width, int height,
                                       bool timed = true) {
-    testsupport::TempDir dir;
-    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=30\n[Lecciones]\nLeccion1=100\n");
-    o.cwd = dir.path();
-    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
-    Process p({builtProgram("Puntal")}, o);
-    ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
-    testsupport::Image card = testsupport::screenshot(display);
-    ProcessResult r = p.wait(30s);
-    ASSERT_TRUE(r.exited) << r.err;
-    EXPECT_EQ(r.status, 0) << r.err;
+    testsupport::Image card;
+    std::vector<testsupport::LoggedFrame> frames;
+    runACard(display, o, 30, 100, 30, card, frames);
+    if (::testing::Test::HasFatalFailure()) return;
 
     // The closing picture's first step (180, 3 s after the card's first) is drawn, and is shown
     // at its time: within 1 % of the card's 3 s, and one frame of a 60 Hz display, since a
     // picture can only be seen when a frame is shown; the lesson's last frame too.
-    std::vector<testsupport::LoggedFrame> frames = testsupport::readFrameLines(dir / "frames.log");
     ASSERT_FALSE(frames.empty());
     auto closing = std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.step >= 180; });
     ASSERT_NE(closing, frames.end());
@@ -490,18 +503,12 @@ void expectPresentedAFewTimesAndOnTime(const std::vector<testsupport::LoggedFram
 // `width` x `height`, is where the screenshot is taken): the card is on the screen, whole, late in
 // its time, presented a handful of times, and keeps its time.
 void expectAStillCardWholeUntilItsEnd(const std::string& display, ProcessOptions o, int width, int height) {
-    testsupport::TempDir dir;
-    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=50\n[Lecciones]\nLeccion1=40\n");
-    o.cwd = dir.path();
-    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
-    Process p({builtProgram("Puntal")}, o);
-    ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 270));
-    testsupport::Image card = testsupport::screenshot(display);
-    ProcessResult r = p.wait(30s);
-    ASSERT_TRUE(r.exited) << r.err;
-    EXPECT_EQ(r.status, 0) << r.err;
+    testsupport::Image card;
+    std::vector<testsupport::LoggedFrame> frames;
+    runACard(display, o, 50, 40, 270, card, frames);
+    if (::testing::Test::HasFatalFailure()) return;
     expectBallsWholeAndRound(card, width, height, 40);
-    expectPresentedAFewTimesAndOnTime(testsupport::readFrameLines(dir / "frames.log"), 4);
+    expectPresentedAFewTimesAndOnTime(frames, 4);
 }
 
 // Nothing presented for seconds: the compositor still shows the card's picture until its end.
@@ -536,12 +543,18 @@ void xrandr(const ProcessOptions& o, std::vector<std::string> args) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
-TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
-    OwnDisplay display("1280x1024");
-    ASSERT_TRUE(display.running());
+// The options of `display`, to whose screen a mode of 1024 x 768 was added for xrandr to set.
+ProcessOptions withMode1024x768(const OwnDisplay& display) {
     ProcessOptions o = display.options();
     xrandr(o, {"--newmode", "1024x768", "63.50", "1024", "1072", "1176", "1328", "768", "771", "775", "798"});
     xrandr(o, {"--addmode", "screen", "1024x768"});
+    return o;
+}
+
+TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
+    OwnDisplay display("1280x1024");
+    ASSERT_TRUE(display.running());
+    ProcessOptions o = withMode1024x768(display);
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=40\n");
     o.cwd = dir.path();
@@ -596,9 +609,7 @@ bool waitForPresent(Process& p, const std::filesystem::path& log, size_t before)
 TEST(FullScreen, AStillCardIsPresentedOnlyWhenItChangesAndIsWholeAndOnTime) {
     OwnDisplay display("1280x1024");
     ASSERT_TRUE(display.running());
-    ProcessOptions o = display.options();
-    xrandr(o, {"--newmode", "1024x768", "63.50", "1024", "1072", "1176", "1328", "768", "771", "775", "798"});
-    xrandr(o, {"--addmode", "screen", "1024x768"});
+    ProcessOptions o = withMode1024x768(display);
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=50\n[Lecciones]\nLeccion1=40\n");
     o.cwd = dir.path();
