@@ -39,16 +39,12 @@ protected:
     ~Dios();
 };
 
-using RutinaEjecutar = int (*)(window::Instance instancia, window::Instance anterior,
-                               const char* lineaComandos, int32_t mostrar);
+using RutinaEjecutar = int (*)(const char* lineaComandos);
 
 extern Dios* instanciaDios;
 extern RutinaEjecutar ejecutarDios;
-extern window::Instance instanciaPrograma;
-extern int32_t comandoMostrar;
 
 // The run routine: opens the window, runs the message loop and returns 0.
-int ejecutar(window::Instance instancia, window::Instance anterior, const char* lineaComandos,
-             int32_t mostrar);
+int ejecutar(const char* lineaComandos);
 int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, uint64_t w, int64_t l);
 int bucleMensajes();

@@ -59,7 +59,7 @@ void Puntal::crear() {
     // Started by Tablero: the token alone; anything else ends the lesson with the closing card.
     const bool conFinal = !prueba && std::strncmp(lineaComandos ? lineaComandos : "", common::kLaunchToken,
                                                   sizeof common::kLaunchToken) != 0;
-    // The script draws as any being (nothing: it has no shape): the kept picture may be shown.
+    // The script draws as any being (nothing: it has no shape): a still card is known to be still.
     Percepcion::conocerDibujo(typeid(Guion));
     guion = new Guion(&bigBang, this, conFinal);
     if (prueba) guion->probar(*prueba);

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +20,8 @@ namespace tablero {
 
 namespace {
 
-// How often the end of the program is looked for; short enough to feel immediate.
+// How often the end of the program is looked for where the kernel cannot tell it (no pidfd,
+// before Linux 5.3); short enough to feel immediate. Elsewhere nothing ticks while waiting.
 constexpr int kSondeoMs = 50;
 
 bool esEntrada(QEvent::Type tipo) {
@@ -81,7 +84,21 @@ EsperaPrograma::EsperaPrograma(QObject* padre) : QObject(padre) {
 
 EsperaPrograma::~EsperaPrograma() {
     if (esperando()) QCoreApplication::instance()->removeEventFilter(this);
+    dejarDeOir();
+}
+
+void EsperaPrograma::dejarDeOir() {
+    // Put away once their signal (which may be what called this) has returned.
+    for (QSocketNotifier* n : {fin_, salida_}) {
+        if (!n) continue;
+        n->setEnabled(false);
+        n->deleteLater();
+    }
+    fin_ = salida_ = nullptr;
+    if (pidfd_ >= 0) close(pidfd_);
+    pidfd_ = -1;
     if (errores_ >= 0) close(errores_);
+    errores_ = -1;
 }
 
 pid_t EsperaPrograma::iniciar(const std::filesystem::path& programa,
@@ -100,19 +117,30 @@ pid_t EsperaPrograma::iniciar(const std::filesystem::path& programa,
     if (tubo[0] >= 0) fcntl(tubo[0], F_SETFL, O_NONBLOCK);
     esperar(pid, plazo);
     errores_ = tubo[0];
+    if (errores_ >= 0) {
+        salida_ = new QSocketNotifier(errores_, QSocketNotifier::Read, this);
+        connect(salida_, &QSocketNotifier::activated, this, &EsperaPrograma::leerErrores);
+    }
     return pid;
 }
 
 void EsperaPrograma::esperar(pid_t pid, std::chrono::milliseconds plazo) {
-    if (errores_ >= 0) close(errores_);
-    errores_ = -1;
+    dejarDeOir();
     ultimos_.clear();
     terminadoPorNosotros_ = false;
     fallo_.reset();
     pid_ = pid;
     modalPrevia_ = QApplication::activeModalWidget();
     QCoreApplication::instance()->installEventFilter(this);
-    sondeo_.start();
+    // The kernel tells the program's end (its pidfd becomes readable), as its standard error
+    // tells what it writes: nothing wakes Tablero for the lesson's whole time.
+    pidfd_ = int(syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd_ >= 0) {
+        fin_ = new QSocketNotifier(pidfd_, QSocketNotifier::Read, this);
+        connect(fin_, &QSocketNotifier::activated, this, &EsperaPrograma::sondear);
+    } else {
+        sondeo_.start();
+    }
     if (plazo.count() > 0) plazo_.start(plazo);
 }
 
@@ -128,13 +156,15 @@ void EsperaPrograma::terminar() {
 
 void EsperaPrograma::leerErrores() {
     char bloque[4096];
-    ssize_t n;
+    ssize_t n = -1;
     while (errores_ >= 0 && (n = read(errores_, bloque, sizeof bloque)) > 0) {
         // Still on our standard error, for a log, as when it was not captured.
         [[maybe_unused]] const ssize_t escrito = write(STDERR_FILENO, bloque, size_t(n));
         ultimos_.append(bloque, size_t(n));
         if (ultimos_.size() > kErroresGuardados) ultimos_.erase(0, ultimos_.size() - kErroresGuardados);
     }
+    // At its end the pipe stays readable: no more to hear from it.
+    if (n == 0 && salida_) salida_->setEnabled(false);
 }
 
 void EsperaPrograma::sondear() {
@@ -143,8 +173,7 @@ void EsperaPrograma::sondear() {
     const pid_t r = waitpid(pid_, &estado, WNOHANG);
     if (r == 0 || (r < 0 && errno == EINTR)) return;
     leerErrores();  // what it wrote last (a child of its own may still hold the pipe: no more)
-    if (errores_ >= 0) close(errores_);
-    errores_ = -1;
+    dejarDeOir();
     const bool error = r > 0 && ((WIFEXITED(estado) && WEXITSTATUS(estado) != 0) ||
                                  (WIFSIGNALED(estado) && !terminadoPorNosotros_));
     if (error) {

@@ -5,6 +5,7 @@
 // an error leaves the last lines of its standard error for the adult to read.
 #include <QObject>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -52,11 +53,15 @@ protected:
 private:
     void sondear();
     void leerErrores();
+    void dejarDeOir();  // closes the program's pidfd and standard error, and their notifiers
 
     pid_t pid_ = -1;
-    QPointer<QWidget> modalPrevia_;  // modal before the wait: its input is refused too
-    int errores_ = -1;               // the read end of the program's standard error, when captured
-    std::string ultimos_;            // its last bytes (bounded)
+    QPointer<QWidget> modalPrevia_;      // modal before the wait: its input is refused too
+    int errores_ = -1;                   // the read end of the program's standard error, when captured
+    int pidfd_ = -1;                     // the program's pidfd, where the kernel gives one
+    QSocketNotifier* fin_ = nullptr;     // on the pidfd (a child of this object)
+    QSocketNotifier* salida_ = nullptr;  // on the standard error (the same)
+    std::string ultimos_;                // its last bytes (bounded)
     bool terminadoPorNosotros_ = false;
     std::optional<QString> fallo_;
     QTimer sondeo_;

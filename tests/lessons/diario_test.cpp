@@ -61,15 +61,8 @@ protected:
         return common::readProfileText("General", "LeccionActual", "-", 16, ajustes.c_str()) + "/" +
                common::readProfileText("General", "PaseActual", "-", 16, ajustes.c_str());
     }
-    // Waits until the program has shown `n` frames.
-    bool esperarCuadros(Process& p, int n) {
-        auto hasta = std::chrono::steady_clock::now() + 30s;
-        while (static_cast<int>(testsupport::readFrameLog(dir / "frames.log").size()) < n) {
-            if (!p.running() || std::chrono::steady_clock::now() > hasta) return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
+    // Waits until the program has run `n` steps.
+    bool esperarCuadros(Process& p, int n) { return testsupport::waitForSteps(p, dir / "frames.log", n); }
 
     std::string display;
     TempDir dir;
@@ -115,7 +108,7 @@ TEST_F(Diario, EscapeAndAClosedWindowSayHowFarTheLessonGot) {
     writeFile(dir / "Tablero.ini", ajustes);
     {
         Process p(orden(), conCuadros());
-        // Each card is 120 frames: frame 250 is in the third card.
+        // Each card is 120 steps: step 250 is in the third card.
         ASSERT_TRUE(esperarCuadros(p, 250));
         ASSERT_TRUE(testsupport::pressKey(display, "Escape"));
         ProcessResult r = p.wait(20s);
@@ -137,7 +130,7 @@ TEST_F(Diario, EscapeAndAClosedWindowSayHowFarTheLessonGot) {
     EXPECT_EQ(lineas[0].cards, 5);
     EXPECT_EQ(lineas[0].lesson, 2);
     EXPECT_EQ(lineas[0].pass, 1);
-    EXPECT_GE(lineas[0].seconds, 3);  // 250 frames at 60 a second
+    EXPECT_GE(lineas[0].seconds, 3);  // 250 steps at 60 a second
     EXPECT_EQ(lineas[1].end, DiaryEnd::closed);
     EXPECT_EQ(lineas[1].cardsShown, 1);
 }
