@@ -312,7 +312,11 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     const std::string avanzado = "Configuraci.*n avanzada\\.\\.\\.";
     // The starter plan by its access key, a second a card instead of four for the test's sake,
     // and "Guardar" by Enter.
-    pulsar(avanzado, {"alt+l", "alt+t", "ctrl+a", "1", "0", "Return"});
+    pulsar(avanzado, {"alt+l"});
+    // An access key clicks its button after the button's animation (100 ms): the time typed
+    // before then would be replaced by the starter plan's.
+    std::this_thread::sleep_for(500ms);
+    pulsar(avanzado, {"alt+t", "ctrl+a", "1", "0", "Return"}, false);
     const auto valor = [&](const char* clave) {
         const std::string texto = readFile(archivo());
         const std::string linea = std::string("\n") + clave + "=";
@@ -343,6 +347,8 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
         return valor("PaseActual") == "2";
     };
     ASSERT_TRUE(esperarHasta(terminada, 60s)) << readFile(archivo());
+    // Its diary line is written once its window has gone.
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
     ASSERT_FALSE(vistas.empty());
     EXPECT_TRUE(std::includes(std::begin(kUnoACinco), std::end(kUnoACinco), vistas.begin(), vistas.end()))
         << *vistas.rbegin() << " balls seen";
@@ -354,7 +360,6 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     EXPECT_EQ(diario[0].pass, 1);
     EXPECT_EQ(diario[0].cardsShown, 5);
     EXPECT_EQ(diario[0].end, common::DiaryEnd::complete);
-    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
     salir();
 }
 
