@@ -17,5 +17,5 @@ int ejecutar(window::Instance instancia, window::Instance, const char* lineaComa
         return 1;
     bucleMensajes();
     dios->terminar();
-    return 0;
+    return dios->estadoSalida;
 }

@@ -15,7 +15,7 @@ int CTableroApp::InitInstance(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tablero"));
     // Writes killed in an earlier run may have left their temporary files behind.
-    common::removeAbandonedTemporaries(common::kSettingsFile);
+    common::removeAbandonedTemporaries(".");
     const tablero::Traducciones traducciones(QLocale::system().uiLanguages());
     CTableroDlg dialogo;
     // Opened while a lesson has the keyboard (a second start): the dialog is shown without

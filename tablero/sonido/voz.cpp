@@ -3,8 +3,8 @@
 #include "tablero/sonido/toma.h"
 
 #include "common/ascii.h"
+#include "common/atomic_file.h"
 #include "common/lesson_content.h"
-#include "common/profile.h"
 #include "common/settings.h"
 #include "common/sound_file.h"
 
@@ -47,7 +47,7 @@ bool estaGrabado(int numero, const QString& voz) { return !archivoGrabado(numero
 bool guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras) {
     std::string archivo = archivoGrabado(numero, voz);
     if (archivo.empty()) archivo = nombreDeArchivo(numero, voz);
-    return common::replaceFileAtomically(archivo.c_str(), imagenWave(muestras));
+    return common::replaceFileAtomically(archivo.c_str(), imagenWave(muestras), common::Links::refused);
 }
 
 bool borrarGrabacion(int numero, const QString& voz) {

@@ -58,8 +58,9 @@ protected:
     }
     std::vector<DiaryEntry> diario() const { return common::readDiary((dir / "Diario.csv").c_str()); }
     std::string progreso(const fs::path& ajustes) const {
-        return common::readProfileText("General", "LeccionActual", "-", 16, ajustes.c_str()) + "/" +
-               common::readProfileText("General", "PaseActual", "-", 16, ajustes.c_str());
+        const common::ProfileSnapshot archivo(ajustes.c_str());
+        return archivo.read("General", "LeccionActual", "-", 16) + "/" +
+               archivo.read("General", "PaseActual", "-", 16);
     }
     // Waits until the program has shown `n` frames.
     bool esperarCuadros(Process& p, int n) {

@@ -116,9 +116,7 @@ TEST_F(VozDlgTest, TheVoiceChosenBecomesAdvancedsLanguage) {
     ASSERT_EQ(cerrador.titulos.size(), 1u);
     EXPECT_TRUE(avanzado.findChild<QRadioButton*>("otraVoz")->isChecked());
     QTest::mouseClick(avanzado.findChild<QPushButton*>("guardar"), Qt::LeftButton);
-    char valor[64];
-    common::readProfileString("General", "Idioma", "", valor, sizeof valor, common::kSettingsFile);
-    EXPECT_STREQ(valor, "abuela");
+    EXPECT_EQ(common::ProfileSnapshot(common::kSettingsFile).read("General", "Idioma", "", 64), "abuela");
 }
 
 }  // namespace
