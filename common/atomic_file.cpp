@@ -234,7 +234,8 @@ int openOwnFileForAppend(const char* file) {
         }
     }
     // Whatever took the file's place since is refused, never waited on.
-    const int fd = ::open(file, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY, 0666);
+    const int fd = ::open(file, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY,
+                          0666);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -250,7 +251,8 @@ size_t removeAbandonedTemporaries(const char* folder) {
     size_t removed = removeIn(dir, [&](std::string_view name) {
         constexpr std::string_view kWave = ".WAV";
         return name == settings.native() || name == diary.native() ||
-               (name.size() > kWave.size() && sameIgnoringAsciiCase(name.substr(name.size() - kWave.size()), kWave));
+               (name.size() > kWave.size() &&
+                sameIgnoringAsciiCase(name.substr(name.size() - kWave.size()), kWave));
     });
     // The settings file kept elsewhere through a link of this user's: its writes' temporaries
     // are beside the file the link names.
@@ -258,7 +260,8 @@ size_t removeAbandonedTemporaries(const char* folder) {
     struct stat st {};
     if (::lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
         if (std::optional<fs::path> target = writeTarget(link.c_str(), Links::owned))
-            removed += removeIn(folderOf(*target), [&](std::string_view name) { return name == target->filename().native(); });
+            removed += removeIn(folderOf(*target),
+                                [&](std::string_view name) { return name == target->filename().native(); });
     return removed;
 }
 

@@ -15,6 +15,7 @@
 #include "puntal/platform/audio.h"
 #include "puntal/platform/message_box.h"
 
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -67,6 +68,9 @@ void Puntal::crear() {
     window::keepScreenOn("Puntal", ingles ? "Lesson in progress" : "Lección en curso");
     // A settings file that cannot be Tablero's shows nothing, counts nothing and is left alone.
     if (lecciones::ajustes().problem() != common::FileProblem::none) encendido = false;
+    // A closed terminal ends the lesson as a termination signal does (SDL's handler, installed
+    // with the window, turns that into a closed window): the diary gets its line.
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 }
 
 bool Puntal::puedeTerminar() {
