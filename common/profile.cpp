@@ -30,14 +30,11 @@ void setValue(std::string& line, std::string_view value) {
     line += value;
 }
 
-// `old` with every entry written in turn. The index of the old lines serves throughout:
-// replacing a value changes no line's kind or name, and added lines stay apart until the
-// end, in the section they were added to (or in new sections at the end of the file).
-}  // namespace
-
-std::string applyEntries(std::string_view old, const std::vector<ProfileEntry>& entries) {
-    Document doc = split(old);
-    const Index index(doc);
+// The lines of `doc`, indexed by `index`, with every entry written in turn, as bytes. The index
+// of the old lines serves throughout: replacing a value changes no line's kind or name, and
+// added lines stay apart until the end, in the section they were added to (or in new sections
+// at the end of the file).
+std::string apply(Document& doc, const Index& index, const std::vector<ProfileEntry>& entries, size_t size) {
     const std::string eol = !doc.lines.empty() && !doc.lines.front().eol.empty() ? doc.lines.front().eol
                                                                                  : "\n";
     std::unordered_map<size_t, Added> inserted;  // by the old line they go before
@@ -48,8 +45,8 @@ std::string applyEntries(std::string_view old, const std::vector<ProfileEntry>& 
         const std::string key = nameKey(e.key);
         Added* added = nullptr;
         if (const SectionPlace* place = index.find(e.section)) {
-            if (auto line = place->keys.find(key); line != place->keys.end()) {
-                setValue(doc.lines[line->second].text, e.value);
+            if (const std::optional<size_t> line = index.entry(*place, key)) {
+                setValue(doc.lines[*line].text, e.value);
                 continue;
             }
             added = &inserted[place->insertAt];
@@ -69,7 +66,7 @@ std::string applyEntries(std::string_view old, const std::vector<ProfileEntry>& 
     }
 
     std::string out = doc.bom;
-    out.reserve(old.size() + 64 * entries.size());
+    out.reserve(size + 64 * entries.size());
     bool needsEol = false;  // the last line written had no line end, and another follows
     auto emit = [&](const Line& line) {
         if (needsEol) out += eol;
@@ -92,6 +89,14 @@ std::string applyEntries(std::string_view old, const std::vector<ProfileEntry>& 
 }
 
 // An entry must come back as that one entry.
+}  // namespace
+
+std::string applyEntries(std::string_view old, const std::vector<ProfileEntry>& entries) {
+    Document doc = split(old);
+    const Index index(doc);
+    return apply(doc, index, entries, old.size());
+}
+
 bool isWritableProfileEntry(const ProfileEntry& e) {
     std::string_view s = e.section, k = e.key, v = e.value;
     // Embedded zeros would cut the names and values where the C strings end.
@@ -110,8 +115,9 @@ bool isSettingsText(std::string_view bytes) {
 }
 
 struct ProfileSnapshot::Content {
+    explicit Content(Document lines) : doc(std::move(lines)) {}
     Document doc;
-    Index index{doc};
+    const Index index{doc};  // of `doc`, where it is: a Content is never moved
 };
 
 ProfileSnapshot::ProfileSnapshot(const char* file) {
@@ -119,7 +125,7 @@ ProfileSnapshot::ProfileSnapshot(const char* file) {
     switch (file ? readRegularFile(file, bytes.max_size(), bytes) : FileRead::unreadable) {
     case FileRead::ok:
         if (!isSettingsText(bytes)) problem_ = FileProblem::notText;
-        else content_ = std::make_unique<Content>(Content{split(bytes)});
+        else content_ = std::make_unique<Content>(split(bytes));
         break;
     case FileRead::notRegular:
         problem_ = FileProblem::notRegular;
@@ -133,7 +139,7 @@ ProfileSnapshot::ProfileSnapshot(const char* file) {
 
 ProfileSnapshot ProfileSnapshot::ofText(std::string_view bytes) {
     ProfileSnapshot snapshot;
-    snapshot.content_ = std::make_unique<Content>(Content{split(bytes)});
+    snapshot.content_ = std::make_unique<Content>(split(bytes));
     return snapshot;
 }
 
@@ -148,8 +154,8 @@ std::string ProfileSnapshot::read(const char* section, const char* key, const ch
     value = value.substr(0, value.find_last_not_of(" \t") + 1);
     if (content_ && section && key) {
         if (const SectionPlace* place = content_->index.find(section)) {
-            if (auto line = place->keys.find(nameKey(key)); line != place->keys.end())
-                value = parse(content_->doc.lines[line->second].text).value;
+            if (const std::optional<size_t> line = content_->index.entry(*place, nameKey(key)))
+                value = parse(content_->doc.lines[*line].text).value;
         }
     }
     return std::string(value.substr(0, capacity == 0 ? 0 : capacity - 1));
@@ -181,13 +187,19 @@ bool writeProfileStrings(const char* file,
         if (errno != ENOENT) return false;
         break;
     }
-    const std::vector<ProfileEntry> entries = make(ProfileSnapshot::ofText(old));
+    // One split of the file serves the values the entries depend on and the write.
+    ProfileSnapshot snapshot = ProfileSnapshot::ofText(old);
+    const size_t size = old.size();
+    std::string().swap(old);
+    const std::vector<ProfileEntry> entries = make(snapshot);
     if (!std::all_of(entries.begin(), entries.end(), isWritableProfileEntry)) {
         errno = EINVAL;
         return false;
     }
     if (entries.empty()) return true;
-    return replaceFileAtomically(target->c_str(), applyEntries(old, entries), Links::refused);
+    ProfileSnapshot::Content& content = *snapshot.content_;
+    return replaceFileAtomically(target->c_str(), apply(content.doc, content.index, entries, size),
+                                 Links::refused);
 }
 
 }  // namespace common

@@ -21,6 +21,12 @@ inline constexpr const char* kSettingsFile = "./Tablero.ini";
 // mark of UTF-16 or UTF-32 (a binary file, or one saved as UTF-16 by an editor, is not).
 bool isSettingsText(std::string_view bytes);
 
+struct ProfileEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
 // A settings file read once, for a reader that wants many of its values: each read gives the
 // value of `key` in `section`, cut to `capacity` - 1 characters, or `defaultValue` (without its
 // trailing blanks, then cut the same way) when the section or the key is missing, as the file
@@ -41,17 +47,13 @@ public:
     static ProfileSnapshot ofText(std::string_view bytes);
 
 private:
+    friend bool writeProfileStrings(const char*,
+                                    const std::function<std::vector<ProfileEntry>(const ProfileSnapshot&)>&);
     ProfileSnapshot() = default;
 
     struct Content;
     std::unique_ptr<Content> content_;  // null when the file could not be read
     FileProblem problem_ = FileProblem::none;
-};
-
-struct ProfileEntry {
-    std::string section;
-    std::string key;
-    std::string value;
 };
 
 // Whether an entry can be written and read back as that one entry: no line break or zero byte

@@ -15,14 +15,26 @@ std::optional<common::ProfileSnapshot>& leidos() {
     return archivo;
 }
 
+common::FileProblem problema = common::FileProblem::none;  // of the last read
+bool leido = false;                                        // since releerAjustes
+
 }  // namespace
 
 const common::ProfileSnapshot& ajustes() {
-    if (!leidos()) leidos().emplace(common::kSettingsFile);
+    if (!leidos()) problema = leidos().emplace(common::kSettingsFile).problem();
+    leido = true;
     return *leidos();
 }
 
-void releerAjustes() { leidos().reset(); }
+common::FileProblem problemaDeAjustes() {
+    if (!leido) ajustes();
+    return problema;
+}
+
+void releerAjustes() {
+    leidos().reset();
+    leido = false;
+}
 
 std::string leerAjuste(const common::settings::Key& clave) {
     return ajustes().read(clave.section, clave.name, clave.defaultValue, clave.capacity);
@@ -41,6 +53,8 @@ int32_t leerAjusteEntero(const common::settings::Key& clave) {
 
 common::FileProblem escribirAjustesEnteros(
     const std::function<AjustesEnteros(const common::ProfileSnapshot&)>& valores) {
+    // The values read at the start are no longer needed: a large file is not held twice.
+    leidos().reset();
     const bool escrito = common::writeProfileStrings(
         common::kSettingsFile, [&](const common::ProfileSnapshot& archivo) {
             std::vector<common::ProfileEntry> entradas;

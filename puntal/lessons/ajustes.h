@@ -19,6 +19,8 @@ namespace lecciones {
 const common::ProfileSnapshot& ajustes();
 // The next value is read from the file as it is then (a lesson script made again in a test).
 void releerAjustes();
+// What kept the last read of the file from being the settings file's, or none.
+common::FileProblem problemaDeAjustes();
 
 // The text of a key, as a reader with the key's buffer (or `capacidad` bytes) sees it.
 std::string leerAjuste(const common::settings::Key& clave);
@@ -32,7 +34,8 @@ using AjustesEnteros = std::vector<std::pair<common::settings::Key, int32_t>>;
 
 // Writes each key that `valores` gives, from the file as this write reads it, as "%d" of its
 // value, all in one replacement of the file: it then holds all of them, or none when the write
-// fails. What kept the write from being done, or none.
+// fails. What kept the write from being done, or none. The values read until then are let go:
+// the next one asked for is read again.
 common::FileProblem escribirAjustesEnteros(
     const std::function<AjustesEnteros(const common::ProfileSnapshot&)>& valores);
 

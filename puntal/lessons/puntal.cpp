@@ -67,7 +67,7 @@ void Puntal::crear() {
                         common::sameIgnoringAsciiCase(guion->idioma.cadena, common::settings::kEnglish);
     window::keepScreenOn("Puntal", ingles ? "Lesson in progress" : "Lección en curso");
     // A settings file that cannot be Tablero's shows nothing, counts nothing and is left alone.
-    if (lecciones::ajustes().problem() != common::FileProblem::none) encendido = false;
+    if (lecciones::problemaDeAjustes() != common::FileProblem::none) encendido = false;
     // A closed terminal ends the lesson as a termination signal does (SDL's handler, installed
     // with the window, turns that into a closed window): the diary gets its line.
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
@@ -90,7 +90,7 @@ void decir(bool solo, const std::string& ingles, const std::string& espanol) {
 
 void Puntal::terminar() {
     if (!guion || guion->prueba) return;
-    const common::FileProblem ilegible = lecciones::ajustes().problem();
+    const common::FileProblem ilegible = lecciones::problemaDeAjustes();
     if (ilegible != common::FileProblem::none) {
         decir(guion->conFinal,
               std::string("the settings file ") + common::kSettingsFile +
