@@ -125,22 +125,14 @@ TEST_F(Diario, EscapeAndAClosedWindowSayHowFarTheLessonGot) {
         ProcessResult r = p.wait(20s);
         ASSERT_TRUE(r.exited && r.status == 0) << r.err;
     }
-    fs::remove(dir / "frames.log");
-    {
+    // A termination signal, then the terminal it was started from closed (as the same).
+    for (const int senal : {SIGTERM, SIGHUP}) {
+        fs::remove(dir / "frames.log");
         Process p(orden(), conCuadros());
         ASSERT_TRUE(esperarCuadros(p, 30));
-        p.kill(SIGTERM);
+        p.kill(senal);
         ProcessResult r = p.wait(20s);
-        ASSERT_TRUE(r.exited) << r.err;
-    }
-    fs::remove(dir / "frames.log");
-    {
-        // The terminal it was started from closed: as a termination signal.
-        Process p(orden(), conCuadros());
-        ASSERT_TRUE(esperarCuadros(p, 30));
-        p.kill(SIGHUP);
-        ProcessResult r = p.wait(20s);
-        ASSERT_TRUE(r.exited) << r.err;
+        ASSERT_TRUE(r.exited) << senal << r.err;
     }
     EXPECT_EQ(readFile(dir / "Tablero.ini"), ajustes);
     std::vector<DiaryEntry> lineas = diario();
