@@ -202,19 +202,31 @@ TEST(Diary, NeverWritesThroughALinkNorTrimsWhatIsNoDiary) {
 TEST(Diary, TwoAppendsAtOnceAtTheBoundLoseNoLine) {
     TempDir dir;
     const fs::path file = dir / "Diario.csv";
-    constexpr size_t kBound = 200;
+    // At the real bound, where each append trims a diary of about a megabyte.
+    constexpr size_t kBound = common::kDiaryMaxLines;
     std::string full = kHeader;
     for (size_t i = 0; i < kBound; ++i) full += common::formatDiaryLine(entrada(1, 9, int32_t(i)));
-    for (int run = 0; run < 60; ++run) {
+    for (int run = 0; run < 50; ++run) {
         writeFile(file, full);
-        // Two programs ending together, each appending its line (and trimming) at once.
+        // Two programs ending together, each appending its line (and trimming): both wait for
+        // the same start, and the second follows the first by 0 to 7.5 ms, across the
+        // first's trim.
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
         pid_t children[2];
         for (int32_t c = 0; c < 2; ++c) {
             children[c] = ::fork();
             ASSERT_GE(children[c], 0);
-            if (children[c] == 0)
+            if (children[c] == 0) {
+                ::close(start[1]);
+                char go;
+                [[maybe_unused]] const ssize_t n = ::read(start[0], &go, 1);
+                if (c == 1) ::usleep(useconds_t(run % 26) * 300);
                 ::_exit(common::appendDiary(entrada(2, 10, 1000 + c), file.c_str(), kBound) ? 0 : 1);
+            }
         }
+        ::close(start[0]);
+        ::close(start[1]);
         for (pid_t child : children) {
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
