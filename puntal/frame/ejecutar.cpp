@@ -14,5 +14,5 @@ int ejecutar(const char* lineaComandos) {
     if (!window::create(dios->ancho, dios->alto, dios->pantallaCompleta)) return 1;
     bucleMensajes();
     dios->terminar();
-    return 0;
+    return dios->estadoSalida;
 }

@@ -620,9 +620,9 @@ void Avanzado::OnBnClickedProbar() {
     }
     // What the card will show, said before it does, when it is not what the number says.
     if (*numero == 0) avisar(this, tr("La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco."));
-    else if (*numero > kBolasQueCaben)
+    else if (*numero > common::kBallsThatFit)
         avisar(this, tr("En una tarjeta caben unas %1 bolas: Puntal mostrará las que caben, no %2.")
-                         .arg(kBolasQueCaben)
+                         .arg(common::kBallsThatFit)
                          .arg(*numero));
     const std::optional<std::filesystem::path> puntal = buscarPrograma("Puntal", carpetaPropia(),
                                                                        std::getenv("PATH"));

@@ -126,7 +126,8 @@ CTableroDlg::CTableroDlg(QWidget* padre) : QDialog(padre), m_icono(iconoTablero(
         raise();
         activateWindow();
         // Ended by an error: the reason it gave, and what the adult can do about it.
-        if (const auto fallo = espera_.fallo())
+        if (const auto aviso = espera_.aviso()) avisar(this, *aviso);
+        else if (const auto fallo = espera_.fallo())
             avisar(this, tr("La lección terminó por un error:") + u'\n' + *fallo + QStringLiteral("\n\n") +
                              tr("Pruebe a empezarla otra vez. Si vuelve a ocurrir, reinicie el equipo; "
                                 "si sigue igual, instale o actualice el controlador de gráficos."));

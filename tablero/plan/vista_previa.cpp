@@ -68,11 +68,11 @@ QString avisoDe(const QString& item, const common::LessonEntry& e) {
             .arg(escrito)
             .arg(e.to)
             .arg(e.from);
-    if (e.to > kBolasQueCaben)
+    if (e.to > common::kBallsThatFit)
         return QCoreApplication::translate(
                    "VistaPrevia", "«%1»: en una tarjeta caben unas %2 bolas; Puntal muestra las que caben")
             .arg(escrito)
-            .arg(kBolasQueCaben);
+            .arg(common::kBallsThatFit);
     return {};
 }
 

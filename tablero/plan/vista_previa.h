@@ -5,15 +5,15 @@
 // Puntal will do with it. Plain logic: the dialogs show its texts.
 #include <cstdint>
 
+#include "common/settings.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace tablero {
 
-// A card holds about this many balls: a larger number shows the ones that fit.
-inline constexpr int32_t kBolasQueCaben = 150;
-// Puntal reads a lesson's content into a buffer of 1024 bytes: it sees the first 1023.
-inline constexpr qsizetype kLargoLeido = 1023;
+// Puntal reads a lesson's content into its key's buffer: it sees one character fewer.
+inline constexpr qsizetype kLargoLeido = common::settings::kCapacity - 1;
 
 // The time per card ("TiempoBit", in tenths of a second) as the adult reads it: "4 s por
 // tarjeta", "2,5 s por tarjeta"; 0 says that every lesson ends at once.

@@ -2,6 +2,9 @@
 
 #include "tablero/programa/programa.h"
 
+#include "common/exit_status.h"
+#include "tablero/plan/ajustes.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,15 +63,57 @@ bool enCajaModal(QObject* objeto, const QWidget* previa) {
 // How much of the program's standard error is kept, and how many of its last lines are shown.
 constexpr size_t kErroresGuardados = 4096;
 constexpr int kLineasMostradas = 6;
-
-// The last `n` non-blank lines of `texto`.
-QString ultimasLineas(const std::string& texto, int n) {
-    QStringList lineas = QString::fromLocal8Bit(texto).split(u'\n', Qt::SkipEmptyParts);
-    lineas.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
-    return lineas.mid(std::max<qsizetype>(lineas.size() - n, 0)).join(u'\n');
-}
+constexpr int kAnchoMostrado = 90;
 
 }  // namespace
+
+QString textoDeErrores(const std::string& bytes, int lineas, int ancho) {
+    QStringList partidas;
+    for (QString linea : QString::fromUtf8(bytes).split(u'\n')) {
+        linea.replace(u'\t', u' ');
+        linea.removeIf([](QChar c) {
+            return c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
+                   c.category() == QChar::Other_Format;
+        });
+        linea = linea.trimmed();
+        while (linea.size() > ancho) {
+            // At the last blank that fits, else in the middle of a long word.
+            qsizetype corte = linea.lastIndexOf(u' ', ancho);
+            if (corte <= 0) corte = ancho;
+            partidas.push_back(linea.left(corte).trimmed());
+            linea = linea.mid(corte).trimmed();
+        }
+        if (!linea.isEmpty()) partidas.push_back(linea);
+    }
+    return partidas.mid(std::max<qsizetype>(partidas.size() - lineas, 0)).join(u'\n');
+}
+
+QString comoTermino(int estado) {
+    if (WIFEXITED(estado))
+        return QCoreApplication::translate("EsperaPrograma", "Puntal terminó con el código de error %1.")
+            .arg(WEXITSTATUS(estado));
+    switch (WTERMSIG(estado)) {
+    case SIGKILL:
+        return QCoreApplication::translate(
+            "EsperaPrograma",
+            "Puntal fue detenido a la fuerza (por el sistema, quizá por falta de memoria, o por otro "
+            "programa).");
+    case SIGTERM:
+    case SIGHUP:
+    case SIGINT:
+        return QCoreApplication::translate("EsperaPrograma", "Puntal fue cerrado por otro programa.");
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGILL:
+    case SIGFPE:
+    case SIGABRT:
+        return QCoreApplication::translate("EsperaPrograma", "Puntal se detuvo por un fallo interno.");
+    default:
+        return QCoreApplication::translate("EsperaPrograma",
+                                           "Puntal se detuvo por una señal del sistema (%1).")
+            .arg(WTERMSIG(estado));
+    }
+}
 
 std::chrono::milliseconds plazoDeLeccion(int64_t tarjetas, int64_t tiempoBit) {
     const int64_t leccionMs = std::max<int64_t>(tarjetas, 0) * std::max<int64_t>(tiempoBit, 0) * 100;
@@ -129,6 +174,7 @@ void EsperaPrograma::esperar(pid_t pid, std::chrono::milliseconds plazo) {
     ultimos_.clear();
     terminadoPorNosotros_ = false;
     fallo_.reset();
+    aviso_.reset();
     pid_ = pid;
     modalPrevia_ = QApplication::activeModalWidget();
     QCoreApplication::instance()->installEventFilter(this);
@@ -176,11 +222,22 @@ void EsperaPrograma::sondear() {
     dejarDeOir();
     const bool error = r > 0 && ((WIFEXITED(estado) && WEXITSTATUS(estado) != 0) ||
                                  (WIFSIGNALED(estado) && !terminadoPorNosotros_));
-    if (error) {
-        const QString lineas = ultimasLineas(ultimos_, kLineasMostradas);
-        fallo_ = !lineas.isEmpty()   ? lineas
-                 : WIFEXITED(estado) ? QStringLiteral("exit status %1").arg(WEXITSTATUS(estado))
-                                     : QStringLiteral("signal %1").arg(WTERMSIG(estado));
+    const std::optional<common::FileProblem> noGuardado =
+        r > 0 && WIFEXITED(estado) ? common::exitProblem(WEXITSTATUS(estado), common::kExitProgressNotSaved)
+                                   : std::nullopt;
+    const std::optional<common::FileProblem> ilegible =
+        r > 0 && WIFEXITED(estado) ? common::exitProblem(WEXITSTATUS(estado), common::kExitSettingsUnreadable)
+                                   : std::nullopt;
+    if (noGuardado) {
+        aviso_ = QCoreApplication::translate(
+                     "EsperaPrograma",
+                     "La lección se ha mostrado, pero el progreso no se ha podido guardar: %1")
+                     .arg(motivo(*noGuardado, QStringLiteral("Tablero.ini")));
+    } else if (ilegible) {
+        aviso_ = mensajeIlegible(*ilegible);
+    } else if (error) {
+        const QString lineas = textoDeErrores(ultimos_, kLineasMostradas, kAnchoMostrado);
+        fallo_ = !lineas.isEmpty() ? lineas : comoTermino(estado);
     }
     sondeo_.stop();
     plazo_.stop();

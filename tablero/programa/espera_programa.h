@@ -22,6 +22,14 @@ namespace tablero {
 // it counts as not answering: twice its length, and at least 30 s (a slow start, a busy machine).
 std::chrono::milliseconds plazoDeLeccion(int64_t tarjetas, int64_t tiempoBit);
 
+// What a program's standard error `bytes` say, for a message box: text only (bytes that are no
+// UTF-8 text and control characters left out), each line wrapped at `ancho` characters, and the
+// last `lineas` lines of that.
+QString textoDeErrores(const std::string& bytes, int lineas, int ancho);
+
+// How a program ended with `estado` (of waitpid) when it wrote nothing to say why, in words.
+QString comoTermino(int estado);
+
 class EsperaPrograma : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +50,10 @@ public:
     // After `terminado`: when the program ended with an error (a status other than 0, or a signal
     // not of our `terminar`), how: the last lines of its standard error, else its status.
     std::optional<QString> fallo() const { return fallo_; }
+    // After `terminado`: what Puntal's exit status said about the settings file (the lesson
+    // shown but its progress not saved, or no lesson shown because the file cannot be read),
+    // in the adult's words, to be said as it is.
+    std::optional<QString> aviso() const { return aviso_; }
 
 signals:
     void terminado();
@@ -64,6 +76,7 @@ private:
     std::string ultimos_;                // its last bytes (bounded)
     bool terminadoPorNosotros_ = false;
     std::optional<QString> fallo_;
+    std::optional<QString> aviso_;
     QTimer sondeo_;
     QTimer plazo_;
 };

@@ -12,10 +12,6 @@
         <translation>the disk cannot be changed (it is read-only)</translation>
     </message>
     <message>
-        <source>el archivo Tablero.ini es de solo lectura</source>
-        <translation>the file Tablero.ini is read-only</translation>
-    </message>
-    <message>
         <source>la carpeta %1 es de solo lectura</source>
         <translation>the folder %1 is read-only</translation>
     </message>
@@ -24,6 +20,38 @@
 Lo escrito sigue aquí.</source>
         <translation>The plan could not be saved: %1.
 What you typed is still here.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo (es una carpeta u otra cosa)</source>
+        <translation>%1 is not a file (it is a folder or something else)</translation>
+    </message>
+    <message>
+        <source>%1 es un enlace a otro sitio</source>
+        <translation>%1 is a link to another place</translation>
+    </message>
+    <message>
+        <source>%1 es un enlace de otro usuario o a un archivo de otro usuario</source>
+        <translation>%1 is a link made by another user, or to another user&apos;s file</translation>
+    </message>
+    <message>
+        <source>no tiene permiso para leer el archivo %1</source>
+        <translation>you have no permission to read the file %1</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto</source>
+        <translation>%1 is not a text file</translation>
+    </message>
+    <message>
+        <source>el archivo %1 es de solo lectura</source>
+        <translation>the file %1 is read-only</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el archivo %1</source>
+        <translation>the file %1 could not be written</translation>
+    </message>
+    <message>
+        <source>No se puede leer el plan: %1. Tablero no escribirá en ese archivo; quítelo de la carpeta o cámbielo por un Tablero.ini de texto.</source>
+        <translation>The plan cannot be read: %1. Tablero will not write into that file; remove it from the folder or replace it with a text Tablero.ini.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +485,33 @@ Start anyway?</translation>
     </message>
 </context>
 <context>
+    <name>EsperaPrograma</name>
+    <message>
+        <source>Puntal terminó con el código de error %1.</source>
+        <translation>Puntal ended with the error code %1.</translation>
+    </message>
+    <message>
+        <source>Puntal fue detenido a la fuerza (por el sistema, quizá por falta de memoria, o por otro programa).</source>
+        <translation>Puntal was stopped by force (by the system, perhaps for lack of memory, or by another program).</translation>
+    </message>
+    <message>
+        <source>Puntal fue cerrado por otro programa.</source>
+        <translation>Puntal was closed by another program.</translation>
+    </message>
+    <message>
+        <source>Puntal se detuvo por un fallo interno.</source>
+        <translation>Puntal stopped because of an internal fault.</translation>
+    </message>
+    <message>
+        <source>Puntal se detuvo por una señal del sistema (%1).</source>
+        <translation>Puntal stopped because of a system signal (%1).</translation>
+    </message>
+    <message>
+        <source>La lección se ha mostrado, pero el progreso no se ha podido guardar: %1</source>
+        <translation>The lesson was shown, but the progress could not be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>Intercambio</name>
     <message>
         <source>escriba un número entero.</source>
@@ -653,10 +708,6 @@ Start anyway?</translation>
         <translation>The recording of %1 lasts more than 1.49 seconds and was not saved: say only the number, and press again as soon as you finish.</translation>
     </message>
     <message>
-        <source>No se ha podido guardar la grabación del %1 en esta carpeta.</source>
-        <translation>The recording of %1 could not be saved in this folder.</translation>
-    </message>
-    <message>
         <source>No se ha podido borrar la grabación del %1.</source>
         <translation>The recording of %1 could not be deleted.</translation>
     </message>
@@ -675,6 +726,22 @@ Start anyway?</translation>
     <message>
         <source>faltan %1 de los números del plan</source>
         <translation>%1 of the plan&apos;s numbers are missing</translation>
+    </message>
+    <message>
+        <source>no se puede usar: no es un archivo que se pueda leer</source>
+        <translation>cannot be used: it is not a file that can be read</translation>
+    </message>
+    <message>
+        <source>no se puede usar: es demasiado grande</source>
+        <translation>cannot be used: it is too large</translation>
+    </message>
+    <message>
+        <source>no se puede usar: no es una grabación de Tablero (vacía o de otro formato)</source>
+        <translation>cannot be used: it is not a Tablero recording (empty, or another format)</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la grabación del %1: %2.</source>
+        <translation>The recording of %1 could not be saved: %2.</translation>
     </message>
 </context>
 </TS>

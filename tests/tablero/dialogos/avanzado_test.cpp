@@ -72,9 +72,7 @@ const QString kTiempoNoEsNumero = QString::fromUtf8(
     "Tiempo por bit (decimas de segundo): escriba un número entero.");
 
 std::string leer(const char* seccion, const char* clave) {
-    char valor[1024];
-    common::readProfileString(seccion, clave, "<none>", valor, sizeof valor, common::kSettingsFile);
-    return valor;
+    return common::ProfileSnapshot(common::kSettingsFile).read(seccion, clave, "<none>", 1024);
 }
 
 // Answers a box by the button with `texto`.
