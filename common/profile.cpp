@@ -25,6 +25,9 @@ struct Added {
     std::unordered_map<std::string, size_t> keys;  // nameKey(key) -> its first line here
 };
 
+// The text of a line that a removal took out: no line of a file can hold a line break.
+constexpr std::string_view kRemoved = "\n";
+
 void setValue(std::string& line, std::string_view value) {
     line.resize(line.find('=') + 1);
     line += value;
@@ -46,21 +49,37 @@ std::string apply(Document& doc, const Index& index, const std::vector<ProfileEn
         Added* added = nullptr;
         if (const SectionPlace* place = index.find(e.section)) {
             if (const std::optional<size_t> line = index.entry(*place, key)) {
-                setValue(doc.lines[*line].text, e.value);
-                continue;
+                std::string& text = doc.lines[*line].text;
+                if (e.remove) {
+                    text = kRemoved;
+                    continue;
+                }
+                if (text != kRemoved) {
+                    setValue(text, e.value);
+                    continue;
+                }
+                // Removed by an earlier entry of this write: it comes back as an added line.
             }
             added = &inserted[place->insertAt];
         } else if (auto section = appendedNames.find(nameKey(e.section)); section != appendedNames.end()) {
             added = &appended[section->second];
+        } else if (e.remove) {
+            continue;
         } else {
             appendedNames.try_emplace(nameKey(trimBlanks(e.section)), appended.size());
             added = &appended.emplace_back();
             added->lines.push_back(Line{"[" + e.section + "]", eol});
         }
         if (auto line = added->keys.find(key); line != added->keys.end()) {
-            setValue(added->lines[line->second].text, e.value);
+            if (e.remove) {
+                added->lines[line->second].text = kRemoved;
+                added->keys.erase(line);
+            } else {
+                setValue(added->lines[line->second].text, e.value);
+            }
             continue;
         }
+        if (e.remove) continue;
         added->keys.try_emplace(nameKey(trimBlanks(e.key)), added->lines.size());
         added->lines.push_back(Line{e.key + "=" + e.value, eol});
     }
@@ -69,6 +88,7 @@ std::string apply(Document& doc, const Index& index, const std::vector<ProfileEn
     out.reserve(size + 64 * entries.size());
     bool needsEol = false;  // the last line written had no line end, and another follows
     auto emit = [&](const Line& line) {
+        if (line.text == kRemoved) return;
         if (needsEol) out += eol;
         out += line.text;
         out += line.eol;

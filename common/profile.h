@@ -25,6 +25,9 @@ struct ProfileEntry {
     std::string section;
     std::string key;
     std::string value;
+    // The key's line goes instead (its first one, as a write replaces the first); nothing when
+    // the file has no such key.
+    bool remove = false;
 };
 
 // A settings file read once, for a reader that wants many of its values: each read gives the
@@ -62,7 +65,8 @@ private:
 bool isWritableProfileEntry(const ProfileEntry& entry);
 
 // `old` with each of `entries` written in turn: the value of the first such key replaced, or
-// the key added at the end of its section, the section at the end of the file. Every other byte
+// the key added at the end of its section, the section at the end of the file (or, for an
+// entry that removes, the first such key's line gone). Every other byte
 // stays as it was; added lines end the way the first line does (LF in an empty file).
 std::string applyEntries(std::string_view old, const std::vector<ProfileEntry>& entries);
 

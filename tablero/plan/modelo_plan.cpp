@@ -229,6 +229,12 @@ std::vector<common::ProfileEntry> ModeloPlan::escrituras(const LecturaAjustes& a
     for (int n = 0; n < cuenta; ++n)
         if (n >= cuentaArchivo || lecciones[n] != leccion(ahora, n))
             r.push_back(entrada(settings::LessonKey(n + 1).key(), lecciones[n].toStdString().c_str()));
+    // The lessons the plan no longer has leave no key behind (those the file held beyond its
+    // count, no lessons of the plan, stay as they are).
+    for (int n = cuenta; n < cuentaArchivo; ++n) {
+        const settings::LessonKey clave(n + 1);
+        if (ahora.tiene(clave.key())) r.push_back({clave.key().section, clave.name, "", true});
+    }
     r.insert(r.end(), despues.begin(), despues.end());
     return r;
 }

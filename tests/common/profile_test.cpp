@@ -412,6 +412,10 @@ TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
         {"Lecciones", "Leccion3", "1-5"},
         {"Otra ", "C", ""},
         {"Otra", "C", "8"},
+        {"General", "PaseActual", "", true},
+        {"Nueva", "B", "", true},
+        {"Lecciones", "Leccion1", "", true},
+        {"Nadie", "Z", "", true},
         {"Lecciones", "Leccion1", "\"9\""},
     };
     const std::string files[] = {
@@ -425,6 +429,12 @@ TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
         "; plan\nX=0\n[General]\n  leccionactual = 1 \nPaseActual=2\n[General]\nPaseActual=9\n[Nueva]",
         "[Lecciones]\nLeccion1=1\n[ general ]\n;PaseActual=5\nnonsense\n\t\n",
     };
+    // A removal takes the key's line out, and nothing else; a key it does not find is no change.
+    EXPECT_EQ(common::applyEntries("[General]\r\nA=1\r\nB=2\r\n[L]\r\nC=3",
+                                   {{"General", "a", "", true}, {"L", "C", "", true}}),
+              "[General]\r\nB=2\r\n[L]\r\n");
+    EXPECT_EQ(common::applyEntries("[General]\nA=1\n", {{"Otra", "A", "", true}, {"General", "Z", "", true}}),
+              "[General]\nA=1\n");
     for (const std::string& before : files) {
         SCOPED_TRACE(before);
         TempDir dir;

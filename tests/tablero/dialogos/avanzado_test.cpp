@@ -953,8 +953,9 @@ TEST_F(AvanzadoTest, RemovingAsksWhenTheRowHoldsText) {
     }
     EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5"}));
     pulsar("guardar");
-    // Today's lesson and pass stay; the removed lesson's key is left behind.
-    EXPECT_EQ(readFile(archivo()), planCon({{"Lecciones=3", "Lecciones=2"}}));
+    // Today's lesson and pass stay; the removed lesson's key goes with it (Leccion4, beyond the
+    // count already, is no lesson of the plan and stays).
+    EXPECT_EQ(readFile(archivo()), planCon({{"Lecciones=3", "Lecciones=2"}, {"Leccion3=10,20,5-7\n", ""}}));
 }
 
 TEST_F(AvanzadoTest, RemovingTheEditedRowMovesTheEditLineUpAndDropsItsText) {
@@ -971,7 +972,7 @@ TEST_F(AvanzadoTest, RemovingTheEditedRowMovesTheEditLineUpAndDropsItsText) {
     EXPECT_EQ(edicion("linea")->text(), "1-5");
     pulsar("guardar");
     EXPECT_EQ(leer("General", "Lecciones"), "2");
-    EXPECT_EQ(leer("Lecciones", "Leccion3"), "10,20,5-7");
+    EXPECT_EQ(leer("Lecciones", "Leccion3"), "<none>");
 }
 
 TEST_F(AvanzadoTest, TheOnlyRowIsNeverRemoved) {

@@ -101,6 +101,11 @@ TEST_F(ModeloPlanTest, TodaysLessonFollowsEveryEditAndIsWhatIsSaved) {
         EXPECT_EQ(leer(settings::kTodayLesson), c.leccionActual);
         EXPECT_EQ(leer(settings::kTodayPass), c.paseActual);
         EXPECT_EQ(abrir().filaDeHoy(), c.filaDeHoy);
+        // No lesson key beyond the count is left behind.
+        EXPECT_EQ(leccion(c.lecciones.size() + 1), "");
+        EXPECT_EQ(
+            readFile(dir / "Tablero.ini").find("Leccion" + std::to_string(c.lecciones.size() + 1) + "="),
+            std::string::npos);
     }
 }
 
