@@ -975,6 +975,14 @@ TEST_F(AvanzadoTest, RemovingTheEditedRowMovesTheEditLineUpAndDropsItsText) {
     EXPECT_EQ(leer("Lecciones", "Leccion3"), "<none>");
 }
 
+TEST_F(AvanzadoTest, TheHelpKeyWorksHereToo) {
+    abrir(kPlan);
+    CerradorModal cerrador;
+    QTest::keyClick(edicion("linea"), Qt::Key_F1);
+    EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Ayuda de Tablero"});
+    EXPECT_TRUE(dlg->isVisible());
+}
+
 TEST_F(AvanzadoTest, TheOnlyRowIsNeverRemoved) {
     abrir("[General]\nLecciones=2\n[Lecciones]\nLeccion1=1\n");
     auto* quitar = control<QPushButton>("quitar");
