@@ -1,10 +1,10 @@
 // The work of one frame of the display program with a card of 100 balls on screen: the
 // behaviour pass, the space step and the drawing (Universo::avanzar, waited for with glFinish
 // so that the software renderer's drawing is counted), without the pacing to 60 frames a
-// second. Reported against the 16.7 ms a frame may take, for the three ways of drawing: plain
-// (a GLU quadric per ball, every frame drawn: what a GL without buffer and framebuffer objects
-// gets), each ball from its mesh in a buffer, and that with the still card shown again from
-// the kept picture (the program's way where GL allows).
+// second. Reported against the 16.7 ms a frame may take, for three ways: plain (a GLU quadric
+// per ball, every frame drawn: what a GL without buffer objects gets), each ball from its mesh
+// in a buffer, and the program's way with a still card: its picture known to repeat the one on
+// the screen and not drawn at all (the step and the picture's signature are all that is left).
 #include "bench/mundo_programa.h"
 #include "puntal/frame/universo.h"
 #include "puntal/world/capacidades_gl.h"
@@ -31,8 +31,8 @@ void trabajoDeUnCuadro(benchmark::State& state) {
         CapacidadesGL todas;
         ~Restaurar() { capacidadesGL() = todas; }
     } restaurar{todas};
-    capacidadesGL() = CapacidadesGL{state.range(0) >= 1 && todas.mallas,
-                                    state.range(0) >= 2 && todas.cuadroGuardado};
+    capacidadesGL() = CapacidadesGL{state.range(0) >= 1 && todas.mallas};
+    const bool omitir = state.range(0) >= 2;
     Universo* universo = mundo.universo();
     universo->avanzar();  // the first frame places the card
     glFinish();
@@ -48,7 +48,8 @@ void trabajoDeUnCuadro(benchmark::State& state) {
     std::chrono::duration<double> pase{}, espera{};
     for (auto _ : state) {
         const auto antes = Clock::now();
-        universo->avanzar();
+        universo->pasar();
+        universo->dibujar(omitir);
         const auto pasado = Clock::now();
         glFinish();
         const auto despues = Clock::now();
@@ -64,7 +65,7 @@ void trabajoDeUnCuadro(benchmark::State& state) {
 
 }  // namespace
 
-// 0: plain; 1: meshes; 2: meshes and the kept picture.
+// 0: plain; 1: meshes; 2: meshes, and a still picture left undrawn.
 BENCHMARK(trabajoDeUnCuadro)
     ->Name("frame_work/100_balls")
     ->ArgName("way")

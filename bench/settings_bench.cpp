@@ -28,15 +28,13 @@ void leer(benchmark::State& state) {
     testsupport::TempDir dir;
     const std::string archivo = (dir / "Tablero.ini").string();
     testsupport::writeFile(archivo, cienLecciones());
-    char valor[1024];
     size_t leidos = 0;
     for (auto _ : state) {
-        for (const char* clave : kGenerales)
-            leidos += common::readProfileString("General", clave, "", valor, sizeof valor, archivo.c_str());
+        const common::ProfileSnapshot ajustes(archivo.c_str());
+        for (const char* clave : kGenerales) leidos += ajustes.read("General", clave, "", 1024).size();
         for (int i = 1; i <= kLecciones; ++i) {
             const std::string clave = "Leccion" + std::to_string(i);
-            leidos += common::readProfileString("Lecciones", clave.c_str(), "", valor, sizeof valor,
-                                                archivo.c_str());
+            leidos += ajustes.read("Lecciones", clave.c_str(), "", 1024).size();
         }
     }
     benchmark::DoNotOptimize(leidos);
@@ -51,7 +49,7 @@ void escribir(benchmark::State& state) {
     int pase = 0;
     for (auto _ : state) {
         const std::string valor = std::to_string(++pase % 3 + 1);
-        if (!common::writeProfileString("General", "PaseActual", valor.c_str(), archivo.c_str())) {
+        if (!common::writeProfileStrings({{"General", "PaseActual", valor}}, archivo.c_str())) {
             state.SkipWithError("the write failed");
             return;
         }

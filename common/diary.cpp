@@ -1,6 +1,6 @@
 #include "common/diary.h"
 
-#include "common/profile.h"
+#include "common/atomic_file.h"
 #include "common/regular_file.h"
 
 #include <cerrno>
@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,14 +19,11 @@ namespace common {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-
 // Larger diaries are not read: a bounded one is a few hundred kilobytes.
 constexpr size_t kLargestDiary = 64u << 20;
 
 constexpr const char* kEndNames[] = {"completa", "escape", "cerrada"};
+constexpr std::string_view kNotSaved = "no_guardado";
 
 template <typename T>
 std::optional<T> number(std::string_view s) {
@@ -47,8 +45,8 @@ bool threeNumbers(std::string_view s, char sep, size_t first, int& a, int& b, in
 
 std::optional<DiaryEntry> parseLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::string_view columns[8];
-    for (size_t i = 0; i < 8; ++i) {
+    std::string_view columns[9];
+    for (size_t i = 0; i < 9; ++i) {
         size_t comma = line.find(',');
         if (comma == std::string_view::npos && i < 7) return std::nullopt;
         columns[i] = line.substr(0, comma);
@@ -69,31 +67,10 @@ std::optional<DiaryEntry> parseLine(std::string_view line) {
     for (size_t i = 0; i < std::size(kEndNames); ++i)
         if (columns[7] == kEndNames[i]) {
             e.end = static_cast<DiaryEnd>(i);
+            e.progressSaved = !(e.end == DiaryEnd::complete && columns[8] == kNotSaved);
             return e;
         }
     return std::nullopt;
-}
-
-std::string reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-// Writes `bytes` at the end of `fd` and flushes them: one write, unless the system takes only
-// a part of it (a full disk), when the rest is tried for the reason it fails.
-bool appendAndSync(int fd, const std::string& bytes, std::string& error) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? reason("write") : "write: nothing written";
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = reason("fsync");
-        return false;
-    }
-    return true;
 }
 
 // The header and the last `maxLines` lines of `bytes`, which end with a line break.
@@ -123,9 +100,10 @@ DiaryEntry diaryEntryStartedAt(int64_t start) {
 
 std::string formatDiaryLine(const DiaryEntry& e) {
     char line[160];
-    std::snprintf(line, sizeof line, "%04d-%02d-%02d,%02d:%02d:%02d,%d,%d,%d,%d,%lld,%s\n", e.year, e.month,
-                  e.day, e.hour, e.minute, e.second, e.lesson, e.pass, e.cardsShown, e.cards,
-                  static_cast<long long>(e.seconds), kEndNames[static_cast<int>(e.end)]);
+    std::snprintf(line, sizeof line, "%04d-%02d-%02d,%02d:%02d:%02d,%d,%d,%d,%d,%lld,%s%s%s\n", e.year,
+                  e.month, e.day, e.hour, e.minute, e.second, e.lesson, e.pass, e.cardsShown, e.cards,
+                  static_cast<long long>(e.seconds), kEndNames[static_cast<int>(e.end)],
+                  e.progressSaved ? "" : ",", e.progressSaved ? "" : kNotSaved.data());
     return line;
 }
 
@@ -165,63 +143,60 @@ std::vector<DiaryEntry> readDiaryTail(const char* file, size_t bytes, bool& whol
     return parseDiary(tail);
 }
 
-bool appendDiary(const DiaryEntry& entry, const char* file, std::string& error, size_t maxLines) {
-    error.clear();
-    // Permission bits are looked at first: root may write anywhere, but a folder or a file
-    // made read-only says that nothing should be written there.
+namespace {
+
+// Whether the diary open at `fd` is the file `file` names still, and not one a trim has
+// since replaced (an append to it would be lost).
+bool stillNamed(int fd, const char* file) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(file, &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+bool appendLocked(int fd, const DiaryEntry& entry, const char* file, size_t maxLines) {
     struct stat st {};
-    if (::stat(file, &st) == 0) {
-        if (!S_ISREG(st.st_mode)) {
-            error = "not a regular file";
-            return false;
-        }
-        if ((st.st_mode & kAnyWrite) == 0) {
-            error = "the file is read-only";
-            return false;
-        }
-    } else if (errno != ENOENT) {
-        error = reason("stat");
-        return false;
-    } else {
-        fs::path dir = fs::path(file).parent_path();
-        if (dir.empty()) dir = ".";
-        struct stat dst {};
-        if (::stat(dir.c_str(), &dst) != 0 || (dst.st_mode & kAnyWrite) == 0) {
-            error = "the folder is read-only";
-            return false;
-        }
-    }
-    // Without blocking: whatever took the file's place since is refused, never waited on.
-    int fd = ::open(file, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) {
-        error = reason("open");
-        return false;
-    }
     std::string bytes;
     char last = '\n';
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = "not a regular file";
-    } else if (st.st_size == 0) {
-        bytes = std::string(kDiaryHeader) + "\n";
-    } else if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
-        error = reason("read");
-    } else if (last != '\n') {
-        bytes = "\n";
-    }
-    bool written = error.empty() && appendAndSync(fd, bytes + formatDiaryLine(entry), error);
-    ::close(fd);
-    if (!written) return false;
+    if (::fstat(fd, &st) != 0) return false;
+    if (st.st_size == 0) bytes = std::string(kDiaryHeader) + "\n";
+    else if (::pread(fd, &last, 1, st.st_size - 1) != 1) return false;
+    else if (last != '\n') bytes = "\n";
+    if (!writeAllAndSync(fd, bytes + formatDiaryLine(entry))) return false;
 
     // A diary of at most maxLines bytes has no more lines than that: not read at all.
-    if (::stat(file, &st) != 0 || static_cast<uint64_t>(st.st_size) <= maxLines) return true;
+    if (::fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_size) <= maxLines) return true;
     std::string content;
-    if (readRegularFile(file, kLargestDiary, content) != FileRead::ok || content.empty() ||
+    // What does not begin as a diary does was not written by us: it is never replaced.
+    if (readOpenFile(fd, kLargestDiary, content) != FileRead::ok || !content.starts_with(kDiaryHeader) ||
         content.back() != '\n')
         return true;
     if (std::optional<std::string> kept = trimmed(content, maxLines))
-        if (!replaceFileAtomically(file, *kept))
-            error = "the line was written, but the diary could not be trimmed";
+        replaceFileAtomically(file, *kept, Links::refused);
     return true;
+}
+
+}  // namespace
+
+bool appendDiary(const DiaryEntry& entry, const char* file, size_t maxLines) {
+    // A trim replaces the file: an append that waited for the lock meanwhile opens it again.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int fd = openOwnFileForAppend(file);
+        if (fd < 0) return false;
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0 || stillNamed(fd, file)) {
+            const bool written = locked == 0 && appendLocked(fd, entry, file, maxLines);
+            const int error = errno;
+            ::close(fd);  // the lock goes with it
+            errno = error;
+            return written;
+        }
+        ::close(fd);
+    }
+    errno = EBUSY;
+    return false;
 }
 
 }  // namespace common

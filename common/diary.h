@@ -7,9 +7,11 @@
 //     2026-12-16,09:10:05,3,1,12,12,75,completa
 //
 // `final` is "completa" (every card shown and the progress advanced), "escape" (stopped with
-// Escape) or "cerrada" (the window was closed). Readers take the first eight columns of a line
-// and ignore any after them, so a later version may add columns; a line they cannot read, and
-// a last line without its line break (a write that was cut short), are skipped.
+// Escape) or "cerrada" (the window was closed, or the program was ended by a signal). A
+// complete lesson whose progress could not be saved has a ninth column, "no_guardado".
+// Readers take the first eight columns of a line (and that ninth) and ignore any after them, so
+// a later version may add columns; a line they cannot read, and a last line without its line
+// break (a write that was cut short), are skipped.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +39,7 @@ struct DiaryEntry {
     int32_t cards = 0;       // cards in the lesson
     int64_t seconds = 0;     // from the start to the end of the run
     DiaryEnd end = DiaryEnd::complete;
+    bool progressSaved = true;  // false: complete, but the progress could not be written
 
     bool operator==(const DiaryEntry&) const = default;
 };
@@ -63,11 +66,13 @@ std::vector<DiaryEntry> readDiaryTail(const char* file, size_t bytes, bool& whol
 // its header when it is missing or empty; a kill can then lose only this line. A last line
 // left without its line break by an earlier write that was cut short is closed first (in the
 // same write), so it stays a line of its own that readers skip. When the diary then holds more
-// than `maxLines` lines it is replaced atomically by its header and the last `maxLines`.
-// Returns false with the reason in `error` when the line could not be written (a folder or a
-// file without write permission, a directory or anything but a regular file in its place, a
-// full disk); the caller carries on.
-bool appendDiary(const DiaryEntry& entry, const char* file, std::string& error,
-                 size_t maxLines = kDiaryMaxLines);
+// than `maxLines` lines and begins with the header, it is replaced atomically by its header
+// and the last `maxLines`. The append and the trim hold a lock on the diary, so that two
+// programs ending together lose no line. The diary is never opened through a link
+// (common::Links::refused). Returns false with errno set, for common::writeProblem, when the
+// line could not be written (a folder or a file without write permission, a link, a directory
+// or anything but a regular file in its place, a full disk); the caller carries on. A trim
+// that fails is tried again at the next append.
+bool appendDiary(const DiaryEntry& entry, const char* file, size_t maxLines = kDiaryMaxLines);
 
 }  // namespace common

@@ -11,6 +11,11 @@ namespace common {
 // taking long to start or filling the memory.
 inline constexpr int64_t kMaxLessonCards = 1000;
 
+// The balls a card is sure to hold: the display program places them at random, 2.0 units
+// apart, giving up on a ball after a bound of attempts, and a card of this many is completed
+// on nearly every seed (bench_placement); a larger number shows the ones that fit.
+inline constexpr int32_t kBallsThatFit = 150;
+
 // One entry: a single number (from == to, range false) or the range from-to.
 struct LessonEntry {
     bool range;

@@ -67,20 +67,35 @@ Parsed parse(std::string_view line) {
     return p;
 }
 
-Index::Index(const Document& doc) {
+Index::Index(const Document& doc) : doc_(doc) {
     SectionPlace* current = nullptr;  // null before the first section and in repeated ones
     for (size_t i = 0; i < doc.lines.size(); ++i) {
         const std::string& text = doc.lines[i].text;
-        Parsed p = parse(text);
-        if (p.kind == Kind::Section) {
-            auto [place, isFirst] = sections_.try_emplace(nameKey(p.name));
-            current = isFirst ? &place->second : nullptr;
-            if (current) current->header = current->insertAt = i;
+        // Only a line that begins with '[' after its blanks can be a header.
+        const std::string_view trimmed = trimBlanks(text);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            if (Parsed p = parse(text); p.kind == Kind::Section) {
+                if (current) current->end = i;
+                auto [place, isFirst] = sections_.try_emplace(nameKey(p.name));
+                current = isFirst ? &place->second : nullptr;
+                if (current) current->header = current->insertAt = i;
+            }
         }
-        if (!current) continue;
-        if (p.kind == Kind::Entry) current->keys.try_emplace(nameKey(p.name), i);
-        if (!trimBlanks(text).empty()) current->insertAt = i + 1;
+        if (current && !trimmed.empty()) current->insertAt = i + 1;
     }
+    if (current) current->end = doc.lines.size();
+}
+
+std::optional<size_t> Index::entry(const SectionPlace& place, const std::string& key) const {
+    if (!place.keys) {
+        place.keys.emplace();
+        for (size_t i = place.header + 1; i < place.end; ++i)
+            if (Parsed p = parse(doc_.lines[i].text); p.kind == Kind::Entry)
+                place.keys->try_emplace(nameKey(p.name), i);
+    }
+    auto line = place.keys->find(key);
+    if (line == place.keys->end()) return std::nullopt;
+    return line->second;
 }
 
 const SectionPlace* Index::find(std::string_view section) const {

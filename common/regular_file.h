@@ -8,7 +8,8 @@ namespace common {
 
 enum class FileRead {
     ok,
-    unreadable,  // missing, not a regular file, or a read failed
+    unreadable,  // missing, or a read failed (errno says why)
+    notRegular,  // a folder, a FIFO, a device
     tooLarge,    // a regular file of more than the limit
 };
 
@@ -17,5 +18,8 @@ enum class FileRead {
 // or a device in its place never makes the caller wait; one of more than `limit` bytes is not
 // read at all. A failed allocation throws std::bad_alloc (the file is closed).
 FileRead readRegularFile(const char* path, size_t limit, std::string& bytes);
+
+// The same for the file open at `fd`, read from its start (the offset is left alone).
+FileRead readOpenFile(int fd, size_t limit, std::string& bytes);
 
 }  // namespace common

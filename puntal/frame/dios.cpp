@@ -2,8 +2,6 @@
 
 Dios* instanciaDios = nullptr;
 RutinaEjecutar ejecutarDios = nullptr;
-window::Instance instanciaPrograma = nullptr;
-int32_t comandoMostrar = 0;
 
 Dios::Dios() {
     instanciaDios = this;

@@ -32,6 +32,7 @@ public:
     int32_t ancho = 0;
     int32_t alto = 0;
     bool pantallaCompleta = true;
+    int estadoSalida = 0;  // what the run routine returns once the loop has ended
 
 protected:
     // Only the static object of an application class is ever destroyed, as itself: the
@@ -39,16 +40,12 @@ protected:
     ~Dios();
 };
 
-using RutinaEjecutar = int (*)(window::Instance instancia, window::Instance anterior,
-                               const char* lineaComandos, int32_t mostrar);
+using RutinaEjecutar = int (*)(const char* lineaComandos);
 
 extern Dios* instanciaDios;
 extern RutinaEjecutar ejecutarDios;
-extern window::Instance instanciaPrograma;
-extern int32_t comandoMostrar;
 
-// The run routine: opens the window, runs the message loop and returns 0.
-int ejecutar(window::Instance instancia, window::Instance anterior, const char* lineaComandos,
-             int32_t mostrar);
+// The run routine: opens the window, runs the message loop and returns the root's estadoSalida.
+int ejecutar(const char* lineaComandos);
 int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, uint64_t w, int64_t l);
 int bucleMensajes();

@@ -1,11 +1,9 @@
 #include "puntal/frame/dios.h"
 
-int ejecutar(window::Instance instancia, window::Instance, const char* lineaComandos, int32_t mostrar) {
+int ejecutar(const char* lineaComandos) {
     Dios* dios = instanciaDios;
-    instanciaPrograma = instancia;
-    comandoMostrar = mostrar;
     dios->lineaComandos = lineaComandos;
-    window::registerClass(instanciaPrograma, procedimientoVentana);
+    window::registerClass(procedimientoVentana);
     dios->ancho = 1024;
     dios->alto = 768;
     if (dios->pantallaCompleta) {
@@ -13,9 +11,8 @@ int ejecutar(window::Instance instancia, window::Instance, const char* lineaComa
         window::chooseScreen(dios->pantalla());
     }
     // Without a window there is nothing to run (the layer has said why on standard error).
-    if (!window::create(instanciaPrograma, dios->ancho, dios->alto, dios->pantallaCompleta, comandoMostrar))
-        return 1;
+    if (!window::create(dios->ancho, dios->alto, dios->pantallaCompleta)) return 1;
     bucleMensajes();
     dios->terminar();
-    return 0;
+    return dios->estadoSalida;
 }

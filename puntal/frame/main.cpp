@@ -22,5 +22,5 @@ int main(int argc, char** argv) {
         messagebox::showMessage("Error de programación", "Tienes que crear una instancia de Dios");
         return -1;
     }
-    return ejecutarDios(nullptr, nullptr, lineaComandos.c_str(), window::kShowNormal);
+    return ejecutarDios(lineaComandos.c_str());
 }

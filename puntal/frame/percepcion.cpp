@@ -5,7 +5,6 @@
 #include "puntal/frame/observador.h"
 #include "puntal/world/apariencia.h"
 #include "puntal/world/aprimitiva.h"
-#include "puntal/world/capacidades_gl.h"
 #include "puntal/world/luz.h"
 #include "puntal/world/textura.h"
 
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 // Appends the bytes of values to a frame's signature.
 class Firmador {
 public:
-    explicit Firmador(CuadroGuardado::Firma& firma) : firma_(firma) { firma_.clear(); }
+    explicit Firmador(Percepcion::Firma& firma) : firma_(firma) { firma_.clear(); }
 
     template <typename T>
     void poner(const T& valor) {
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    CuadroGuardado::Firma& firma_;
+    Percepcion::Firma& firma_;
 };
 
 std::vector<std::type_index>& dibujosConocidos() {
@@ -63,17 +63,11 @@ bool formaConocida(const APrimitiva* dibujo) {
     return tipo == typeid(APEsfera) || tipo == typeid(APCuadrado);
 }
 
-// Showing a kept picture again costs a software renderer about as much as drawing 25 balls
-// (some 4 ms of processor for 1024 x 768 on two cores): a cheaper picture is drawn every frame.
-// A textured object (the closing picture, uploaded again at every draw) costs as much alone.
-constexpr int kCosteDeCopia = 25;
-
 // Everything the frame's picture is made from, besides what each object's own dibujar may
-// read (told apart afterwards by counting the objects drawn through Apariencia::dibujar); and
-// what drawing it costs, in balls. False when the pass may read something else too (a camera or
+// read (told apart afterwards by counting the objects drawn through Apariencia::dibujar). False
+// when the pass may read something else too (a camera or
 // a shape of another kind, or a clipped picture): then the picture must be drawn.
-bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste) {
-    coste = 0;
+bool firmar(const Percepcion& mundo, Percepcion::Firma& firma) {
     Firmador f(firma);
     GLint vista[4];
     glGetIntegerv(GL_VIEWPORT, vista);
@@ -111,7 +105,6 @@ bool firmar(const Percepcion& mundo, CuadroGuardado::Firma& firma, int& coste) {
         f.ponerVector(a->escala);
         f.ponerVector(a->rotacion);
         const ImagenRGB* imagen = a->textura ? a->textura->imagen : nullptr;
-        coste += a->textura ? kCosteDeCopia : a->dibujo ? 1 : 0;
         f.poner(a->textura != nullptr);
         f.poner(imagen != nullptr);
         if (imagen) {
@@ -142,12 +135,10 @@ void Percepcion::avanzar() {
 
 void Percepcion::dibujar(bool omitirRepetido) {
     // The inputs are signed first: none of them is set by the pass itself.
-    const bool guardable = capacidadesGL().cuadroGuardado;
-    CuadroGuardado::Firma firma;
-    int coste = 0;
-    const bool conocida = guardable && firmar(*this, firma, coste);
+    Firma firma;
+    const bool conocida = firmar(*this, firma);
     repetido = conocida && firma == firmaAnterior;
-    if (guardable) firmaAnterior = conocida ? firma : CuadroGuardado::Firma{};
+    firmaAnterior = conocida ? std::move(firma) : Firma{};
     if (repetido && omitirRepetido) return;
 
     glClearColor(static_cast<float>(colorFondo[0]), static_cast<float>(colorFondo[1]),
@@ -158,7 +149,6 @@ void Percepcion::dibujar(bool omitirRepetido) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    if (conocida && cuadroGuardado.mostrar(firma)) return;
 
     if (observador) observador->dibujar();
     glMatrixMode(GL_MODELVIEW);
@@ -174,10 +164,7 @@ void Percepcion::dibujar(bool omitirRepetido) {
         static_cast<Apariencia*>(m)->dibujar();
         ++dibujadas;
     }
-    if (!guardable) return;
-    // Each object drawn by Apariencia::dibujar itself, and by nothing else: the picture is
-    // made from the inputs signed.
-    if (conocida && coste >= kCosteDeCopia && aparienciasDibujadas - antes == dibujadas)
-        cuadroGuardado.guardar(std::move(firma));
-    else cuadroGuardado.olvidar();
+    // Each object drawn by Apariencia::dibujar itself, and by nothing else, or the picture was
+    // made from more than the inputs signed: the next one is not known to repeat it.
+    if (aparienciasDibujadas - antes != dibujadas) firmaAnterior.clear();
 }

@@ -1,6 +1,7 @@
 #include "puntal/frame/dios.h"
 #include "puntal/frame/universo.h"
 #include "puntal/platform/key_map.h"
+#include "puntal/platform/presentation.h"
 
 namespace {
 
@@ -59,9 +60,6 @@ int64_t procedimientoVentana(window::Handle ventana, window::Message mensaje, ui
         return 0;
     case Message::KeyUp:
         manejarTecla(int32_t(w), false);
-        return 0;
-    case Message::LeftButtonDown:
-    case Message::LeftButtonUp:
         return 0;
     default:
         return window::defaultHandling(ventana, mensaje, w, l);

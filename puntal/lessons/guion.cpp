@@ -200,23 +200,27 @@ void Guion::cerrarLeccion() {
     completa = true;
     dios->encendido = false;
     if (prueba) return;
-    const int32_t pases = lecciones::leerAjusteEntero(common::settings::kPassesPerLesson,
-                                                      common::settings::kEndOfLessonCapacity);
-    int64_t pase = int64_t{paseActual} + 1;
-    // Written together: a lesson advanced with its pass not reset would lose a pass.
-    std::vector<std::pair<common::settings::Key, int32_t>> progreso;
-    if (pase > pases) {
-        pase = 1;
-        const int32_t totalLecciones = lecciones::leerAjusteEntero(common::settings::kLessonCount,
-                                                                   common::settings::kEndOfLessonCapacity);
-        int64_t leccion = int64_t{leccionActual} + 1;
-        if (leccion > totalLecciones) leccion = 1;
-        leccionActual = static_cast<int32_t>(leccion);
-        progreso.emplace_back(common::settings::kTodayLesson, leccionActual);
-    }
-    paseActual = static_cast<int32_t>(pase);
-    progreso.emplace_back(common::settings::kTodayPass, paseActual);
-    lecciones::escribirAjustesEnteros(progreso);
+    // Written together, from the file as it is now: a lesson advanced with its pass not reset
+    // would lose a pass.
+    progresoNoGuardado = lecciones::escribirAjustesEnteros([this](const common::ProfileSnapshot& archivo) {
+        const size_t capacidad = common::settings::kEndOfLessonCapacity;
+        const int32_t pases = lecciones::leerAjusteEntero(archivo, common::settings::kPassesPerLesson,
+                                                          capacidad);
+        int64_t pase = int64_t{paseActual} + 1;
+        lecciones::AjustesEnteros progreso;
+        if (pase > pases) {
+            pase = 1;
+            const int32_t totalLecciones = lecciones::leerAjusteEntero(
+                archivo, common::settings::kLessonCount, capacidad);
+            int64_t leccion = int64_t{leccionActual} + 1;
+            if (leccion > totalLecciones) leccion = 1;
+            leccionActual = static_cast<int32_t>(leccion);
+            progreso.emplace_back(common::settings::kTodayLesson, leccionActual);
+        }
+        paseActual = static_cast<int32_t>(pase);
+        progreso.emplace_back(common::settings::kTodayPass, paseActual);
+        return progreso;
+    });
 }
 
 void Guion::probar(int32_t numero) {
@@ -232,5 +236,6 @@ common::DiaryEntry Guion::entradaDiario(common::DiaryEnd fin) const {
     e.cardsShown = tarjetasMostradas;
     e.cards = static_cast<int32_t>(numeros.cuenta);
     e.end = fin;
+    e.progressSaved = progresoNoGuardado == common::FileProblem::none;
     return e;
 }

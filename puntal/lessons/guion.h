@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/atomic_file.h"
 #include "common/diary.h"
 #include "puntal/frame/identidad.h"
 #include "puntal/objects/coleccion.h"
@@ -30,6 +31,8 @@ public:
     bool prueba = false;            // a try-out: one card, and nothing is written
     bool completa = false;          // the last card was shown (cerrarLeccion ran)
     int32_t tarjetasMostradas = 0;  // cards that have appeared so far
+    // Why the progress of a complete lesson could not be written, or none.
+    common::FileProblem progresoNoGuardado = common::FileProblem::none;
 
     // A copy of `prototipo` at its position, in its world; reads the settings file, expands
     // today's lesson and seeds the random generator with the time.

@@ -3,6 +3,7 @@
 #include "common/ascii.h"
 #include "common/decimal.h"
 #include "common/diary.h"
+#include "common/exit_status.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
 #include "common/screens.h"
@@ -12,7 +13,9 @@
 #include "puntal/lessons/ajustes.h"
 #include "puntal/lessons/guion.h"
 #include "puntal/platform/audio.h"
+#include "puntal/platform/message_box.h"
 
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -36,12 +39,9 @@ void Puntal::crear() {
     // The sound device opens while the world is made and the first frame drawn.
     audio::open();
     const std::optional<int32_t> prueba = numeroDePrueba(lineaComandos);
-    // A run killed while it wrote the progress or trimmed the diary may have left its
-    // temporary file behind (a try-out touches no file).
-    if (!prueba) {
-        common::removeAbandonedTemporaries(common::kSettingsFile);
-        common::removeAbandonedTemporaries(common::kDiaryFile);
-    }
+    // A run killed while it wrote the progress or trimmed the diary, or Tablero killed while
+    // it saved, may have left a temporary file behind (a try-out touches no file).
+    if (!prueba) common::removeAbandonedTemporaries(".");
     Universo* mundo = crearUniverso();
     // Every being copied from it starts with its colour: the lesson script, and the balls.
     BigBang bigBang(mundo);
@@ -59,13 +59,18 @@ void Puntal::crear() {
     // Started by Tablero: the token alone; anything else ends the lesson with the closing card.
     const bool conFinal = !prueba && std::strncmp(lineaComandos ? lineaComandos : "", common::kLaunchToken,
                                                   sizeof common::kLaunchToken) != 0;
-    // The script draws as any being (nothing: it has no shape): the kept picture may be shown.
+    // The script draws as any being (nothing: it has no shape): a still card is known to be still.
     Percepcion::conocerDibujo(typeid(Guion));
     guion = new Guion(&bigBang, this, conFinal);
     if (prueba) guion->probar(*prueba);
     const bool ingles = guion->idioma.cadena &&
                         common::sameIgnoringAsciiCase(guion->idioma.cadena, common::settings::kEnglish);
     window::keepScreenOn("Puntal", ingles ? "Lesson in progress" : "Lección en curso");
+    // A settings file that cannot be Tablero's shows nothing, counts nothing and is left alone.
+    if (lecciones::problemaDeAjustes() != common::FileProblem::none) encendido = false;
+    // A closed terminal ends the lesson as a termination signal does (SDL's handler, installed
+    // with the window, turns that into a closed window): the diary gets its line.
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 }
 
 bool Puntal::puedeTerminar() {
@@ -73,13 +78,43 @@ bool Puntal::puedeTerminar() {
     return true;
 }
 
+namespace {
+
+// Said on standard error, and when started by hand (nobody else is there to say it) in a box.
+void decir(bool solo, const std::string& ingles, const std::string& espanol) {
+    std::cerr << "Puntal: " << ingles << "\n";
+    if (solo) messagebox::showMessage("Puntal", espanol.c_str());
+}
+
+}  // namespace
+
 void Puntal::terminar() {
     if (!guion || guion->prueba) return;
+    const common::FileProblem ilegible = lecciones::problemaDeAjustes();
+    if (ilegible != common::FileProblem::none) {
+        decir(guion->conFinal,
+              std::string("the settings file ") + common::kSettingsFile +
+                  " cannot be read: " + lecciones::describir(ilegible) + "; no lesson was shown",
+              "No se puede leer el archivo Tablero.ini: " +
+                  std::string(lecciones::describir(ilegible, true)) + ".");
+        estadoSalida = common::kExitSettingsUnreadable + static_cast<int>(ilegible);
+        return;
+    }
     const common::DiaryEnd fin = guion->completa ? common::DiaryEnd::complete
                                  : conEscape     ? common::DiaryEnd::escape
                                                  : common::DiaryEnd::closed;
-    // The lesson and its progress are done: a diary that cannot be written only says so.
-    std::string error;
-    common::appendDiary(guion->entradaDiario(fin), common::kDiaryFile, error);
-    if (!error.empty()) std::cerr << "Puntal: the diary " << common::kDiaryFile << ": " << error << "\n";
+    // The lesson is done: a diary that cannot be written only says so.
+    if (!common::appendDiary(guion->entradaDiario(fin), common::kDiaryFile))
+        std::cerr << "Puntal: the diary " << common::kDiaryFile << " could not be written: "
+                  << lecciones::describir(
+                         common::writeProblem(errno, common::kDiaryFile, common::Links::refused))
+                  << "\n";
+    if (const common::FileProblem p = guion->progresoNoGuardado; p != common::FileProblem::none) {
+        decir(guion->conFinal,
+              std::string("the lesson was shown, but the progress could not be saved in ") +
+                  common::kSettingsFile + ": " + lecciones::describir(p),
+              "La lección se ha mostrado, pero el progreso no se ha podido guardar: " +
+                  std::string(lecciones::describir(p, true)) + ".");
+        estadoSalida = common::kExitProgressNotSaved + static_cast<int>(p);
+    }
 }

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-class Flujo;
-
 // Live ClaseDinamica objects of any class: +1 on every construction, -1 on every destruction.
 // A diagnostic count; nothing in the program acts on it.
 extern int32_t objetosVivos;
@@ -21,9 +19,7 @@ public:
     ClaseDinamica& operator=(const ClaseDinamica&) = delete;
 
     virtual ~ClaseDinamica();
-    virtual void mostrar(Flujo& flujo);     // "Refs:" then referencias
-    virtual void serializar(Flujo& flujo);  // "No implementado", reading or writing
-    virtual int32_t liberar();              // drops one reference; deletes at 0; returns what is left
+    virtual int32_t liberar();  // drops one reference; deletes at 0; returns what is left
 
     void retener() { ++referencias; }
 };

@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "puntal/objects/coleccion.h"
-#include "puntal/objects/flujo.h"
 
 // A collection of pointers to ClaseDinamica objects that holds one reference on each
 // non-null element. An element that leaves it (quitarEn, quitar, a shrinking redimensionar,
-// vaciar, a reading serializar, the collection's destruction) loses that reference.
+// vaciar, the collection's destruction) loses that reference.
 // Handing an element over with agregar, or adjuntar without retenerReferencia, hands over
 // the caller's reference; adjuntar with retenerReferencia takes one of its own.
 // All of that follows from overriding redimensionar alone.
@@ -22,33 +21,6 @@ public:
 
     // Releases every element, the last first.
     ~TColeccionClaseDinamica() override { TColeccionClaseDinamica::redimensionar(0); }
-
-    // Each element's own description then "\t"; a null element is written as "(nulo)".
-    // Ends with "\n". The collection's own reference count is not written.
-    void mostrar(Flujo& flujo) override {
-        for (uint32_t i = 0; i < cuenta; ++i) {
-            if (elementos[i]) elementos[i]->mostrar(flujo);
-            else flujo.escribirTexto("(nulo)");
-            flujo.escribirTexto("\t");
-        }
-        flujo.escribirTexto("\n");
-    }
-
-    // The archive holds the count, then each element's own serialisation in index order.
-    // Reading rebuilds the slots with crearElemento; slots it leaves null are skipped.
-    void serializar(Flujo& flujo) override {
-        if (flujo.esLectura()) {
-            uint32_t n = 0;
-            flujo.leerCantidad(n);
-            this->vaciar();
-            this->redimensionar(n);
-            for (uint32_t i = 0; i < n; ++i)
-                if (elementos[i]) elementos[i]->serializar(flujo);
-        } else {
-            flujo.escribirCantidad(cuenta);
-            for (uint32_t i = 0; i < cuenta; ++i) elementos[i]->serializar(flujo);
-        }
-    }
 
     // Shrinking releases the elements that fall off the end, last first; growing fills the
     // new slots from crearElemento.

@@ -2,6 +2,7 @@
 
 #include "common/little_endian.h"
 #include "common/regular_file.h"
+#include "common/sound_file.h"
 
 #include <SDL2/SDL.h>
 
@@ -30,7 +31,7 @@ constexpr SDL_AudioFormat kFormat = AUDIO_S16LSB;  // the byte order of WAVE sam
 // converting a sound costs a few milliseconds of the frame it starts in, and its buffers a few
 // MB. SDL converts rates in this range cleanly; far from the device's rate its buffers grow
 // with the ratio (a sound at 1 Hz would ask for 44,100 times its size).
-constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxBytes = common::kLargestSoundFile;
 constexpr int kMinRate = 8000;
 constexpr int kMaxRate = 192000;
 constexpr int kMaxSeconds = 5;

@@ -36,6 +36,13 @@ FramePacer::Clock::time_point FramePacer::deadline(int32_t ran) {
     return at(std::max<int64_t>(done_ - 1, 0)) - showing_;
 }
 
+FramePacer::Clock::time_point FramePacer::rest(int32_t ran) {
+    done_ += ran;
+    // Where the swap waits and no step was due, the last step run is still ahead by half a
+    // step at least: by its time the next one is due.
+    return at(std::max<int64_t>(done_ - 1, 0));
+}
+
 void FramePacer::cost(Clock::duration drawing, Clock::duration showing) {
     // A stall is no measure of what the next frame costs: at most two steps each count.
     const Clock::duration bound = std::chrono::nanoseconds(2'000'000'000 / kStepsPerSecond);

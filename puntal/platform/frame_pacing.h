@@ -28,6 +28,10 @@ public:
     // The frame ran `ran` steps (at most what steps gave; fewer leaves the rest due): when it is
     // to be shown, at its last step's time (past when the frame is late: then at once).
     Clock::time_point deadline(int32_t ran);
+    // The frame ran `ran` steps and shows nothing (its picture is the one on the screen): when
+    // the next frame is to begin: the time of the last step run (by then the next one is due).
+    // Steps keep their time whether their pictures are shown or not.
+    Clock::time_point rest(int32_t ran);
 
     // What the frame just shown cost: `drawing` from its beginning until it was ready to show,
     // `showing` for the swap to show it (the program's own wait aside). Under the program's own

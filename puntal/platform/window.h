@@ -20,18 +20,16 @@
 //    so a repaint (one frame) comes only when nothing else waits. SIGINT and SIGTERM arrive as
 //    Close; Close and Alt+F4 destroy the window under the default handling;
 //  - keys as virtual-key codes (key_map.h), with Alt held or F10 as system keys;
-//  - the world's steps at a steady 60 a second by the clock (frame_pacing.h), whatever the
-//    display's refresh and the cost of a frame: a frame runs the steps due and is presented at
-//    its last step's time (by the program's own clock, or by the swap where that waits for the
-//    display); with PUNTAL_FRAME_LOG=path each present is logged as
-//    "<frame> <seconds since the first present> <the step it shows, from 0>";
+//  - its frames painted as presentation.h says: the world's steps at a steady 60 a second by
+//    the clock, a picture presented only when it changed, the frame log;
 //  - no mouse pointer over the window, and the screensaver held off, when asked;
 //  - no request to bypass a compositor; when the display connection is lost, the process
 //    ends at once (exit status 3) without a word more to the display or anything written.
-// What it does not: a second window, a mode switch, text input (keys only), mouse positions.
+// What it does not: a second window, a mode switch, text input (keys only), the mouse.
 //
-// window.cpp implements all of it over one state; key_map, frame_pacing and letterbox are the
-// rules it follows that need no window, each tried in process on its own.
+// window.cpp implements the window and its queue, desktop.cpp the desktop around it on X11,
+// presentation.cpp the frames; key_map, frame_pacing, letterbox and draw_scale are the rules they
+// follow that need no window, each tried in process on its own.
 #include <cstdint>
 
 struct SDL_Window;
@@ -40,7 +38,6 @@ namespace window {
 
 using Handle = SDL_Window*;
 using GLContext = void*;  // an SDL_GLContext
-using Instance = void*;   // no module handle exists on this platform: always null
 
 enum class Message : uint32_t {
     Create,   // the window exists and has its pixel format; nothing drawn yet
@@ -52,10 +49,6 @@ enum class Message : uint32_t {
     KeyUp,
     SystemKeyDown,  // with Alt held, or F10: only the default handling sees them
     SystemKeyUp,
-    LeftButtonDown,
-    LeftButtonUp,
-    RightButtonDown,
-    RightButtonUp,
     Quit,   // parameter w: the code given to postQuit; never dispatched
     Other,  // anything else the window system reports
 };
@@ -69,14 +62,8 @@ struct Event {
 
 using Procedure = int64_t (*)(Handle window, Message message, uint64_t w, int64_t l);
 
-// Show commands for create.
-inline constexpr int32_t kShowHidden = 0;
-inline constexpr int32_t kShowNormal = 1;
-inline constexpr int32_t kShowMinimized = 2;
-inline constexpr int32_t kShowMaximized = 3;
-
 // The window class "CDios" with its procedure; starts SDL's video on first use.
-void registerClass(Instance instance, Procedure procedure);
+void registerClass(Procedure procedure);
 
 // Holds the screensaver off until the program ends, telling the desktop (which may list it)
 // the program's name and why. Until asked, the screensaver is left alone.
@@ -92,14 +79,13 @@ void changeDisplayMode(int32_t width, int32_t height);
 // window follows its screen's new resolution; elsewhere SDL's displays.
 void chooseScreen(int32_t number);
 
-// Creates the window "Ruzizo", sends it Create, shows it with `showCommand` and paints it
-// once. Full screen: borderless over the whole chosen screen at its own resolution; each
-// frame draws its picture (the changeDisplayMode size, else width x height) at the largest size
-// of the same aspect that fits, centred, so pixels stay square; the margins show the frame's
-// clear colour. Windowed: framed and resizable, width x height at (0, 0) frame included.
-// Returns false, after saying why on standard error, when the window system or GL cannot give
-// the window.
-bool create(Instance instance, int32_t width, int32_t height, bool fullScreen, int32_t showCommand);
+// Creates the window "Ruzizo", sends it Create, shows it and paints it once. Full screen: borderless over the
+// whole chosen screen at its own resolution; each frame draws its picture (the changeDisplayMode size, else
+// width x height) at the largest size of the same aspect that fits, centred, so pixels stay square; the
+// margins show the frame's clear colour. Windowed: framed and resizable, width x height at (0, 0) frame
+// included. Returns false, after saying why on standard error, when the window system or GL cannot give the
+// window.
+bool create(int32_t width, int32_t height, bool fullScreen);
 
 // Makes the window's GL context (its pixel format was fixed when the window was made) and
 // makes it current.
@@ -112,19 +98,6 @@ int64_t dispatch(const Event& event);  // hands it to the window procedure
 void postQuit(int32_t code);
 void requestRepaint(Handle window);
 int64_t defaultHandling(Handle window, Message message, uint64_t w, int64_t l);
-
-// One frame's painting: make the context current before drawing, and learn how many steps of
-// the world the frame is to run (the world steps 60 times a second of wall clock, see
-// frame_pacing.h); after it, flush and present the back buffer at the time of the last step it
-// ran (`stepsRun`, at most what beginPaint gave; the rest stay due).
-int32_t beginPaint(Handle window, GLContext context);
-// Whether this frame, begun, may leave the screen as it is when its picture is `unchanged` from
-// the last one shown: where showing a frame is slow (over a step, e.g. a large display's copy
-// to the screen under software GL) the same picture is shown again only 4 times a second, so the
-// steps keep their time and nothing is drawn or copied 60 times a second. Never right after the
-// window was exposed or resized. A frame that left the screen as it is draws nothing.
-bool keepsUnchangedPicture();
-void endPaint(Handle window, int32_t stepsRun, bool unchanged = false);
 
 void setViewport(int32_t x, int32_t y, int32_t width, int32_t height);
 

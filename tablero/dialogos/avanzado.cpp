@@ -1,11 +1,13 @@
 #include "tablero/dialogos/avanzado.h"
 
 #include "common/decimal.h"
+#include "tablero/controles/comprobacion_en_linea.h"
 #include "tablero/controles/controles.h"
 #include "tablero/controles/icono.h"
 #include "tablero/controles/intercambio.h"
 #include "tablero/controles/marco_foco.h"
 #include "tablero/controles/unidades.h"
+#include "tablero/dialogos/ayuda.h"
 #include "tablero/dialogos/voz_dlg.h"
 #include "tablero/plan/ajustes.h"
 #include "tablero/plan/plan_inicio.h"
@@ -28,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -147,6 +150,12 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     pantalla_->addItems(entradasPantalla(common::orderScreens(pantallasDelEscritorio())));
     pantalla_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     general_->addRow(tr("&Pantalla:"), pantalla_);
+    // What is wrong with a number typed above, while it is typed.
+    auto* avisoGeneral = crearLinea(general, "avisoGeneral", 1);
+    general_->addRow(avisoGeneral);
+    comprobacion_ = new ComprobacionEnLinea(avisoGeneral,
+                                            [this](Sentido sentido) { return intercambiar(sentido); },
+                                            {tiempoBit_, pasesPorLeccion_});
 
     auto* idioma = new QGroupBox(tr("Idioma"), this);
     auto* opciones = new QGridLayout(idioma);
@@ -177,7 +186,13 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     // At least twelve whole rows in view.
     m_lista->setMinimumHeight(kFilasVisibles * m_lista->sizeHintForRow(0) + 2 * m_lista->frameWidth());
     delete m_lista->takeItem(0);
-    lecciones_->addWidget(linea_, 0, 0);
+    // The edit line, named: what it holds is the lesson chosen in the list.
+    auto* filaLinea = new QHBoxLayout;
+    auto* etiquetaLinea = new QLabel(tr("C&ontenido de la lección:"), grupoLista);
+    etiquetaLinea->setBuddy(linea_);
+    filaLinea->addWidget(etiquetaLinea);
+    filaLinea->addWidget(linea_, 1);
+    lecciones_->addLayout(filaLinea, 0, 0);
     lecciones_->addWidget(vistaPrevia_, 1, 0);
     lecciones_->addWidget(m_lista, 2, 0);
     lecciones_->setRowStretch(2, 1);
@@ -251,7 +266,12 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
     new MarcoFoco(this);
 
+    // The help key works here too, above the dialog it explains.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { mostrarAyuda(this); });
     connect(tiempoBit_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
+    for (QLineEdit* campo : {tiempoBit_, pasesPorLeccion_})
+        connect(campo, &QLineEdit::textChanged, this, [this] { comprobacion_->comprobar(); });
     connect(linea_, &QLineEdit::textChanged, this, &Avanzado::mostrarLineas);
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &Avanzado::OnLbnSelchangeLista);
     connect(guardar_, &QPushButton::clicked, this, &Avanzado::OnBnClickedGuardar);
@@ -330,9 +350,16 @@ void Avanzado::reject() {
 
 Intercambio Avanzado::intercambiar(Sentido sentido) {
     Intercambio dx(sentido);
+    // A value the file held is shown as Puntal takes it and checked only once it is changed.
+    const auto cambiado = [this](int i, QLineEdit* campo) {
+        return estadoInicial_.size() > i && campo->text() != estadoInicial_[i];
+    };
     dx.entero(tiempoBit_, m_tiempoBit);
+    if (sentido != Sentido::mostrar && cambiado(0, tiempoBit_)) dx.rango(m_tiempoBit, 1, kDecimasMaximas);
     dx.texto(linea_, m_linea);
-    dx.numero(pasesPorLeccion_, m_pasesPorLeccion);
+    dx.entero(pasesPorLeccion_, m_pasesPorLeccion);
+    if (sentido != Sentido::mostrar && cambiado(1, pasesPorLeccion_))
+        dx.rango(m_pasesPorLeccion, 1, kPasesMaximos);
     dx.marca(espanol_, m_espanol);
     dx.marca(ingles_, m_ingles);
     dx.marca(otraVoz_, m_otraVoz);
@@ -351,8 +378,12 @@ void Avanzado::leerConfiguracion() {
     m_otraVoz = !m_ingles && !m_espanol;
     if (!m_otraVoz) m_voz.clear();
     mostrarVoz();
-    ajustes.numero(common::settings::kCardTime, m_tiempoBit);
-    ajustes.numero(common::settings::kPassesPerLesson, m_pasesPorLeccion);
+    // As Puntal takes them: a negative time ends every card at once, as 0 does, and fewer than
+    // one pass is one.
+    m_tiempoBit = static_cast<uint32_t>(
+        std::max(0, common::parseDecimal(plan_->valor(common::settings::kCardTime).c_str()).value_or(40)));
+    m_pasesPorLeccion = static_cast<uint32_t>(std::max(
+        1, common::parseDecimal(plan_->valor(common::settings::kPassesPerLesson).c_str()).value_or(1)));
     pantallaAlAbrir_ = leerPantalla(ajustes, pantalla_->count());
     pantalla_->setCurrentIndex(pantallaAlAbrir_.entrada);
 
@@ -386,9 +417,12 @@ void Avanzado::mostrarFilas() {
 }
 
 void Avanzado::camposAlPlan() {
+    // A number left as it opened keeps the file's text (a 0 or -5 is not rewritten as shown).
     const auto decimal = [](uint32_t n) { return common::formatDecimal(static_cast<int32_t>(n)); };
-    plan_->ponerValor(common::settings::kCardTime, decimal(m_tiempoBit));
-    plan_->ponerValor(common::settings::kPassesPerLesson, decimal(m_pasesPorLeccion));
+    if (tiempoBit_->text() != estadoInicial_.value(0))
+        plan_->ponerValor(common::settings::kCardTime, decimal(m_tiempoBit));
+    if (pasesPorLeccion_->text() != estadoInicial_.value(1))
+        plan_->ponerValor(common::settings::kPassesPerLesson, decimal(m_pasesPorLeccion));
     plan_->ponerValor(common::settings::kLanguage, m_espanol  ? std::string()
                                                    : m_ingles ? std::string(common::settings::kEnglish)
                                                               : m_voz.toStdString());
@@ -434,7 +468,9 @@ bool Avanzado::guardarConfiguracion() {
 }
 
 void Avanzado::OnLbnSelchangeLista() {
-    if (!leerCampos()) {
+    // A field marked as wrong says why in its line, and its box comes when it is left: the row
+    // stays without a second box.
+    if (comprobacion_->marcado() || !leerCampos()) {
         // The highlight goes back to the row the edit line belongs to, so that what is typed
         // next is never taken for another row's. Once the list has finished handling the click
         // or key (it sets its current row after reporting the change), and quietly: this is no
@@ -511,7 +547,7 @@ bool Avanzado::mostrarCampos() {
 
 void Avanzado::mostrarLineas() {
     const auto decimas = leerEntero(tiempoBit_->text());
-    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas) : QString());
+    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas) : tiempoConDecimales(tiempoBit_->text()));
     const VistaPrevia vista = vistaPrevia(linea_->text(), decimas.value_or(m_tiempoBit));
     mostrarLineaInformativa(vistaPrevia_, vista.texto(1), vista.texto(vista.avisos.size()), vista.marcada());
 }
@@ -535,8 +571,8 @@ bool Avanzado::confirmarLeccionesMarcadas() {
     QMessageBox caja(QMessageBox::Warning, QStringLiteral("Tablero"),
                      tr("Puntal no leerá estas lecciones como están escritas:\n\n%1").arg(avisos.join(u'\n')),
                      QMessageBox::NoButton, this);
-    QPushButton* guardar = caja.addButton(tr("Guardar de todos modos"), QMessageBox::AcceptRole);
-    QPushButton* corregir = caja.addButton(tr("Corregir"), QMessageBox::RejectRole);
+    QPushButton* guardar = caja.addButton(tr("&Guardar de todos modos"), QMessageBox::AcceptRole);
+    QPushButton* corregir = caja.addButton(tr("&Corregir"), QMessageBox::RejectRole);
     caja.setDefaultButton(corregir);
     caja.setEscapeButton(corregir);
     caja.exec();
@@ -587,9 +623,15 @@ void Avanzado::OnBnClickedProbar() {
     const std::optional<int32_t> numero = numeroAProbar(numeroPrueba_->text(),
                                                         m_filaEditada >= 0 ? linea_->text() : QString());
     if (!numero) {
-        avisar(this, tr("Escribe un número para probar, o elige una lección que tenga tarjetas."));
+        avisar(this, tr("Escriba un número para probar, o elija una lección que tenga tarjetas."));
         return;
     }
+    // What the card will show, said before it does, when it is not what the number says.
+    if (*numero == 0) avisar(this, tr("La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco."));
+    else if (*numero > common::kBallsThatFit)
+        avisar(this, tr("En una tarjeta caben unas %1 bolas: Puntal mostrará las que caben, no %2.")
+                         .arg(common::kBallsThatFit)
+                         .arg(*numero));
     const std::optional<std::filesystem::path> puntal = buscarPrograma("Puntal", carpetaPropia(),
                                                                        std::getenv("PATH"));
     const pid_t pid = puntal ? iniciarPrograma(*puntal, argumentosDePrueba(*numero)) : -1;

@@ -15,6 +15,9 @@
 #include "tablero/programa/espera_programa.h"
 #include "tablero/programa/pantallas.h"
 
+namespace tablero {
+class ComprobacionEnLinea;
+}
 class QComboBox;
 class QFormLayout;
 class QGridLayout;
@@ -32,6 +35,9 @@ public:
     static constexpr uint32_t kFilasMaximas = tablero::ModeloPlan::kFilasMaximas;
     // The list shows at least this many rows at once.
     static constexpr int kFilasVisibles = 12;
+    // The largest values the number fields take: an hour a card, 99 passes.
+    static constexpr uint32_t kDecimasMaximas = 36000;
+    static constexpr uint32_t kPasesMaximos = 99;
 
     explicit Avanzado(QWidget* padre = nullptr);
 
@@ -110,6 +116,8 @@ private:
     QStringList estado();
 
     QStringList estadoInicial_;
+    // The fields' checks while typed, said in the line under the general values.
+    tablero::ComprobacionEnLinea* comprobacion_ = nullptr;
 
 public:
     // "Voz…": the voice dialog over the plan as edited; the voice chosen there ("Usar esta

@@ -185,7 +185,7 @@ DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
     recientes->setItemDelegate(new tablero::FilaReciente(recientes));
     capa->addWidget(recientes, 1);
     auto* botones = new QDialogButtonBox(this);
-    botones->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole);
+    botones->addButton(tr("&Cerrar"), QDialogButtonBox::RejectRole);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     capa->addWidget(botones);
     resize(560, 420);

@@ -1,13 +1,16 @@
 #include "tablero/dialogos/tablero_app.h"
 
 #include "common/profile.h"
+#include "tablero/controles/intercambio.h"
 #include "tablero/dialogos/tablero_dlg.h"
 #include "tablero/dialogos/traducciones.h"
+#include "tablero/plan/ajustes.h"
 #include "tablero/programa/activacion.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <QTimer>
 
 CTableroApp theApp;
 
@@ -15,9 +18,12 @@ int CTableroApp::InitInstance(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tablero"));
     // Writes killed in an earlier run may have left their temporary files behind.
-    common::removeAbandonedTemporaries(common::kSettingsFile);
+    common::removeAbandonedTemporaries(".");
     const tablero::Traducciones traducciones(QLocale::system().uiLanguages());
     CTableroDlg dialogo;
+    // A settings file that cannot be Tablero's is said at once, over the dialog.
+    if (const std::optional<QString> problema = tablero::LecturaAjustes().problema())
+        QTimer::singleShot(0, &dialogo, [&dialogo, texto = *problema] { tablero::avisar(&dialogo, texto); });
     // Opened while a lesson has the keyboard (a second start): the dialog is shown without
     // taking it, which keeps it below the lesson (exec() alone would ask for the keyboard).
     if (tablero::leccionConElTeclado()) {

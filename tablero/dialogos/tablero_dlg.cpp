@@ -14,10 +14,14 @@
 #include "tablero/dialogos/diario_dlg.h"
 #include "tablero/plan/ajustes.h"
 #include "tablero/plan/diario.h"
+#include "tablero/plan/modelo_plan.h"
+#include "tablero/plan/plan_inicio.h"
 #include "tablero/plan/vista_previa.h"
 #include "tablero/programa/programa.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,7 +89,27 @@ CTableroDlg::CTableroDlg(QWidget* padre, QDate (*hoy)())
     vistaPrevia_ = crearLineaInformativa(this, "vistaPrevia", contenido_->x(),
                                          contenido_->geometry().bottom() + u.y(2), contenido_->width(),
                                          3 * fontMetrics().lineSpacing());
+    // Under the hint of an empty plan, in the preview's room (the hint is one line of its three).
+    planDeInicio_ = new QPushButton(tr("Usar un plan de &inicio"), this);
+    planDeInicio_->setObjectName(QStringLiteral("planDeInicio"));
+    planDeInicio_->setAutoDefault(true);
+    planDeInicio_->adjustSize();
+    planDeInicio_->move(vistaPrevia_->x(),
+                        vistaPrevia_->y() + vistaPrevia_->height() - planDeInicio_->height());
+    planDeInicio_->setToolTip(tr("10 lecciones: 1-5, 6-10 … 46-50, tres pases cada una, 4 s por tarjeta."));
+    planDeInicio_->hide();
+    setTabOrder(avanzado, planDeInicio_);
     new MarcoFoco(this);
+
+    // The file is replaced, not written in place, by every save: its folder is watched too.
+    vigilante_.addPath(QDir::currentPath());
+    releer_.setSingleShot(true);
+    releer_.setInterval(50);
+    const auto releer = [this] { releer_.start(); };
+    connect(&vigilante_, &QFileSystemWatcher::directoryChanged, this, releer);
+    connect(&vigilante_, &QFileSystemWatcher::fileChanged, this, releer);
+    connect(&releer_, &QTimer::timeout, this, &CTableroDlg::archivoCambiado);
+    connect(planDeInicio_, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedPlanDeInicio);
 
     connect(leccion_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangeLeccion);
     connect(pase_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangePase);
@@ -98,10 +122,13 @@ CTableroDlg::CTableroDlg(QWidget* padre, QDate (*hoy)())
     connect(&espera_, &EsperaPrograma::terminado, this, [this] {
         mostrarLeccionEnCurso(false);
         refrescar();
+        // On "Empezar", not in a field: a child's keys then change nothing.
+        empezar_->setFocus(Qt::OtherFocusReason);
         raise();
         activateWindow();
         // Ended by an error: the reason it gave, and what the adult can do about it.
-        if (const auto fallo = espera_.fallo())
+        if (const auto aviso = espera_.aviso()) avisar(this, *aviso);
+        else if (const auto fallo = espera_.fallo())
             avisar(this, tr("La lección terminó por un error:") + u'\n' + *fallo + QStringLiteral("\n\n") +
                              tr("Pruebe a empezarla otra vez. Si vuelve a ocurrir, reinicie el equipo; "
                                 "si sigue igual, instale o actualice el controlador de gráficos."));
@@ -143,6 +170,28 @@ void CTableroDlg::leerConfiguracion() {
     ajustes.numero(common::settings::kTodayPass, m_pase);
     ajustes.numero(common::settings::kPassesPerLesson, m_pasesPorLeccion);
     ajustes.numero(common::settings::kCardTime, m_tiempoBit);
+    leccionLeida_ = m_leccion;
+    paseLeido_ = m_pase;
+    const QString archivo = QDir::current().absoluteFilePath(QString::fromLatin1(common::kSettingsFile));
+    if (!vigilante_.files().contains(archivo) && QFileInfo::exists(archivo)) vigilante_.addPath(archivo);
+}
+
+void CTableroDlg::archivoCambiado() {
+    if (comprobacion_->marcado() || esperandoPrograma()) return;
+    refrescar();
+}
+
+void CTableroDlg::OnBnClickedPlanDeInicio() {
+    ModeloPlan plan{LecturaAjustes()};
+    plan.usarPlanDeInicio();
+    EscrituraAjustes escritura;
+    for (const common::ProfileEntry& e : plan.guardar(LecturaAjustes()).conLosDeAqui) escritura.entrada(e);
+    if (const auto motivo = escritura.escribir()) {
+        avisar(this, mensajeNoGuardado(*motivo));
+        return;
+    }
+    refrescar();
+    empezar_->setFocus(Qt::OtherFocusReason);
 }
 
 void CTableroDlg::refrescar() {
@@ -155,6 +204,11 @@ void CTableroDlg::refrescar() {
 }
 
 void CTableroDlg::mostrarVistaPrevia() {
+    QStringList lecciones;
+    const LecturaAjustes ajustes;
+    for (uint32_t n = 1; n <= m_lecciones && n <= uint32_t(ModeloPlan::kFilasMaximas); ++n)
+        lecciones << ajustes.texto(common::settings::LessonKey(n).key());
+    planDeInicio_->setVisible(planVacio(lecciones));
     if (leccionVacia(m_contenido)) {
         mostrarLineaInformativa(vistaPrevia_, tr("Escriba los números de la lección en Avanzado…"));
         return;
@@ -202,8 +256,8 @@ void CTableroDlg::confirmarCambio(QLineEdit* cambiado) {
 
 bool CTableroDlg::escribirLeccionYPase() {
     EscrituraAjustes progreso;
-    progreso.numero(common::settings::kTodayLesson, m_leccion);
-    progreso.numero(common::settings::kTodayPass, m_pase);
+    if (m_leccion != leccionLeida_) progreso.numero(common::settings::kTodayLesson, m_leccion);
+    if (m_pase != paseLeido_) progreso.numero(common::settings::kTodayPass, m_pase);
     if (const auto motivo = progreso.escribir()) {
         avisar(this, mensajeNoGuardado(*motivo));
         return false;

@@ -5,9 +5,11 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include "tablero/controles/intercambio.h"
 #include "tablero/programa/activacion.h"
@@ -37,14 +39,18 @@ public:
 
     void OnInitDialog();
     void OnSysCommand(unsigned comando);
-    // An accepted change of either field writes both, today's lesson and pass, then shows the
-    // file again; an empty field writes nothing. A value that fails its check is marked and
-    // said under the fields; its message box comes when the adult leaves the field.
+    // An accepted change of either field writes what the adult changed of today's lesson and
+    // pass (never a value the file has changed since it was shown), then shows the file again;
+    // an empty field writes nothing. A value that fails its check is marked and said under the
+    // fields; its message box comes when the adult leaves the field.
     void OnEnChangeLeccion();
     void OnEnChangePase();
     void OnBnClickedEmpezar();
     void OnBnClickedAvanzado();
     void OnBnClickedSalir();
+    // Offered beside the hint while the plan has no numbers: the starter plan is written, with
+    // its first lesson today's.
+    void OnBnClickedPlanDeInicio();
 
     // True while the display program runs (the dialog then refuses input).
     bool esperandoPrograma() const { return espera_.esperando(); }
@@ -70,9 +76,12 @@ private:
     // While a lesson runs every control is greyed and the preview's line says so.
     void mostrarLeccionEnCurso(bool enCurso);
     void confirmarCambio(QLineEdit* cambiado);
-    // Today's lesson and pass go to the file together: the next lesson starts from the pair.
+    // Today's lesson and pass, those of them the adult changed, go to the file in one write.
     // False, after saying why, when the file could not be written.
     bool escribirLeccionYPase();
+    // The file changed on disk (a lesson ran from elsewhere, another window saved): shown at
+    // once, unless a value being typed is marked as wrong.
+    void archivoCambiado();
     // The display program could not be started, for `motivo`: says so, then shows the file
     // again as after a lesson.
     void noSeInicia(const QString& motivo);
@@ -92,6 +101,12 @@ private:
     QLabel* hoy_ = nullptr;  // "Hoy: ..." from the diary
     QDate (*const dia_)();   // what day it is
     QLabel* vistaPrevia_ = nullptr;
+    QPushButton* planDeInicio_ = nullptr;
+    // Today's lesson and pass as last read from the file.
+    uint32_t leccionLeida_ = 0;
+    uint32_t paseLeido_ = 0;
+    QFileSystemWatcher vigilante_;
+    QTimer releer_;
     QPointer<QWidget> enfocadoAntes_;  // the focus when the lesson began
     tablero::ComprobacionEnLinea* comprobacion_ = nullptr;
     // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.

@@ -3,6 +3,7 @@
 #include "tablero/controles/controles.h"
 #include "tablero/controles/icono.h"
 #include "tablero/controles/intercambio.h"
+#include "tablero/plan/ajustes.h"
 #include "tablero/sonido/grabadora.h"
 #include "tablero/sonido/toma.h"
 #include "tablero/sonido/voz.h"
@@ -17,9 +18,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <fstream>
-#include <sstream>
-
 using namespace tablero;
 
 namespace {
@@ -30,11 +28,21 @@ QString nombreDeBoton(const char* que, int numero) {
     return QStringLiteral("%1%2").arg(QLatin1String(que)).arg(numero);
 }
 
-std::string leerArchivo(const std::string& nombre) {
-    std::ifstream f(nombre, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
+// The "Grabado" column of a recording.
+QString estadoDeGrabacion(Grabacion::Estado estado) {
+    switch (estado) {
+    case Grabacion::Estado::falta:
+        return VozDlg::tr("No");
+    case Grabacion::Estado::usable:
+        return VozDlg::tr("Sí");
+    case Grabacion::Estado::noEsArchivo:
+        return VozDlg::tr("no se puede usar: no es un archivo que se pueda leer");
+    case Grabacion::Estado::grande:
+        return VozDlg::tr("no se puede usar: es demasiado grande");
+    case Grabacion::Estado::noEsToma:
+        return VozDlg::tr("no se puede usar: no es una grabación de Tablero (vacía o de otro formato)");
+    }
+    return {};
 }
 
 }  // namespace
@@ -186,16 +194,21 @@ void VozDlg::terminarToma() {
                          .arg(numero));
         break;
     case Toma::Estado::correcta:
-        if (!guardarGrabacion(numero, nombre_->text(), toma.muestras))
-            avisar(this, tr("No se ha podido guardar la grabación del %1 en esta carpeta.").arg(numero));
+        if (const common::FileProblem p = guardarGrabacion(numero, nombre_->text(), toma.muestras);
+            p != common::FileProblem::none)
+            avisar(this,
+                   tr("No se ha podido guardar la grabación del %1: %2.")
+                       .arg(numero)
+                       .arg(motivo(p, QString::fromStdString(nombreDeArchivo(numero, nombre_->text())))));
         break;
     }
     actualizar();
 }
 
 void VozDlg::OnBnClickedEscuchar(int numero) {
-    const std::string archivo = archivoGrabado(numero, nombre_->text());
-    if (!archivo.empty()) grabadora_->reproducir(muestrasDeWave(leerArchivo(archivo)));
+    const Grabacion grabacion = leerGrabacion(numero, nombre_->text());
+    if (grabacion.estado == Grabacion::Estado::usable) grabadora_->reproducir(grabacion.muestras);
+    actualizar();  // a file changed since shows what it is now
 }
 
 void VozDlg::OnBnClickedBorrar(int numero) {
@@ -213,9 +226,11 @@ void VozDlg::actualizar() {
     const bool valido = comprobarNombreDeVoz(voz) == NombreDeVoz::valido;
     for (int fila = 0; fila < tabla_->rowCount(); ++fila) {
         const int n = tabla_->item(fila, cNumero)->data(Qt::UserRole).toInt();
-        const bool grabado = valido && estaGrabado(n, voz);
-        tabla_->item(fila, cEstado)->setText(grabado ? tr("Sí") : tr("No"));
-        tabla_->findChild<QPushButton*>(nombreDeBoton("escuchar", n))->setEnabled(grabado && grabando_ < 0);
+        const Grabacion::Estado estado = valido ? leerGrabacion(n, voz).estado : Grabacion::Estado::falta;
+        const bool grabado = estado != Grabacion::Estado::falta;
+        tabla_->item(fila, cEstado)->setText(estadoDeGrabacion(estado));
+        tabla_->findChild<QPushButton*>(nombreDeBoton("escuchar", n))
+            ->setEnabled(estado == Grabacion::Estado::usable && grabando_ < 0);
         tabla_->findChild<QPushButton*>(nombreDeBoton("borrar", n))->setEnabled(grabado && grabando_ < 0);
     }
     const int sinGrabar = valido ? faltan(delPlan_, voz) : static_cast<int>(delPlan_.size());

@@ -22,9 +22,14 @@ public:
     // The value of `clave`, or its default when it is missing.
     std::string valor(const common::settings::Key& clave) const;
     QString texto(const common::settings::Key& clave) const;
+    // Whether the file holds the key at all.
+    bool tiene(const common::settings::Key& clave) const;
     // Stores the number in `campo` (a negative one wraps, as an unsigned field holds it); a
     // value that does not begin with a number leaves `campo` as it was.
     void numero(const common::settings::Key& clave, uint32_t& campo) const;
+    // When the file is there but cannot be the settings file (a folder, a FIFO, unreadable,
+    // not text): the message that says so. Its values then read as their defaults.
+    std::optional<QString> problema() const;
 
 private:
     common::ProfileSnapshot archivo_;
@@ -49,5 +54,12 @@ private:
 
 // The message that says the plan could not be saved, and why.
 QString mensajeNoGuardado(const QString& motivo);
+
+// What keeps `archivo` from being read or written, in the adult's words ("el archivo
+// Tablero.ini es de solo lectura", "el disco está lleno").
+QString motivo(common::FileProblem problema, const QString& archivo);
+
+// The message that says the settings file cannot be read, and why.
+QString mensajeIlegible(common::FileProblem problema);
 
 }  // namespace tablero

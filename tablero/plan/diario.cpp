@@ -26,15 +26,28 @@ std::vector<common::DiaryEntry> leerDiario(QDate desde, size_t cuantas) {
 QDate diaDe(const common::DiaryEntry& e) { return QDate(e.year, e.month, e.day); }
 
 QString lineaDeHoy(const std::vector<common::DiaryEntry>& diario, QDate hoy) {
-    QStringList horas;
+    QStringList completas, paradas;
     for (const common::DiaryEntry& e : diario)
-        if (diaDe(e) == hoy) horas << hora(e);
-    if (horas.isEmpty()) return QCoreApplication::translate("Diario", "Hoy: ninguna lección todavía");
-    if (horas.size() == 1)
-        return QCoreApplication::translate("Diario", "Hoy: 1 lección (%1)").arg(horas.front());
-    return QCoreApplication::translate("Diario", "Hoy: %1 lecciones (%2)")
-        .arg(horas.size())
-        .arg(horas.join(QStringLiteral(", ")));
+        if (diaDe(e) == hoy) (e.end == common::DiaryEnd::complete ? completas : paradas) << hora(e);
+    const auto lista = [](const QStringList& horas) { return horas.join(QStringLiteral(", ")); };
+    QString linea;
+    if (completas.isEmpty() && paradas.isEmpty())
+        return QCoreApplication::translate("Diario", "Hoy: ninguna lección todavía");
+    if (completas.isEmpty()) linea = QCoreApplication::translate("Diario", "Hoy: ninguna lección completa");
+    else if (completas.size() == 1)
+        linea = QCoreApplication::translate("Diario", "Hoy: 1 lección (%1)").arg(completas.front());
+    else
+        linea = QCoreApplication::translate("Diario", "Hoy: %1 lecciones (%2)")
+                    .arg(completas.size())
+                    .arg(lista(completas));
+    // Stopped ones are no lesson given: named apart.
+    if (paradas.size() == 1)
+        linea += QCoreApplication::translate("Diario", "; 1 parada (%1)").arg(paradas.front());
+    else if (!paradas.isEmpty())
+        linea += QCoreApplication::translate("Diario", "; %1 paradas (%2)")
+                     .arg(paradas.size())
+                     .arg(lista(paradas));
+    return linea;
 }
 
 std::vector<LeccionesDelDia> leccionesPorDia(const std::vector<common::DiaryEntry>& diario, QDate hoy,

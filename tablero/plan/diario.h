@@ -28,8 +28,9 @@ std::vector<common::DiaryEntry> leerDiario(QDate desde, size_t cuantas);
 // The day of an entry, or an invalid date for a day that does not exist.
 QDate diaDe(const common::DiaryEntry& e);
 
-// "Hoy: 2 lecciones (9:10, 13:25)" for every lesson that started on `hoy`, in diary order,
-// or "Hoy: ninguna lección todavía".
+// "Hoy: 2 lecciones (9:10, 13:25)" for the lessons that started on `hoy` and showed every card,
+// in diary order, then those stopped apart ("; 1 parada (11:02)"); "Hoy: ninguna lección
+// todavía" without any.
 QString lineaDeHoy(const std::vector<common::DiaryEntry>& diario, QDate hoy);
 
 // The `dias` days that end with `hoy`, oldest first, each with its lessons (none on a day

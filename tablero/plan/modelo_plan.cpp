@@ -12,8 +12,8 @@ namespace settings = common::settings;
 namespace {
 
 // The general values the dialog edits, in the order they are written.
-const settings::Key* const kGenerales[] = {&settings::kCardTime, &settings::kLanguage, &settings::kPassesPerLesson,
-                                           &settings::kScreen};
+const settings::Key* const kGenerales[] = {&settings::kCardTime, &settings::kLanguage,
+                                           &settings::kPassesPerLesson, &settings::kScreen};
 
 // A number as the dialog shows it and would write it back: "%d" of what the file's text reads
 // as (an unsigned field's 32 bits), the key's default when it is no number.
@@ -145,14 +145,14 @@ std::vector<common::ProfileEntry> ModeloPlan::escrituras(const LecturaAjustes& a
                                                          std::vector<Conflicto>* conflictos) const {
     // Three texts of one value: as read, as here, as in the file now. What changed on one side
     // only is that side's; changed on both to different texts, a conflict.
-    const auto fundir = [&](const std::string& nombre, const auto& leido, const auto& aqui, const auto& archivo) {
+    const auto fundir = [&](const std::string& nombre, const auto& leido, const auto& aqui,
+                            const auto& archivo) {
         if (aqui == leido || archivo == aqui) return archivo;
         if (archivo == leido) return aqui;
         if (conflictos) {
             if constexpr (std::is_same_v<std::decay_t<decltype(aqui)>, QString>)
                 conflictos->push_back({nombre, aqui.toStdString(), archivo.toStdString()});
-            else
-                conflictos->push_back({nombre, aqui, archivo});
+            else conflictos->push_back({nombre, aqui, archivo});
         }
         return losDeAqui ? aqui : archivo;
     };
@@ -210,18 +210,31 @@ std::vector<common::ProfileEntry> ModeloPlan::escrituras(const LecturaAjustes& a
         const std::string archivo = ahora.valor(*gen.clave);
         const std::string mostrado = comoSeMuestra(*gen.clave, archivo);
         // A file's text that reads as the value shown is left as it is.
-        const std::string valor =
-            archivo == gen.archivo ? gen.ahora : fundir(gen.clave->name, gen.leido, gen.ahora, mostrado);
-        if (valor != mostrado && valor != archivo)
+        const std::string valor = archivo == gen.archivo
+                                      ? gen.ahora
+                                      : fundir(gen.clave->name, gen.leido, gen.ahora, mostrado);
+        // The starter plan's own values are written even where they are the defaults, for a
+        // reader of the file.
+        const bool delInicio = inicio_ && (gen.clave == &settings::kCardTime ||
+                                           gen.clave == &settings::kPassesPerLesson);
+        if (valor != archivo ? (delInicio || valor != mostrado) : (delInicio && !ahora.tiene(*gen.clave)))
             (gen.clave == &settings::kCardTime || gen.clave == &settings::kLanguage ? r : despues)
                 .push_back(entrada(*gen.clave, valor));
     }
-    if (hoyNueva != hoyArchivo) r.push_back(entrada(settings::kTodayLesson, common::formatDecimal(hoyNueva)));
-    if (inicio_ && numero(ahora, settings::kTodayPass) != 1)
+    if (hoyNueva != hoyArchivo ||
+        (inicio_ && (!ahora.tiene(settings::kTodayLesson) || ahora.valor(settings::kTodayLesson) != "1")))
+        r.push_back(entrada(settings::kTodayLesson, common::formatDecimal(hoyNueva)));
+    if (inicio_ && (!ahora.tiene(settings::kTodayPass) || ahora.valor(settings::kTodayPass) != "1"))
         r.push_back(entrada(settings::kTodayPass, common::formatDecimal(1)));
     for (int n = 0; n < cuenta; ++n)
         if (n >= cuentaArchivo || lecciones[n] != leccion(ahora, n))
             r.push_back(entrada(settings::LessonKey(n + 1).key(), lecciones[n].toStdString().c_str()));
+    // The lessons the plan no longer has leave no key behind (those the file held beyond its
+    // count, no lessons of the plan, stay as they are).
+    for (int n = cuenta; n < cuentaArchivo; ++n) {
+        const settings::LessonKey clave(n + 1);
+        if (ahora.tiene(clave.key())) r.push_back({clave.key().section, clave.name, "", true});
+    }
     r.insert(r.end(), despues.begin(), despues.end());
     return r;
 }

@@ -68,11 +68,11 @@ QString avisoDe(const QString& item, const common::LessonEntry& e) {
             .arg(escrito)
             .arg(e.to)
             .arg(e.from);
-    if (e.to > kBolasQueCaben)
+    if (e.to > common::kBallsThatFit)
         return QCoreApplication::translate(
                    "VistaPrevia", "«%1»: en una tarjeta caben unas %2 bolas; Puntal muestra las que caben")
             .arg(escrito)
-            .arg(kBolasQueCaben);
+            .arg(common::kBallsThatFit);
     return {};
 }
 
@@ -81,7 +81,24 @@ QString avisoDe(const QString& item, const common::LessonEntry& e) {
 QString textoTiempoBit(uint32_t decimas) {
     if (decimas == 0)
         return QCoreApplication::translate("VistaPrevia", "0: cada lección termina al instante");
-    return QCoreApplication::translate("VistaPrevia", "%1 s por tarjeta").arg(decimasDeSegundo(decimas));
+    QString texto =
+        QCoreApplication::translate("VistaPrevia", "%1 s por tarjeta").arg(decimasDeSegundo(decimas));
+    if (decimas < 5)
+        texto += QCoreApplication::translate("VistaPrevia",
+                                             ": menos de medio segundo, el niño apenas verá cada tarjeta");
+    else if (decimas > 600)
+        texto += QCoreApplication::translate("VistaPrevia", ": más de un minuto por tarjeta");
+    return texto;
+}
+
+QString tiempoConDecimales(const QString& tecleado) {
+    static const QRegularExpression kDecimal(QStringLiteral("^\\s*(\\d{0,6})[.,](\\d*)\\s*$"));
+    const QRegularExpressionMatch m = kDecimal.match(tecleado);
+    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty())) return QString();
+    const double segundos = QString(m.captured(1) + u'.' + m.captured(2) + u'0').toDouble();
+    return QCoreApplication::translate("VistaPrevia", "%1 → escriba %2 (décimas de segundo)")
+        .arg(tecleado.trimmed())
+        .arg(qRound64(segundos * 10));
 }
 
 bool leccionVacia(const QString& contenido) { return contenido.trimmed().isEmpty(); }

@@ -5,19 +5,24 @@
 // Puntal will do with it. Plain logic: the dialogs show its texts.
 #include <cstdint>
 
+#include "common/settings.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace tablero {
 
-// A card holds about this many balls: a larger number shows the ones that fit.
-inline constexpr int32_t kBolasQueCaben = 150;
-// Puntal reads a lesson's content into a buffer of 1024 bytes: it sees the first 1023.
-inline constexpr qsizetype kLargoLeido = 1023;
+// Puntal reads a lesson's content into its key's buffer: it sees one character fewer.
+inline constexpr qsizetype kLargoLeido = common::settings::kCapacity - 1;
 
 // The time per card ("TiempoBit", in tenths of a second) as the adult reads it: "4 s por
 // tarjeta", "2,5 s por tarjeta"; 0 says that every lesson ends at once.
+// Under half a second and over a minute, it also says what that means for the child.
 QString textoTiempoBit(uint32_t decimas);
+
+// A time typed with a decimal comma or point ("1,5"), as the tenths to type instead ("1,5 →
+// escriba 15 (décimas de segundo)"); nothing for any other text.
+QString tiempoConDecimales(const QString& tecleado);
 
 struct VistaPrevia {
     int64_t tarjetas = 0;  // the cards Puntal shows (the first kMaxLessonCards at most)

@@ -2,15 +2,20 @@
 
 #include "tablero/programa/programa.h"
 
+#include "common/exit_status.h"
+#include "tablero/plan/ajustes.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +23,8 @@ namespace tablero {
 
 namespace {
 
-// How often the end of the program is looked for; short enough to feel immediate.
+// How often the end of the program is looked for where the kernel cannot tell it (no pidfd,
+// before Linux 5.3); short enough to feel immediate. Elsewhere nothing ticks while waiting.
 constexpr int kSondeoMs = 50;
 
 bool esEntrada(QEvent::Type tipo) {
@@ -57,15 +63,57 @@ bool enCajaModal(QObject* objeto, const QWidget* previa) {
 // How much of the program's standard error is kept, and how many of its last lines are shown.
 constexpr size_t kErroresGuardados = 4096;
 constexpr int kLineasMostradas = 6;
-
-// The last `n` non-blank lines of `texto`.
-QString ultimasLineas(const std::string& texto, int n) {
-    QStringList lineas = QString::fromLocal8Bit(texto).split(u'\n', Qt::SkipEmptyParts);
-    lineas.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
-    return lineas.mid(std::max<qsizetype>(lineas.size() - n, 0)).join(u'\n');
-}
+constexpr int kAnchoMostrado = 90;
 
 }  // namespace
+
+QString textoDeErrores(const std::string& bytes, int lineas, int ancho) {
+    QStringList partidas;
+    for (QString linea : QString::fromUtf8(bytes).split(u'\n')) {
+        linea.replace(u'\t', u' ');
+        linea.removeIf([](QChar c) {
+            return c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
+                   c.category() == QChar::Other_Format;
+        });
+        linea = linea.trimmed();
+        while (linea.size() > ancho) {
+            // At the last blank that fits, else in the middle of a long word.
+            qsizetype corte = linea.lastIndexOf(u' ', ancho);
+            if (corte <= 0) corte = ancho;
+            partidas.push_back(linea.left(corte).trimmed());
+            linea = linea.mid(corte).trimmed();
+        }
+        if (!linea.isEmpty()) partidas.push_back(linea);
+    }
+    return partidas.mid(std::max<qsizetype>(partidas.size() - lineas, 0)).join(u'\n');
+}
+
+QString comoTermino(int estado) {
+    if (WIFEXITED(estado))
+        return QCoreApplication::translate("EsperaPrograma", "Puntal terminó con el código de error %1.")
+            .arg(WEXITSTATUS(estado));
+    switch (WTERMSIG(estado)) {
+    case SIGKILL:
+        return QCoreApplication::translate(
+            "EsperaPrograma",
+            "Puntal fue detenido a la fuerza (por el sistema, quizá por falta de memoria, o por otro "
+            "programa).");
+    case SIGTERM:
+    case SIGHUP:
+    case SIGINT:
+        return QCoreApplication::translate("EsperaPrograma", "Puntal fue cerrado por otro programa.");
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGILL:
+    case SIGFPE:
+    case SIGABRT:
+        return QCoreApplication::translate("EsperaPrograma", "Puntal se detuvo por un fallo interno.");
+    default:
+        return QCoreApplication::translate("EsperaPrograma",
+                                           "Puntal se detuvo por una señal del sistema (%1).")
+            .arg(WTERMSIG(estado));
+    }
+}
 
 std::chrono::milliseconds plazoDeLeccion(int64_t tarjetas, int64_t tiempoBit) {
     const int64_t leccionMs = std::max<int64_t>(tarjetas, 0) * std::max<int64_t>(tiempoBit, 0) * 100;
@@ -81,7 +129,21 @@ EsperaPrograma::EsperaPrograma(QObject* padre) : QObject(padre) {
 
 EsperaPrograma::~EsperaPrograma() {
     if (esperando()) QCoreApplication::instance()->removeEventFilter(this);
+    dejarDeOir();
+}
+
+void EsperaPrograma::dejarDeOir() {
+    // Put away once their signal (which may be what called this) has returned.
+    for (QSocketNotifier* n : {fin_, salida_}) {
+        if (!n) continue;
+        n->setEnabled(false);
+        n->deleteLater();
+    }
+    fin_ = salida_ = nullptr;
+    if (pidfd_ >= 0) close(pidfd_);
+    pidfd_ = -1;
     if (errores_ >= 0) close(errores_);
+    errores_ = -1;
 }
 
 pid_t EsperaPrograma::iniciar(const std::filesystem::path& programa,
@@ -100,19 +162,31 @@ pid_t EsperaPrograma::iniciar(const std::filesystem::path& programa,
     if (tubo[0] >= 0) fcntl(tubo[0], F_SETFL, O_NONBLOCK);
     esperar(pid, plazo);
     errores_ = tubo[0];
+    if (errores_ >= 0) {
+        salida_ = new QSocketNotifier(errores_, QSocketNotifier::Read, this);
+        connect(salida_, &QSocketNotifier::activated, this, &EsperaPrograma::leerErrores);
+    }
     return pid;
 }
 
 void EsperaPrograma::esperar(pid_t pid, std::chrono::milliseconds plazo) {
-    if (errores_ >= 0) close(errores_);
-    errores_ = -1;
+    dejarDeOir();
     ultimos_.clear();
     terminadoPorNosotros_ = false;
     fallo_.reset();
+    aviso_.reset();
     pid_ = pid;
     modalPrevia_ = QApplication::activeModalWidget();
     QCoreApplication::instance()->installEventFilter(this);
-    sondeo_.start();
+    // The kernel tells the program's end (its pidfd becomes readable), as its standard error
+    // tells what it writes: nothing wakes Tablero for the lesson's whole time.
+    pidfd_ = int(syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd_ >= 0) {
+        fin_ = new QSocketNotifier(pidfd_, QSocketNotifier::Read, this);
+        connect(fin_, &QSocketNotifier::activated, this, &EsperaPrograma::sondear);
+    } else {
+        sondeo_.start();
+    }
     if (plazo.count() > 0) plazo_.start(plazo);
 }
 
@@ -128,13 +202,15 @@ void EsperaPrograma::terminar() {
 
 void EsperaPrograma::leerErrores() {
     char bloque[4096];
-    ssize_t n;
+    ssize_t n = -1;
     while (errores_ >= 0 && (n = read(errores_, bloque, sizeof bloque)) > 0) {
         // Still on our standard error, for a log, as when it was not captured.
         [[maybe_unused]] const ssize_t escrito = write(STDERR_FILENO, bloque, size_t(n));
         ultimos_.append(bloque, size_t(n));
         if (ultimos_.size() > kErroresGuardados) ultimos_.erase(0, ultimos_.size() - kErroresGuardados);
     }
+    // At its end the pipe stays readable: no more to hear from it.
+    if (n == 0 && salida_) salida_->setEnabled(false);
 }
 
 void EsperaPrograma::sondear() {
@@ -143,15 +219,25 @@ void EsperaPrograma::sondear() {
     const pid_t r = waitpid(pid_, &estado, WNOHANG);
     if (r == 0 || (r < 0 && errno == EINTR)) return;
     leerErrores();  // what it wrote last (a child of its own may still hold the pipe: no more)
-    if (errores_ >= 0) close(errores_);
-    errores_ = -1;
+    dejarDeOir();
     const bool error = r > 0 && ((WIFEXITED(estado) && WEXITSTATUS(estado) != 0) ||
                                  (WIFSIGNALED(estado) && !terminadoPorNosotros_));
-    if (error) {
-        const QString lineas = ultimasLineas(ultimos_, kLineasMostradas);
-        fallo_ = !lineas.isEmpty()   ? lineas
-                 : WIFEXITED(estado) ? QStringLiteral("exit status %1").arg(WEXITSTATUS(estado))
-                                     : QStringLiteral("signal %1").arg(WTERMSIG(estado));
+    const std::optional<common::FileProblem> noGuardado =
+        r > 0 && WIFEXITED(estado) ? common::exitProblem(WEXITSTATUS(estado), common::kExitProgressNotSaved)
+                                   : std::nullopt;
+    const std::optional<common::FileProblem> ilegible =
+        r > 0 && WIFEXITED(estado) ? common::exitProblem(WEXITSTATUS(estado), common::kExitSettingsUnreadable)
+                                   : std::nullopt;
+    if (noGuardado) {
+        aviso_ = QCoreApplication::translate(
+                     "EsperaPrograma",
+                     "La lección se ha mostrado, pero el progreso no se ha podido guardar: %1")
+                     .arg(motivo(*noGuardado, QStringLiteral("Tablero.ini")));
+    } else if (ilegible) {
+        aviso_ = mensajeIlegible(*ilegible);
+    } else if (error) {
+        const QString lineas = textoDeErrores(ultimos_, kLineasMostradas, kAnchoMostrado);
+        fallo_ = !lineas.isEmpty() ? lineas : comoTermino(estado);
     }
     sondeo_.stop();
     plazo_.stop();

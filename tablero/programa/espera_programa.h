@@ -5,6 +5,7 @@
 // an error leaves the last lines of its standard error for the adult to read.
 #include <QObject>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +21,14 @@ namespace tablero {
 // How long a lesson of `tarjetas` cards of `tiempoBit` tenths of a second each may run before
 // it counts as not answering: twice its length, and at least 30 s (a slow start, a busy machine).
 std::chrono::milliseconds plazoDeLeccion(int64_t tarjetas, int64_t tiempoBit);
+
+// What a program's standard error `bytes` say, for a message box: text only (bytes that are no
+// UTF-8 text and control characters left out), each line wrapped at `ancho` characters, and the
+// last `lineas` lines of that.
+QString textoDeErrores(const std::string& bytes, int lineas, int ancho);
+
+// How a program ended with `estado` (of waitpid) when it wrote nothing to say why, in words.
+QString comoTermino(int estado);
 
 class EsperaPrograma : public QObject {
     Q_OBJECT
@@ -41,6 +50,10 @@ public:
     // After `terminado`: when the program ended with an error (a status other than 0, or a signal
     // not of our `terminar`), how: the last lines of its standard error, else its status.
     std::optional<QString> fallo() const { return fallo_; }
+    // After `terminado`: what Puntal's exit status said about the settings file (the lesson
+    // shown but its progress not saved, or no lesson shown because the file cannot be read),
+    // in the adult's words, to be said as it is.
+    std::optional<QString> aviso() const { return aviso_; }
 
 signals:
     void terminado();
@@ -52,13 +65,18 @@ protected:
 private:
     void sondear();
     void leerErrores();
+    void dejarDeOir();  // closes the program's pidfd and standard error, and their notifiers
 
     pid_t pid_ = -1;
-    QPointer<QWidget> modalPrevia_;  // modal before the wait: its input is refused too
-    int errores_ = -1;               // the read end of the program's standard error, when captured
-    std::string ultimos_;            // its last bytes (bounded)
+    QPointer<QWidget> modalPrevia_;      // modal before the wait: its input is refused too
+    int errores_ = -1;                   // the read end of the program's standard error, when captured
+    int pidfd_ = -1;                     // the program's pidfd, where the kernel gives one
+    QSocketNotifier* fin_ = nullptr;     // on the pidfd (a child of this object)
+    QSocketNotifier* salida_ = nullptr;  // on the standard error (the same)
+    std::string ultimos_;                // its last bytes (bounded)
     bool terminadoPorNosotros_ = false;
     std::optional<QString> fallo_;
+    std::optional<QString> aviso_;
     QTimer sondeo_;
     QTimer plazo_;
 };

@@ -64,21 +64,27 @@ std::string imagenWave(std::span<const int16_t> muestras) {
     return s;
 }
 
-std::vector<int16_t> muestrasDeWave(const std::string& imagen) {
-    auto campo32 = [&](size_t en) {
+std::vector<int16_t> muestrasDeWave(std::string_view imagen) {
+    auto campo = [&](size_t en, int bytes) {
         uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(imagen[en + static_cast<size_t>(i)]);
+        for (int i = bytes - 1; i >= 0; --i)
+            v = v << 8 | static_cast<uint8_t>(imagen[en + static_cast<size_t>(i)]);
         return v;
     };
-    if (imagen.size() < 12 || imagen.compare(0, 4, "RIFF") != 0 || imagen.compare(8, 4, "WAVE") != 0)
-        return {};
+    if (imagen.size() < 12 || imagen.substr(0, 4) != "RIFF" || imagen.substr(8, 4) != "WAVE") return {};
+    bool formato = false;  // a "fmt " chunk of 44,100 Hz mono 16-bit PCM came first
     for (size_t en = 12; en + 8 <= imagen.size();) {
-        const size_t tamano = std::min<size_t>(campo32(en + 4), imagen.size() - en - 8);
-        if (imagen.compare(en, 4, "data") == 0) {
+        const size_t tamano = campo(en + 4, 4);
+        // A chunk that says it is longer than the file: a lying header, or a file cut short.
+        if (tamano > imagen.size() - en - 8) return {};
+        if (imagen.substr(en, 4) == "fmt " && tamano >= 16)
+            formato = campo(en + 8, 2) == 1 && campo(en + 10, 2) == 1 &&
+                      campo(en + 12, 4) == kMuestrasPorSegundo && campo(en + 22, 2) == 16;
+        if (imagen.substr(en, 4) == "data") {
+            if (!formato) return {};
             std::vector<int16_t> muestras(tamano / 2);
             for (size_t i = 0; i < muestras.size(); ++i)
-                muestras[i] = static_cast<int16_t>(static_cast<uint8_t>(imagen[en + 8 + 2 * i]) |
-                                                   static_cast<uint8_t>(imagen[en + 9 + 2 * i]) << 8);
+                muestras[i] = static_cast<int16_t>(campo(en + 8 + 2 * i, 2));
             return muestras;
         }
         en += 8 + tamano + (tamano & 1);

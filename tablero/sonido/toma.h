@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tablero {
@@ -40,8 +41,9 @@ Toma prepararToma(std::span<const int16_t> grabadas);
 // The WAVE file image of `muestras` (44-byte header: "RIFF", "fmt " of 16 bytes, "data").
 std::string imagenWave(std::span<const int16_t> muestras);
 
-// The samples of a recording made by imagenWave (the "data" chunk of a 16-bit mono file,
-// wherever it lies); empty for anything else.
-std::vector<int16_t> muestrasDeWave(const std::string& imagen);
+// The samples of a recording made as imagenWave makes one (the "data" chunk, wherever it lies,
+// after a "fmt " chunk of 44,100 Hz mono 16-bit PCM); empty for anything else, and for a file
+// whose chunks say they are longer than it.
+std::vector<int16_t> muestrasDeWave(std::string_view imagen);
 
 }  // namespace tablero

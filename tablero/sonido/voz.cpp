@@ -3,12 +3,14 @@
 #include "tablero/sonido/toma.h"
 
 #include "common/ascii.h"
+#include "common/atomic_file.h"
 #include "common/lesson_content.h"
-#include "common/profile.h"
+#include "common/regular_file.h"
 #include "common/settings.h"
 #include "common/sound_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace tablero {
@@ -44,10 +46,30 @@ std::string archivoGrabado(int numero, const QString& voz) {
 
 bool estaGrabado(int numero, const QString& voz) { return !archivoGrabado(numero, voz).empty(); }
 
-bool guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras) {
+Grabacion leerGrabacion(int numero, const QString& voz) {
+    const std::string archivo = archivoGrabado(numero, voz);
+    if (archivo.empty()) return {};
+    std::string imagen;
+    switch (common::readRegularFile(archivo.c_str(), common::kLargestSoundFile, imagen)) {
+    case common::FileRead::ok:
+        break;
+    case common::FileRead::tooLarge:
+        return {Grabacion::Estado::grande, {}};
+    case common::FileRead::unreadable:
+    case common::FileRead::notRegular:
+        return {Grabacion::Estado::noEsArchivo, {}};
+    }
+    std::vector<int16_t> muestras = muestrasDeWave(imagen);
+    if (muestras.empty()) return {Grabacion::Estado::noEsToma, {}};
+    return {Grabacion::Estado::usable, std::move(muestras)};
+}
+
+common::FileProblem guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras) {
     std::string archivo = archivoGrabado(numero, voz);
     if (archivo.empty()) archivo = nombreDeArchivo(numero, voz);
-    return common::replaceFileAtomically(archivo.c_str(), imagenWave(muestras));
+    if (common::replaceFileAtomically(archivo.c_str(), imagenWave(muestras), common::Links::refused))
+        return common::FileProblem::none;
+    return common::writeProblem(errno, archivo.c_str(), common::Links::refused);
 }
 
 bool borrarGrabacion(int numero, const QString& voz) {
@@ -78,8 +100,9 @@ std::vector<int> ordenDeNumeros(const std::set<int>& delPlan) {
 }
 
 int faltan(const std::set<int>& delPlan, const QString& voz) {
-    return static_cast<int>(
-        std::count_if(delPlan.begin(), delPlan.end(), [&](int n) { return !estaGrabado(n, voz); }));
+    return static_cast<int>(std::count_if(delPlan.begin(), delPlan.end(), [&](int n) {
+        return leerGrabacion(n, voz).estado != Grabacion::Estado::usable;
+    }));
 }
 
 }  // namespace tablero

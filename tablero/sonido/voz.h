@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/atomic_file.h"
+
 #include <cstdint>
 #include <set>
 #include <span>
@@ -36,10 +38,27 @@ std::string nombreDeArchivo(int numero, const QString& voz);
 // The file of the working folder Puntal plays for `numero` in that voice; empty when none.
 std::string archivoGrabado(int numero, const QString& voz);
 bool estaGrabado(int numero, const QString& voz);
+
+// The recording of `numero` as Puntal would take it: the file it plays read as Puntal reads
+// one (a regular file of at most common::kLargestSoundFile bytes, never waited on), and
+// checked to be a take (tablero::muestrasDeWave).
+struct Grabacion {
+    enum class Estado {
+        falta,
+        usable,
+        noEsArchivo,  // a folder, a FIFO, a device, a link to one, or a file that cannot be read
+        grande,       // more than Puntal plays
+        noEsToma,     // empty, another kind of sound, or a header that lies about its length
+    };
+    Estado estado = Estado::falta;
+    std::vector<int16_t> muestras;  // of a usable one
+};
+Grabacion leerGrabacion(int numero, const QString& voz);
 // Stores a correct take (tablero::prepararToma) as the recording, replacing the file Puntal
 // would play, else as nombreDeArchivo, atomically: a failure or a kill leaves the old file or
-// none, never a part. False when it could not be written.
-bool guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras);
+// none, never a part; never through a link (common::Links::refused). Why it could not be
+// written, or none.
+common::FileProblem guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras);
 // Removes every file Puntal could take for it (all the case variants); true when none is left.
 bool borrarGrabacion(int numero, const QString& voz);
 
@@ -47,7 +66,7 @@ bool borrarGrabacion(int numero, const QString& voz);
 std::set<int> numerosDelPlan(const QStringList& lecciones);
 // 0 to 100, the plan's numbers first, each part in increasing order.
 std::vector<int> ordenDeNumeros(const std::set<int>& delPlan);
-// How many of the plan's numbers have no recording in that voice.
+// How many of the plan's numbers have no usable recording in that voice.
 int faltan(const std::set<int>& delPlan, const QString& voz);
 
 }  // namespace tablero

@@ -12,10 +12,6 @@
         <translation>the disk cannot be changed (it is read-only)</translation>
     </message>
     <message>
-        <source>el archivo Tablero.ini es de solo lectura</source>
-        <translation>the file Tablero.ini is read-only</translation>
-    </message>
-    <message>
         <source>la carpeta %1 es de solo lectura</source>
         <translation>the folder %1 is read-only</translation>
     </message>
@@ -24,6 +20,38 @@
 Lo escrito sigue aquí.</source>
         <translation>The plan could not be saved: %1.
 What you typed is still here.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo (es una carpeta u otra cosa)</source>
+        <translation>%1 is not a file (it is a folder or something else)</translation>
+    </message>
+    <message>
+        <source>%1 es un enlace a otro sitio</source>
+        <translation>%1 is a link to another place</translation>
+    </message>
+    <message>
+        <source>%1 es un enlace de otro usuario o a un archivo de otro usuario</source>
+        <translation>%1 is a link made by another user, or to another user&apos;s file</translation>
+    </message>
+    <message>
+        <source>no tiene permiso para leer el archivo %1</source>
+        <translation>you have no permission to read the file %1</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto</source>
+        <translation>%1 is not a text file</translation>
+    </message>
+    <message>
+        <source>el archivo %1 es de solo lectura</source>
+        <translation>the file %1 is read-only</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el archivo %1</source>
+        <translation>the file %1 could not be written</translation>
+    </message>
+    <message>
+        <source>No se puede leer el plan: %1. Tablero no escribirá en ese archivo; quítelo de la carpeta o cámbielo por un Tablero.ini de texto.</source>
+        <translation>The plan cannot be read: %1. Tablero will not write into that file; remove it from the folder or replace it with a text Tablero.ini.</translation>
     </message>
 </context>
 <context>
@@ -163,14 +191,6 @@ Which values stay?</translation>
 %1</translation>
     </message>
     <message>
-        <source>Guardar de todos modos</source>
-        <translation>Save anyway</translation>
-    </message>
-    <message>
-        <source>Corregir</source>
-        <translation>Correct them</translation>
-    </message>
-    <message>
         <source>P&amp;robar</source>
         <translation>Tr&amp;y</translation>
     </message>
@@ -181,10 +201,6 @@ Which values stay?</translation>
     <message>
         <source>El número que se prueba; vacío: la primera tarjeta de la lección elegida.</source>
         <translation>The number to try; empty: the first card of the selected lesson.</translation>
-    </message>
-    <message>
-        <source>Escribe un número para probar, o elige una lección que tenga tarjetas.</source>
-        <translation>Type a number to try, or select a lesson that has cards.</translation>
     </message>
     <message>
         <source>No se puede iniciar el programa Puntal.</source>
@@ -201,6 +217,38 @@ Which values stay?</translation>
     <message>
         <source>Números separados por comas; un intervalo como 1-5 muestra del 1 al 5 en orden al azar.</source>
         <translation>Numbers separated by commas; a range such as 1-5 shows 1 to 5 in random order.</translation>
+    </message>
+    <message>
+        <source>El plan de inicio sustituye lo que ha escrito en este diálogo. ¿Usarlo?</source>
+        <translation>The starter plan replaces what you have typed in this dialog. Use it?</translation>
+    </message>
+    <message>
+        <source>La lección de hoy</source>
+        <translation>Today&apos;s lesson</translation>
+    </message>
+    <message>
+        <source>C&amp;ontenido de la lección:</source>
+        <translation>&amp;What the lesson shows:</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar de todos modos</source>
+        <translation>&amp;Save anyway</translation>
+    </message>
+    <message>
+        <source>&amp;Corregir</source>
+        <translation>&amp;Correct them</translation>
+    </message>
+    <message>
+        <source>Escriba un número para probar, o elija una lección que tenga tarjetas.</source>
+        <translation>Type a number to try, or select a lesson that has cards.</translation>
+    </message>
+    <message>
+        <source>La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco.</source>
+        <translation>The card of 0 has no balls: Puntal will show it blank.</translation>
+    </message>
+    <message>
+        <source>En una tarjeta caben unas %1 bolas: Puntal mostrará las que caben, no %2.</source>
+        <translation>A card holds about %1 balls: Puntal will show those that fit, not %2.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +405,14 @@ Start anyway?</translation>
         <source>Un pase es mostrar la lección entera una vez: el que viene ahora.</source>
         <translation>A pass is showing the whole lesson once: this is the one that comes next.</translation>
     </message>
+    <message>
+        <source>Usar un plan de &amp;inicio</source>
+        <translation>&amp;Use a starter plan</translation>
+    </message>
+    <message>
+        <source>10 lecciones: 1-5, 6-10 … 46-50, tres pases cada una, 4 s por tarjeta.</source>
+        <translation>10 lessons: 1-5, 6-10 … 46-50, three passes each, 4 s a card.</translation>
+    </message>
 </context>
 <context>
     <name>Diario</name>
@@ -388,6 +444,18 @@ Start anyway?</translation>
         <source>%1 %2  Lección %3, pase %4: %5 de %6 tarjetas, %7 s, %8</source>
         <translation>%1 %2  Lesson %3, pass %4: %5 of %6 cards, %7 s, %8</translation>
     </message>
+    <message>
+        <source>Hoy: ninguna lección completa</source>
+        <translation>Today: no complete lesson</translation>
+    </message>
+    <message>
+        <source>; 1 parada (%1)</source>
+        <translation>; 1 stopped (%1)</translation>
+    </message>
+    <message>
+        <source>; %1 paradas (%2)</source>
+        <translation>; %1 stopped (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DiarioDlg</name>
@@ -404,16 +472,43 @@ Start anyway?</translation>
         <translation>Latest lessons:</translation>
     </message>
     <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>completas</source>
         <translation>complete</translation>
     </message>
     <message>
         <source>interrumpidas</source>
         <translation>stopped</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>EsperaPrograma</name>
+    <message>
+        <source>Puntal terminó con el código de error %1.</source>
+        <translation>Puntal ended with the error code %1.</translation>
+    </message>
+    <message>
+        <source>Puntal fue detenido a la fuerza (por el sistema, quizá por falta de memoria, o por otro programa).</source>
+        <translation>Puntal was stopped by force (by the system, perhaps for lack of memory, or by another program).</translation>
+    </message>
+    <message>
+        <source>Puntal fue cerrado por otro programa.</source>
+        <translation>Puntal was closed by another program.</translation>
+    </message>
+    <message>
+        <source>Puntal se detuvo por un fallo interno.</source>
+        <translation>Puntal stopped because of an internal fault.</translation>
+    </message>
+    <message>
+        <source>Puntal se detuvo por una señal del sistema (%1).</source>
+        <translation>Puntal stopped because of a system signal (%1).</translation>
+    </message>
+    <message>
+        <source>La lección se ha mostrado, pero el progreso no se ha podido guardar: %1</source>
+        <translation>The lesson was shown, but the progress could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -525,6 +620,18 @@ Start anyway?</translation>
         <source>el texto pasa de %1 caracteres: Puntal lee solo los primeros</source>
         <translation>the text is longer than %1 characters: Puntal reads only the first ones</translation>
     </message>
+    <message>
+        <source>: menos de medio segundo, el niño apenas verá cada tarjeta</source>
+        <translation>: under half a second, the child will hardly see each card</translation>
+    </message>
+    <message>
+        <source>: más de un minuto por tarjeta</source>
+        <translation>: more than a minute a card</translation>
+    </message>
+    <message>
+        <source>%1 → escriba %2 (décimas de segundo)</source>
+        <translation>%1 → type %2 (tenths of a second)</translation>
+    </message>
 </context>
 <context>
     <name>VozDlg</name>
@@ -601,10 +708,6 @@ Start anyway?</translation>
         <translation>The recording of %1 lasts more than 1.49 seconds and was not saved: say only the number, and press again as soon as you finish.</translation>
     </message>
     <message>
-        <source>No se ha podido guardar la grabación del %1 en esta carpeta.</source>
-        <translation>The recording of %1 could not be saved in this folder.</translation>
-    </message>
-    <message>
         <source>No se ha podido borrar la grabación del %1.</source>
         <translation>The recording of %1 could not be deleted.</translation>
     </message>
@@ -623,6 +726,22 @@ Start anyway?</translation>
     <message>
         <source>faltan %1 de los números del plan</source>
         <translation>%1 of the plan&apos;s numbers are missing</translation>
+    </message>
+    <message>
+        <source>no se puede usar: no es un archivo que se pueda leer</source>
+        <translation>cannot be used: it is not a file that can be read</translation>
+    </message>
+    <message>
+        <source>no se puede usar: es demasiado grande</source>
+        <translation>cannot be used: it is too large</translation>
+    </message>
+    <message>
+        <source>no se puede usar: no es una grabación de Tablero (vacía o de otro formato)</source>
+        <translation>cannot be used: it is not a Tablero recording (empty, or another format)</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la grabación del %1: %2.</source>
+        <translation>The recording of %1 could not be saved: %2.</translation>
     </message>
 </context>
 </TS>

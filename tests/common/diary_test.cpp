@@ -2,13 +2,19 @@
 // and the places it cannot be written to.
 #include "common/diary.h"
 
+#include "common/atomic_file.h"
+
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +37,12 @@ DiaryEntry entrada(int day, int hour, int32_t lesson, DiaryEnd end = DiaryEnd::c
 
 const std::string kHeader = std::string(common::kDiaryHeader) + "\n";
 
+// An append to `file` fails, for the reason `problem`.
+void expectRefused(const fs::path& file, common::FileProblem problem) {
+    EXPECT_FALSE(common::appendDiary(entrada(1, 9, 1), file.c_str())) << file;
+    EXPECT_EQ(common::writeProblem(errno, file.c_str(), common::Links::refused), problem) << file;
+}
+
 TEST(Diary, LinesReadBackAsWrittenInEveryEnding) {
     for (DiaryEnd end : {DiaryEnd::complete, DiaryEnd::escape, DiaryEnd::closed}) {
         const DiaryEntry e = entrada(3, 9, 7, end);
@@ -39,6 +51,12 @@ TEST(Diary, LinesReadBackAsWrittenInEveryEnding) {
     }
     EXPECT_EQ(common::formatDiaryLine(entrada(3, 9, 7, DiaryEnd::escape)),
               "2026-12-03,09:05:09,7,2,4,10,61,escape\n");
+    // A complete lesson whose progress was not saved says so in a column of its own.
+    DiaryEntry notSaved = entrada(3, 9, 7);
+    notSaved.progressSaved = false;
+    EXPECT_EQ(common::formatDiaryLine(notSaved), "2026-12-03,09:05:09,7,2,10,10,61,completa,no_guardado\n");
+    EXPECT_EQ(common::parseDiary(kHeader + common::formatDiaryLine(notSaved)),
+              std::vector<DiaryEntry>{notSaved});
 }
 
 TEST(Diary, ReadersSkipWhatIsNotAWholeLineAndIgnoreLaterColumns) {
@@ -64,38 +82,34 @@ TEST(Diary, ReadersSkipWhatIsNotAWholeLineAndIgnoreLaterColumns) {
 TEST(Diary, AppendsStartWithTheHeaderAndCloseATornLineFirst) {
     TempDir dir;
     const fs::path file = dir / "Diario.csv";
-    std::string error;
-    ASSERT_TRUE(common::appendDiary(entrada(1, 9, 1), file.c_str(), error)) << error;
-    ASSERT_TRUE(common::appendDiary(entrada(1, 13, 2), file.c_str(), error)) << error;
+    ASSERT_TRUE(common::appendDiary(entrada(1, 9, 1), file.c_str())) << std::strerror(errno);
+    ASSERT_TRUE(common::appendDiary(entrada(1, 13, 2), file.c_str())) << std::strerror(errno);
     const std::string two = kHeader + common::formatDiaryLine(entrada(1, 9, 1)) +
                             common::formatDiaryLine(entrada(1, 13, 2));
     EXPECT_EQ(readFile(file), two);
-    EXPECT_TRUE(error.empty());
 
     // An earlier write cut short: the torn piece becomes a line of its own, skipped by readers.
     writeFile(file, two + "2026-12-01,14:0");
-    ASSERT_TRUE(common::appendDiary(entrada(2, 9, 3), file.c_str(), error)) << error;
+    ASSERT_TRUE(common::appendDiary(entrada(2, 9, 3), file.c_str())) << std::strerror(errno);
     EXPECT_EQ(readFile(file), two + "2026-12-01,14:0\n" + common::formatDiaryLine(entrada(2, 9, 3)));
     EXPECT_EQ(common::readDiary(file.c_str()).size(), 3u);
 
     // An empty file gets its header.
     writeFile(file, "");
-    ASSERT_TRUE(common::appendDiary(entrada(2, 9, 3), file.c_str(), error)) << error;
+    ASSERT_TRUE(common::appendDiary(entrada(2, 9, 3), file.c_str())) << std::strerror(errno);
     EXPECT_EQ(readFile(file), kHeader + common::formatDiaryLine(entrada(2, 9, 3)));
 }
 
 TEST(Diary, KeepsItsHeaderAndTheLastLinesOnceOverItsBound) {
     TempDir dir;
     const fs::path file = dir / "Diario.csv";
-    std::string error;
     std::string lines;
     for (int i = 1; i <= 5; ++i) {
-        ASSERT_TRUE(common::appendDiary(entrada(i, 9, i), file.c_str(), error, 3)) << error;
+        ASSERT_TRUE(common::appendDiary(entrada(i, 9, i), file.c_str(), 3)) << std::strerror(errno);
         lines += common::formatDiaryLine(entrada(i, 9, i));
     }
     // Lines 3, 4 and 5, in a new file (the old one was replaced, not rewritten in place).
     EXPECT_EQ(readFile(file), kHeader + lines.substr(2 * common::formatDiaryLine(entrada(1, 9, 1)).size()));
-    EXPECT_TRUE(error.empty()) << error;
 
     // The real bound: a diary at it stays at it, a new line replacing the oldest one.
     std::string full = kHeader;
@@ -104,7 +118,7 @@ TEST(Diary, KeepsItsHeaderAndTheLastLinesOnceOverItsBound) {
     writeFile(file, full);
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
-    ASSERT_TRUE(common::appendDiary(entrada(30, 9, -1), file.c_str(), error)) << error;
+    ASSERT_TRUE(common::appendDiary(entrada(30, 9, -1), file.c_str())) << std::strerror(errno);
     std::vector<DiaryEntry> kept = common::readDiary(file.c_str());
     ASSERT_EQ(kept.size(), common::kDiaryMaxLines);
     EXPECT_EQ(kept.front().lesson, 1);
@@ -140,35 +154,90 @@ TEST(Diary, TheTailOfALongDiaryHoldsItsLastWholeLines) {
 
 TEST(Diary, APlaceThatCannotBeWrittenIsReportedAndLeftAlone) {
     TempDir dir;
-    std::string error;
     // A read-only folder: the diary cannot be made there (root included).
     fs::create_directory(dir / "solo_lectura");
     fs::permissions(dir / "solo_lectura", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(common::appendDiary(entrada(1, 9, 1), (dir / "solo_lectura" / "Diario.csv").c_str(), error));
-    EXPECT_FALSE(error.empty());
+    expectRefused(dir / "solo_lectura" / "Diario.csv", common::FileProblem::readOnlyFolder);
     EXPECT_FALSE(fs::exists(dir / "solo_lectura" / "Diario.csv"));
     fs::permissions(dir / "solo_lectura", fs::perms::owner_all);
 
     // A directory in its place.
     fs::create_directory(dir / "Diario.csv");
-    error.clear();
-    EXPECT_FALSE(common::appendDiary(entrada(1, 9, 1), (dir / "Diario.csv").c_str(), error));
-    EXPECT_FALSE(error.empty());
+    expectRefused(dir / "Diario.csv", common::FileProblem::notRegular);
     EXPECT_TRUE(fs::is_empty(dir / "Diario.csv"));
 
     // A FIFO in its place is refused at once, never waited on.
     ASSERT_EQ(::mkfifo((dir / "fifo.csv").c_str(), 0600), 0);
-    error.clear();
-    EXPECT_FALSE(common::appendDiary(entrada(1, 9, 1), (dir / "fifo.csv").c_str(), error));
-    EXPECT_FALSE(error.empty());
+    expectRefused(dir / "fifo.csv", common::FileProblem::notRegular);
 
     // A read-only diary keeps its bytes.
     const fs::path file = dir / "leido.csv";
     writeFile(file, kHeader);
     fs::permissions(file, fs::perms::owner_read);
-    error.clear();
-    EXPECT_FALSE(common::appendDiary(entrada(1, 9, 1), file.c_str(), error));
+    expectRefused(file, common::FileProblem::readOnlyFile);
     EXPECT_EQ(readFile(file), kHeader);
+}
+
+TEST(Diary, NeverWritesThroughALinkNorTrimsWhatIsNoDiary) {
+    TempDir dir;
+    // Someone's file of many lines, and a diary that is a link to it.
+    std::string theirs;
+    for (int i = 0; i < 30; ++i) theirs += "line " + std::to_string(i) + "\n";
+    writeFile(dir / "theirs.txt", theirs);
+    fs::create_symlink(dir / "theirs.txt", dir / "Diario.csv");
+    expectRefused(dir / "Diario.csv", common::FileProblem::link);
+    EXPECT_EQ(readFile(dir / "theirs.txt"), theirs);
+    EXPECT_TRUE(fs::is_symlink(dir / "Diario.csv"));
+    // A dangling link is not followed either: nothing is made where it points.
+    fs::create_symlink(dir / "nowhere.csv", dir / "dangling.csv");
+    expectRefused(dir / "dangling.csv", common::FileProblem::link);
+    EXPECT_FALSE(fs::exists(dir / "nowhere.csv"));
+
+    // A regular file that does not begin as a diary gets the line, but is never cut.
+    writeFile(dir / "other.csv", theirs);
+    ASSERT_TRUE(common::appendDiary(entrada(1, 9, 1), (dir / "other.csv").c_str(), 3));
+    EXPECT_EQ(readFile(dir / "other.csv"), theirs + common::formatDiaryLine(entrada(1, 9, 1)));
+}
+
+TEST(Diary, TwoAppendsAtOnceAtTheBoundLoseNoLine) {
+    TempDir dir;
+    const fs::path file = dir / "Diario.csv";
+    // At the real bound, where each append trims a diary of about a megabyte.
+    constexpr size_t kBound = common::kDiaryMaxLines;
+    std::string full = kHeader;
+    for (size_t i = 0; i < kBound; ++i) full += common::formatDiaryLine(entrada(1, 9, int32_t(i)));
+    for (int run = 0; run < 50; ++run) {
+        writeFile(file, full);
+        // Two programs ending together, each appending its line (and trimming): both wait for
+        // the same start, and the second follows the first by 0 to 7.5 ms, across the
+        // first's trim.
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t children[2];
+        for (int32_t c = 0; c < 2; ++c) {
+            children[c] = ::fork();
+            ASSERT_GE(children[c], 0);
+            if (children[c] == 0) {
+                ::close(start[1]);
+                char go;
+                [[maybe_unused]] const ssize_t n = ::read(start[0], &go, 1);
+                if (c == 1) ::usleep(useconds_t(run % 26) * 300);
+                ::_exit(common::appendDiary(entrada(2, 10, 1000 + c), file.c_str(), kBound) ? 0 : 1);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run;
+        }
+        const std::vector<DiaryEntry> kept = common::readDiary(file.c_str());
+        ASSERT_EQ(kept.size(), kBound) << "run " << run;
+        std::set<int32_t> last{kept[kBound - 2].lesson, kept[kBound - 1].lesson};
+        ASSERT_EQ(last, (std::set<int32_t>{1000, 1001})) << "run " << run;
+        EXPECT_EQ(kept.front().lesson, 2) << "run " << run;
+    }
 }
 
 }  // namespace

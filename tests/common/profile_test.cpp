@@ -44,11 +44,13 @@ using testsupport::writeFile;
 
 std::string read(const std::filesystem::path& file, const char* section, const char* key,
                  const char* def = "DEF", size_t capacity = 1024) {
-    std::string buf(capacity, '\x7f');
-    size_t n = common::readProfileString(section, key, def, buf.data(), capacity, file.c_str());
-    if (capacity == 0) return {};
-    EXPECT_EQ(buf[n], '\0');
-    return buf.substr(0, n);
+    std::string value = common::ProfileSnapshot(file.c_str()).read(section, key, def, capacity);
+    EXPECT_LT(value.size(), std::max<size_t>(capacity, 1));
+    return value;
+}
+
+bool writeOne(const char* section, const char* key, const char* value, const std::filesystem::path& file) {
+    return common::writeProfileStrings({{section, key, value}}, file.c_str());
 }
 
 // A case's description as its test name: letters and digits kept, the rest '_'.
@@ -107,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"value with =", "[General]\nIdioma=a=b\n", "General", "Idioma", "a=b"},
         ReadCase{"UTF-8 value", "[Lecciones]\nLeccion1=\xC3\xB1\n", "Lecciones", "Leccion1", "\xC3\xB1"},
         ReadCase{"entry before any section", "A=1\n[General]\n", "General", "A", "DEF"},
-        ReadCase{"NUL bytes", std::string("[General]\nA=1\0\0\nB=2\n", 20), "General", "B", "2"},
+        // Zero bytes: no text file, so no settings file (it reads as empty).
+        ReadCase{"NUL bytes", std::string("[General]\nA=1\0\0\nB=2\n", 20), "General", "B", "DEF"},
         ReadCase{"binary garbage", std::string("\x00\xff\xfe[\x01=\x02\n\n\r\r\n[[]]=\n", 19), "General", "A",
                  "DEF"}),
     caseName<ReadCase>);
@@ -158,12 +161,15 @@ struct WriteCase {
 class Writing : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(Writing, ChangesOnlyTheEntry) {
+    const WriteCase& c = GetParam();
+    EXPECT_EQ(common::applyEntries(c.before == "<none>" ? "" : c.before, {{c.section, c.key, c.value}}),
+              c.after);
+    // The same through the file, and read back.
     TempDir dir;
-    if (GetParam().before != "<none>") writeFile(dir / "Tablero.ini", GetParam().before);
-    ASSERT_TRUE(common::writeProfileString(GetParam().section, GetParam().key, GetParam().value,
-                                           (dir / "Tablero.ini").c_str()));
-    EXPECT_EQ(readFile(dir / "Tablero.ini"), GetParam().after);
-    EXPECT_EQ(read(dir / "Tablero.ini", GetParam().section, GetParam().key), GetParam().value);
+    if (c.before != "<none>") writeFile(dir / "Tablero.ini", c.before);
+    ASSERT_TRUE(writeOne(c.section, c.key, c.value, dir / "Tablero.ini"));
+    EXPECT_EQ(readFile(dir / "Tablero.ini"), c.after);
+    EXPECT_EQ(read(dir / "Tablero.ini", c.section, c.key), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,7 +208,7 @@ TEST(WritingSafety, RefusesWritesThatWouldInjectOtherEntries) {
           std::tuple{"Gen\neral", "A", "1"}, std::tuple{"General]\n[X", "A", "1"},
           std::tuple{"General", "A=B", "1"}, std::tuple{"General", "", "1"},
           std::tuple{"General", " ;A", "1"}, std::tuple{"General", "[Lecciones", "1"}}) {
-        EXPECT_FALSE(common::writeProfileString(s, k, v, path.c_str())) << s << "/" << k << "/" << v;
+        EXPECT_FALSE(writeOne(s, k, v, path)) << s << "/" << k << "/" << v;
     }
     EXPECT_EQ(readFile(dir / "Tablero.ini"), before);
 }
@@ -213,7 +219,7 @@ TEST(WritingSafety, ReadOnlyFileOrDirectoryFailsAndKeepsTheFile) {
     auto file = dir / "Tablero.ini";
     writeFile(file, before);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    EXPECT_FALSE(common::writeProfileString("General", "A", "2", file.c_str()));
+    EXPECT_FALSE(writeOne("General", "A", "2", file));
     EXPECT_EQ(errno, EACCES);
     EXPECT_EQ(readFile(file), before);
 
@@ -221,8 +227,8 @@ TEST(WritingSafety, ReadOnlyFileOrDirectoryFailsAndKeepsTheFile) {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::filesystem::permissions(dir.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(common::writeProfileString("General", "A", "2", file.c_str()));
-    EXPECT_FALSE(common::writeProfileString("General", "A", "2", (dir / "new.ini").c_str()));
+    EXPECT_FALSE(writeOne("General", "A", "2", file));
+    EXPECT_FALSE(writeOne("General", "A", "2", dir / "new.ini"));
     EXPECT_EQ(errno, EACCES);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readFile(file), before);
@@ -249,7 +255,7 @@ TEST(WritingSafety, AFailedFlushLeavesTheFileAsItWasAndIsReported) {
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
         1);
-    EXPECT_TRUE(common::writeProfileString("General", "A", "2", file.c_str()));
+    EXPECT_TRUE(writeOne("General", "A", "2", file));
     EXPECT_EQ(readFile(file), "[General]\nA=2\n");
 }
 
@@ -275,7 +281,7 @@ TEST(WritingSafety, AFileReadOnlyToItsOwnerIsNotReplacedThoughItsGroupMayWrite) 
                     ::_exit(3);
             }
             errno = 0;
-            const bool escrito = common::writeProfileString("General", "A", "2", file.c_str());
+            const bool escrito = writeOne("General", "A", "2", file);
             ::_exit(escrito ? 1 : errno == EACCES ? 0 : 2);
         },
         testing::ExitedWithCode(0), "");
@@ -285,11 +291,11 @@ TEST(WritingSafety, AFileReadOnlyToItsOwnerIsNotReplacedThoughItsGroupMayWrite) 
 TEST(WritingSafety, DirectoryInPlaceOfTheFileFails) {
     TempDir dir;
     std::filesystem::create_directory(dir / "Tablero.ini");
-    EXPECT_FALSE(common::writeProfileString("General", "A", "2", (dir / "Tablero.ini").c_str()));
+    EXPECT_FALSE(writeOne("General", "A", "2", dir / "Tablero.ini"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "Tablero.ini"));
 }
 
-TEST(WritingSafety, KeepsPermissionsAndWritesThroughALink) {
+TEST(WritingSafety, KeepsPermissionsAndWritesThroughTheUsersOwnLink) {
     TempDir dir;
     auto file = dir / "real.ini";
     writeFile(file, "[General]\nA=1\n");
@@ -297,12 +303,96 @@ TEST(WritingSafety, KeepsPermissionsAndWritesThroughALink) {
                                            std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
     std::filesystem::create_symlink("real.ini", dir / "Tablero.ini");
-    ASSERT_TRUE(common::writeProfileString("General", "A", "2", (dir / "Tablero.ini").c_str()));
+    ASSERT_TRUE(writeOne("General", "A", "2", dir / "Tablero.ini"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "Tablero.ini"));
     EXPECT_EQ(readFile(file), "[General]\nA=2\n");
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
+}
+
+// The settings file may be a link the family made (a plan on a USB stick), but not one that
+// someone else planted, nor one to anything but a regular file of this user's: nothing is
+// written there, and the reason is told.
+TEST(WritingSafety, ALinkOfSomeoneElsesOrToADeviceIsRefused) {
+    TempDir dir;
+    const auto link = dir / "Tablero.ini";
+    const std::string theirs = "root:x:0:0:root:/root:/bin/bash\n";
+    writeFile(dir / "passwd", theirs);
+    struct Case {
+        const char* what;
+        uid_t linkOwner, fileOwner;
+        common::FileProblem problem;
+    };
+    const uid_t me = ::geteuid(), other = 65534;
+    std::filesystem::create_symlink(dir / "passwd", link);
+    for (const Case& c : {Case{"a link planted by another user", other, me, common::FileProblem::foreignLink},
+                          Case{"a link to another user's file", me, other, common::FileProblem::foreignLink},
+                          Case{"the user's own link and file", me, me, common::FileProblem::none}}) {
+        if ((c.linkOwner != me || c.fileOwner != me) && me != 0) continue;  // only root gives files away
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0) << c.what;
+        ASSERT_EQ(::chown((dir / "passwd").c_str(), c.fileOwner, c.fileOwner), 0) << c.what;
+        errno = 0;
+        EXPECT_EQ(writeOne("General", "LeccionActual", "2", link), c.problem == common::FileProblem::none)
+            << c.what;
+        if (c.problem != common::FileProblem::none) {
+            EXPECT_EQ(common::writeProblem(errno, link.c_str(), common::Links::owned), c.problem) << c.what;
+            EXPECT_EQ(readFile(dir / "passwd"), theirs) << c.what;
+        }
+    }
+    EXPECT_EQ(readFile(dir / "passwd"), theirs + "[General]\nLeccionActual=2\n");
+
+    // A link to a device: a link to /dev/zero is neither read without end nor written.
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("/dev/zero", link);
+    EXPECT_EQ(common::ProfileSnapshot(link.c_str()).problem(), common::FileProblem::notRegular);
+    EXPECT_FALSE(writeOne("General", "A", "1", link));
+    EXPECT_EQ(common::writeProblem(errno, link.c_str(), common::Links::owned),
+              common::FileProblem::notRegular);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// A settings file that no program of ours wrote (not text, not a regular file, unreadable)
+// reads as empty with its problem told, and is never written into.
+TEST(WritingSafety, AFileThatCannotBeTheSettingsIsToldAndLeftAlone) {
+    TempDir dir;
+    const auto file = dir / "Tablero.ini";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        common::FileProblem problem;
+    };
+    const std::string utf16("\xFF\xFE[\0G\0e\0n\0]\0\n\0", 12);
+    for (const Case& c : {Case{"UTF-16", utf16, common::FileProblem::notText},
+                          Case{"binary",
+                               std::string("\x7F"
+                                           "ELF\x02\x01\0\0[General]\nA=5\n",
+                                           20),
+                               common::FileProblem::notText},
+                          Case{"text", "[General]\nA=5\n", common::FileProblem::none}}) {
+        writeFile(file, c.bytes);
+        const common::ProfileSnapshot snapshot(file.c_str());
+        EXPECT_EQ(snapshot.problem(), c.problem) << c.what;
+        EXPECT_EQ(snapshot.read("General", "A", "d", 16), c.problem == common::FileProblem::none ? "5" : "d")
+            << c.what;
+        if (c.problem == common::FileProblem::none) continue;
+        EXPECT_FALSE(writeOne("General", "PaseActual", "2", file)) << c.what;
+        EXPECT_EQ(common::writeProblem(errno, file.c_str(), common::Links::owned), c.problem) << c.what;
+        EXPECT_EQ(readFile(file), c.bytes) << c.what;
+    }
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(common::ProfileSnapshot(file.c_str()).problem(), common::FileProblem::notRegular);
+    EXPECT_FALSE(writeOne("General", "A", "2", file));
+    EXPECT_EQ(common::writeProblem(errno, file.c_str(), common::Links::owned),
+              common::FileProblem::notRegular);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(common::ProfileSnapshot(file.c_str()).problem(), common::FileProblem::notRegular);
+    EXPECT_FALSE(writeOne("General", "A", "2", file));  // and does not hang
+    EXPECT_EQ(common::writeProblem(errno, file.c_str(), common::Links::owned),
+              common::FileProblem::notRegular);
+    EXPECT_EQ(common::ProfileSnapshot((dir / "none.ini").c_str()).problem(), common::FileProblem::none);
 }
 
 // Several entries in one replacement leave exactly what the same entries written one by one
@@ -322,6 +412,10 @@ TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
         {"Lecciones", "Leccion3", "1-5"},
         {"Otra ", "C", ""},
         {"Otra", "C", "8"},
+        {"General", "PaseActual", "", true},
+        {"Nueva", "B", "", true},
+        {"Lecciones", "Leccion1", "", true},
+        {"Nadie", "Z", "", true},
         {"Lecciones", "Leccion1", "\"9\""},
     };
     const std::string files[] = {
@@ -335,6 +429,12 @@ TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
         "; plan\nX=0\n[General]\n  leccionactual = 1 \nPaseActual=2\n[General]\nPaseActual=9\n[Nueva]",
         "[Lecciones]\nLeccion1=1\n[ general ]\n;PaseActual=5\nnonsense\n\t\n",
     };
+    // A removal takes the key's line out, and nothing else; a key it does not find is no change.
+    EXPECT_EQ(common::applyEntries("[General]\r\nA=1\r\nB=2\r\n[L]\r\nC=3",
+                                   {{"General", "a", "", true}, {"L", "C", "", true}}),
+              "[General]\r\nB=2\r\n[L]\r\n");
+    EXPECT_EQ(common::applyEntries("[General]\nA=1\n", {{"Otra", "A", "", true}, {"General", "Z", "", true}}),
+              "[General]\nA=1\n");
     for (const std::string& before : files) {
         SCOPED_TRACE(before);
         TempDir dir;
@@ -343,11 +443,13 @@ TEST(WritingTogether, GivesTheBytesOfTheWritesInARow) {
             writeFile(together, before);
             writeFile(inARow, before);
         }
-        for (const auto& e : entries)
-            ASSERT_TRUE(common::writeProfileString(e.section.c_str(), e.key.c_str(), e.value.c_str(),
-                                                   inARow.c_str()));
+        std::string row = before == "<none>" ? "" : before;
+        for (const auto& e : entries) row = common::applyEntries(row, {e});
+        EXPECT_EQ(common::applyEntries(before == "<none>" ? "" : before, entries), row);
+        for (const auto& e : entries) ASSERT_TRUE(common::writeProfileStrings({e}, inARow.c_str()));
         ASSERT_TRUE(common::writeProfileStrings(entries, together.c_str()));
         EXPECT_EQ(readFile(together), readFile(inARow));
+        EXPECT_EQ(readFile(together), row);
     }
 }
 
@@ -368,7 +470,7 @@ TEST(Snapshot, ReadsWhatTheFileHeldWhenItWasTaken) {
     const auto file = dir / "Tablero.ini";
     writeFile(file, kSample + "[general]\nPaseActual=7\n");
     const common::ProfileSnapshot snapshot(file.c_str());
-    ASSERT_TRUE(common::writeProfileString("General", "Lecciones", "9", file.c_str()));
+    ASSERT_TRUE(writeOne("General", "Lecciones", "9", file));
     EXPECT_EQ(snapshot.read("General", "Lecciones", "1", 1024), "3");
     EXPECT_EQ(snapshot.read("GENERAL", "idioma", "", 4), "ing");
     EXPECT_EQ(snapshot.read("General", "PaseActual", "1  ", 1024), "1");  // a repeated section is not read
@@ -378,7 +480,7 @@ TEST(Snapshot, ReadsWhatTheFileHeldWhenItWasTaken) {
 }
 
 // Temporary files that killed writes left: only ours, only when clearly abandoned.
-TEST(Leftovers, OnlyOldTemporaryFilesOfTheSettingsFileAreRemoved) {
+TEST(Leftovers, OnlyOldTemporaryFilesOfTheFilesWeReplaceAreRemoved) {
     TempDir dir;
     const auto file = dir / "Tablero.ini";
     writeFile(file, "[General]\nA=1\n");
@@ -394,19 +496,23 @@ TEST(Leftovers, OnlyOldTemporaryFilesOfTheSettingsFileAreRemoved) {
     make(".Tablero.ini.abc-12", true);
     make(".Tablero.ini.abcdefg", true);
     make(".Otro.ini.a1B2c3", true);
+    make(".Diario.csv.x9Y8z7", true);  // a trim of the diary
+    make(".3mama.WAV.q1W2e3", true);   // a recorded number
+    make(".7abuela.wav.q1W2e3", true);
+    make(".notas.txt.q1W2e3", true);  // someone else's
     make("Tablero.ini.a1B2c3", true);
     std::filesystem::create_directory(dir / ".Tablero.ini.dir123");
     std::filesystem::create_symlink("Tablero.ini", dir / ".Tablero.ini.link12");
     std::filesystem::last_write_time(file, old);
 
-    EXPECT_EQ(common::removeAbandonedTemporaries(file.c_str()), 2u);
+    EXPECT_EQ(common::removeAbandonedTemporaries(dir.path().c_str()), 5u);
     std::set<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         left.insert(e.path().filename().string());
-    EXPECT_EQ(left,
-              (std::set<std::string>{"Tablero.ini", ".Tablero.ini.young1", ".Tablero.ini.abc",
-                                     ".Tablero.ini.abc-12", ".Tablero.ini.abcdefg", ".Otro.ini.a1B2c3",
-                                     "Tablero.ini.a1B2c3", ".Tablero.ini.dir123", ".Tablero.ini.link12"}));
+    EXPECT_EQ(left, (std::set<std::string>{"Tablero.ini", ".Tablero.ini.young1", ".Tablero.ini.abc",
+                                           ".Tablero.ini.abc-12", ".Tablero.ini.abcdefg", ".Otro.ini.a1B2c3",
+                                           ".notas.txt.q1W2e3", "Tablero.ini.a1B2c3", ".Tablero.ini.dir123",
+                                           ".Tablero.ini.link12"}));
 }
 
 TEST(Leftovers, BesideTheTargetOfALink) {
@@ -417,9 +523,9 @@ TEST(Leftovers, BesideTheTargetOfALink) {
     writeFile(dir / "real" / ".plan.ini.Q1w2E3", "x");
     std::filesystem::last_write_time(dir / "real" / ".plan.ini.Q1w2E3",
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    EXPECT_EQ(common::removeAbandonedTemporaries((dir / "Tablero.ini").c_str()), 1u);
+    EXPECT_EQ(common::removeAbandonedTemporaries(dir.path().c_str()), 1u);
     EXPECT_FALSE(std::filesystem::exists(dir / "real" / ".plan.ini.Q1w2E3"));
-    EXPECT_EQ(common::removeAbandonedTemporaries((dir / "none" / "Tablero.ini").c_str()), 0u);
+    EXPECT_EQ(common::removeAbandonedTemporaries((dir / "none").c_str()), 0u);
 }
 
 // A writer killed at random moments never leaves a file that reads as anything but one of

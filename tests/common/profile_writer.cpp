@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     const std::string padding(200000, 'x');
     for (long n = 0;; ++n) {
         std::string value = "v" + std::to_string(n) + padding;
-        common::writeProfileString("General", "Valor", value.c_str(), argv[1]);
+        common::writeProfileStrings({{"General", "Valor", value}}, argv[1]);
     }
 }

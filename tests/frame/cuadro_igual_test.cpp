@@ -1,6 +1,6 @@
 // The picture of a whole lesson, frame by frame, drawn the fast way (each sphere from its mesh
-// in a buffer, a frame whose inputs did not change shown again from the kept picture) and the
-// plain way (a GLU quadric per sphere, every frame drawn in full): the same pixels.
+// in a buffer) and the plain way (a GLU quadric per sphere): the same pixels; and a frame known
+// to repeat the one before (so the window leaves it on the screen undrawn) does repeat it.
 #include "puntal/frame/big_bang.h"
 #include "puntal/frame/observador.h"
 #include "puntal/frame/universo.h"
@@ -43,15 +43,12 @@ protected:
 // The frame drawn the fast way, then the same frame drawn again the plain way.
 struct DosManeras {
     std::vector<uint8_t> rapida, sencilla;
-    uint64_t dibujadas = 0;  // objects the fast way drew (none when it showed the kept picture)
-    bool repetido = false;   // the fast way's frame was known to repeat the one before
+    bool repetido = false;  // the fast way's frame was known to repeat the one before
 };
 DosManeras cuadro(Universo* mundo, const CapacidadesGL& rapido) {
     DosManeras d;
     capacidadesGL() = rapido;
-    const uint64_t antes = aparienciasDibujadas;
     mundo->avanzar();
-    d.dibujadas = aparienciasDibujadas - antes;
     d.repetido = mundo->cuadroRepetido();
     d.rapida = testsupport::pixels();
     capacidadesGL() = CapacidadesGL{};
@@ -62,7 +59,7 @@ DosManeras cuadro(Universo* mundo, const CapacidadesGL& rapido) {
 }
 
 TEST_F(CuadroIgual, AWholeLessonComesOutTheSamePixelForPixel) {
-    ASSERT_TRUE(rapido.mallas && rapido.cuadroGuardado) << "this GL lacks what the fast way uses";
+    ASSERT_TRUE(rapido.mallas) << "this GL lacks what the fast way uses";
     testsupport::TempDir dir;
     // Cards of 1, 40, 40 and 100 balls for 0.3 s each (two alike but for where their balls
     // lie), then the closing picture, unlit.
@@ -74,14 +71,13 @@ TEST_F(CuadroIgual, AWholeLessonComesOutTheSamePixelForPixel) {
     ASSERT_NE(puntal.universo, nullptr);
     lecciones::sembrarAzar(20261216);
 
-    int cuadros = 0, repetidos = 0, iguales = 0;
+    int cuadros = 0, iguales = 0;
     size_t distintos = 0;
     std::vector<uint8_t> anterior;
     while (puntal.encendido && cuadros < 200) {
         // Only the drawing is done again the plain way, so the lesson does not move on twice.
         const DosManeras d = cuadro(puntal.universo, rapido);
-        repetidos += d.dibujadas == 0;
-        // A frame known to repeat the one before (not shown again where showing is slow) does.
+        // A frame known to repeat the one before (left on the screen undrawn) does.
         if (d.repetido) {
             ++iguales;
             EXPECT_EQ(d.rapida, anterior) << "frame " << cuadros << " is not the one before";
@@ -100,9 +96,6 @@ TEST_F(CuadroIgual, AWholeLessonComesOutTheSamePixelForPixel) {
     // Four cards and the closing picture of 18 frames each, plus the frames that end them.
     EXPECT_GE(cuadros, 5 * 18);
     EXPECT_EQ(distintos, 0u);
-    // Of each card worth keeping (all but the card of 1 ball) the first two frames are drawn,
-    // the rest shown again.
-    EXPECT_GE(repetidos, 4 * 14);
     // Every card, the closing picture too, repeats its first frame to its end.
     EXPECT_GE(iguales, 5 * 16);
 }
@@ -151,17 +144,9 @@ TEST_P(CambioDeEntrada, TheNextFrameShowsIt) {
     auto* cuadrado = new Identidad(&origen, Vector(6.0, -3.0, 0.0));
     cuadrado->ponerDibujo(new APCuadrado);
     cuadrado->escala = Vector(4.0, 4.0, 4.0);
-    // Enough balls besides that the picture is worth keeping.
-    for (int i = 0; i < 30; ++i) {
-        auto* otra = new Identidad(&origen, Vector(-18.0 + 1.2 * i, 12.0, 0.0));
-        otra->ponerDibujo(new APEsfera);
-        otra->escala = Vector(0.5, 0.5, 0.5);
-    }
-
-    // Drawn, drawn and kept, shown again.
-    for (int i = 0; i < 3; ++i) cuadro(mundo, rapido);
+    // Drawn, then known to repeat.
+    for (int i = 0; i < 2; ++i) cuadro(mundo, rapido);
     const DosManeras quieto = cuadro(mundo, rapido);
-    ASSERT_EQ(quieto.dibujadas, 0u) << "the still frame was drawn, not shown again";
     EXPECT_TRUE(quieto.repetido);
     EXPECT_EQ(quieto.rapida, quieto.sencilla);
 
@@ -169,8 +154,8 @@ TEST_P(CambioDeEntrada, TheNextFrameShowsIt) {
     const DosManeras cambiado = cuadro(mundo, rapido);
     EXPECT_NE(cambiado.sencilla, quieto.sencilla) << "the change does not show at all";
     EXPECT_EQ(cambiado.rapida, cambiado.sencilla) << "the fast way showed the picture before it";
-    EXPECT_FALSE(cambiado.repetido) << "the changed frame would not be shown where showing is slow";
-    // And in the frames after it, whether they are drawn or shown again.
+    EXPECT_FALSE(cambiado.repetido) << "the changed frame would be left undrawn";
+    // And in the frames after it.
     for (int i = 0; i < 3; ++i) {
         const DosManeras despues = cuadro(mundo, rapido);
         EXPECT_EQ(despues.rapida, despues.sencilla) << "frame " << i << " after the change";

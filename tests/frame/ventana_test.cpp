@@ -30,6 +30,7 @@ using testsupport::Process;
 using testsupport::ProcessOptions;
 using testsupport::ProcessResult;
 using testsupport::runProcess;
+using testsupport::waitForSteps;
 
 ProcessOptions onDisplay() {
     ProcessOptions o;
@@ -251,14 +252,6 @@ bool red(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
 bool dark(const uint8_t* c) { return c[0] < 100 && c[1] < 100 && c[2] < 100; }
 
 // Waits until the program's world has run `n` steps, by its frame log.
-bool waitForSteps(Process& p, const std::filesystem::path& log, long n) {
-    auto until = std::chrono::steady_clock::now() + 30s;
-    while (testsupport::stepsShown(log) < n) {
-        if (!p.running() || std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
 
 // Where the 1024 x 768 picture goes on a display of the given size: scaled by `scale` to the
 // largest size that fits, centred.
@@ -399,27 +392,40 @@ TEST(FullScreen, OnAnyDisplayACardShowsEveryBallWholeAndRoundAndTheDisplayIsLeft
     }
 }
 
+// A lesson of one card of `balls` balls for `tenths` tenths of a second and the closing picture,
+// on a display reached with `o`: a screenshot of its X screen `display` at step `lookAt`, in
+// `card`, and the frames the program presented, in `frames`; it ended well.
+void runACard(const std::string& display, ProcessOptions o, int tenths, int balls, long lookAt,
+              testsupport::Image& card, std::vector<testsupport::LoggedFrame>& frames) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=" + std::to_string(tenths) +
+                                                    "\n[Lecciones]\nLeccion1=" + std::to_string(balls) +
+                                                    "\n");
+    o.cwd = dir.path();
+    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+    Process p({builtProgram("Puntal")}, o);
+    ASSERT_TRUE(waitForSteps(p, dir / "frames.log", lookAt));
+    card = testsupport::screenshot(display);
+    ProcessResult r = p.wait(30s);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    frames = testsupport::readFrameLines(dir / "frames.log");
+}
+
 // A lesson of one 3 s card of a hundred balls and the closing picture, on a display `width` x
 // `height` reached with `o` (its X screen, `display`, is where the screenshot is taken): the card's
 // balls are whole and round in a screenshot, the closing picture's first step is drawn, and, when
 // `timed`, the card and the closing picture keep their time by the clock, within 1 %.
 void expectAHundredBallsKeepTheirTime(const std::string& display, ProcessOptions o, int width, int height,
                                       bool timed = true) {
-    testsupport::TempDir dir;
-    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=30\n[Lecciones]\nLeccion1=100\n");
-    o.cwd = dir.path();
-    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
-    Process p({builtProgram("Puntal")}, o);
-    ASSERT_TRUE(waitForSteps(p, dir / "frames.log", 30));
-    testsupport::Image card = testsupport::screenshot(display);
-    ProcessResult r = p.wait(30s);
-    ASSERT_TRUE(r.exited) << r.err;
-    EXPECT_EQ(r.status, 0) << r.err;
+    testsupport::Image card;
+    std::vector<testsupport::LoggedFrame> frames;
+    runACard(display, o, 30, 100, 30, card, frames);
+    if (::testing::Test::HasFatalFailure()) return;
 
     // The closing picture's first step (180, 3 s after the card's first) is drawn, and is shown
     // at its time: within 1 % of the card's 3 s, and one frame of a 60 Hz display, since a
     // picture can only be seen when a frame is shown; the lesson's last frame too.
-    std::vector<testsupport::LoggedFrame> frames = testsupport::readFrameLines(dir / "frames.log");
     ASSERT_FALSE(frames.empty());
     auto closing = std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.step >= 180; });
     ASSERT_NE(closing, frames.end());
@@ -450,28 +456,84 @@ TEST(FullScreen, OnALargeDisplayACardOfAHundredBallsAndTheClosingPictureKeepThei
     }
 }
 
+// A Wayland compositor (weston), shown in a window of its own on the virtual X display `display`,
+// its socket in `runtime`; `clients` is given what a program needs to open its windows there.
+std::unique_ptr<Process> startWeston(const OwnDisplay& display, const testsupport::TempDir& runtime,
+                                     ProcessOptions& clients) {
+    ProcessOptions w = display.options();
+    w.env["XDG_RUNTIME_DIR"] = runtime.path().string();
+    auto weston = std::make_unique<Process>(
+        std::vector<std::string>{"/usr/bin/weston", "--backend=x11-backend.so", "--socket=puntal",
+                                 "--idle-time=0", "--width=1024", "--height=768"},
+        w);
+    for (int i = 0; i < 200 && !std::filesystem::exists(runtime / "puntal"); ++i)
+        std::this_thread::sleep_for(50ms);
+    clients.unsetEnv = {"DISPLAY"};
+    clients.env = {{"XDG_RUNTIME_DIR", runtime.path().string()},
+                   {"WAYLAND_DISPLAY", "puntal"},
+                   {"SDL_VIDEODRIVER", "wayland"},
+                   {"SDL_AUDIODRIVER", "dummy"}};
+    clients.timeout = 30s;
+    return weston;
+}
+
 TEST(Wayland, OnACompositorACardOfAHundredBallsAndTheClosingPictureKeepTheirTime) {
-    // A Wayland compositor (weston, shown in a window of its own virtual X display): there the
-    // buffer swap waits for the compositor, and is the one thing that paces the frames.
+    // There the buffer swap waits for the compositor, and is the one thing that paces the frames.
     OwnDisplay display("1024x768");
     ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
     testsupport::TempDir runtime;  // made for this user only, as a runtime folder must be
-    ProcessOptions w = display.options();
-    w.env["XDG_RUNTIME_DIR"] = runtime.path().string();
-    Process weston({"/usr/bin/weston", "--backend=x11-backend.so", "--socket=puntal", "--idle-time=0",
-                    "--width=1024", "--height=768"},
-                   w);
-    for (int i = 0; i < 200 && !std::filesystem::exists(runtime / "puntal"); ++i)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(std::filesystem::exists(runtime / "puntal")) << "weston did not start";
     ProcessOptions o;
-    o.unsetEnv = {"DISPLAY"};
-    o.env = {{"XDG_RUNTIME_DIR", runtime.path().string()},
-             {"WAYLAND_DISPLAY", "puntal"},
-             {"SDL_VIDEODRIVER", "wayland"},
-             {"SDL_AUDIODRIVER", "dummy"}};
-    o.timeout = 30s;
+    std::unique_ptr<Process> weston = startWeston(display, runtime, o);
+    ASSERT_TRUE(std::filesystem::exists(runtime / "puntal")) << "weston did not start";
     expectAHundredBallsKeepTheirTime(display.name(), o, 1024, 768);
+}
+
+// The presents of a lesson of one card of 5 s, in `frames`: a handful before the closing card's
+// first (`atMost`), and that one 5 s after the card's first, within 1 %.
+void expectPresentedAFewTimesAndOnTime(const std::vector<testsupport::LoggedFrame>& frames, long atMost) {
+    ASSERT_FALSE(frames.empty());
+    auto closing = std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.step >= 300; });
+    ASSERT_NE(closing, frames.end());
+    EXPECT_LE(closing - frames.begin(), atMost) << "frames presented during the card";
+    EXPECT_EQ(closing->step, 300);
+    EXPECT_NEAR(closing->seconds - frames.front().seconds, 5.0, 0.05);
+}
+
+// A lesson of one card of 40 balls for 5 s on a display reached with `o` (its X screen `display`,
+// `width` x `height`, is where the screenshot is taken): the card is on the screen, whole, late in
+// its time, presented a handful of times, and keeps its time.
+void expectAStillCardWholeUntilItsEnd(const std::string& display, ProcessOptions o, int width, int height) {
+    testsupport::Image card;
+    std::vector<testsupport::LoggedFrame> frames;
+    runACard(display, o, 50, 40, 270, card, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    expectBallsWholeAndRound(card, width, height, 40);
+    expectPresentedAFewTimesAndOnTime(frames, 4);
+}
+
+// Nothing presented for seconds: the compositor still shows the card's picture until its end.
+TEST(Wayland, AStillCardStaysOnTheScreenWholeUntilItsEnd) {
+    OwnDisplay display("1024x768");
+    ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+    testsupport::TempDir runtime;
+    ProcessOptions o;
+    std::unique_ptr<Process> weston = startWeston(display, runtime, o);
+    ASSERT_TRUE(std::filesystem::exists(runtime / "puntal")) << "weston did not start";
+    expectAStillCardWholeUntilItsEnd(display.name(), o, 1024, 768);
+}
+
+// The same under a compositing window manager of X11 (GNOME's metacity, compositing with
+// XRender), which draws the screen from its copy of each window.
+TEST(Compositor, AStillCardStaysOnTheScreenWholeUntilItsEnd) {
+    OwnDisplay display("1024x768");
+    ASSERT_TRUE(display.running()) << "Xvfb " << display.name() << " did not start";
+    ProcessOptions o = display.options();
+    Process manager({"/usr/bin/metacity", "--replace", "--sm-disable", "--compositor=xrender"}, o);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !testsupport::rootWindowList(display.name(), "_NET_SUPPORTING_WM_CHECK").empty(); },
+        20s))
+        << manager.wait(1s).err;
+    expectAStillCardWholeUntilItsEnd(display.name(), o, 1024, 768);
 }
 
 // xrandr with `args` on the display of `o`, which must accept them.
@@ -481,12 +543,18 @@ void xrandr(const ProcessOptions& o, std::vector<std::string> args) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
-TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
-    OwnDisplay display("1280x1024");
-    ASSERT_TRUE(display.running());
+// The options of `display`, to whose screen a mode of 1024 x 768 was added for xrandr to set.
+ProcessOptions withMode1024x768(const OwnDisplay& display) {
     ProcessOptions o = display.options();
     xrandr(o, {"--newmode", "1024x768", "63.50", "1024", "1072", "1176", "1328", "768", "771", "775", "798"});
     xrandr(o, {"--addmode", "screen", "1024x768"});
+    return o;
+}
+
+TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
+    OwnDisplay display("1280x1024");
+    ASSERT_TRUE(display.running());
+    ProcessOptions o = withMode1024x768(display);
     testsupport::TempDir dir;
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=100\n[Lecciones]\nLeccion1=40\n");
     o.cwd = dir.path();
@@ -521,6 +589,87 @@ TEST(FullScreen, AResolutionChangedMidCardIsFollowed) {
     }
     p.kill(SIGKILL);
     p.wait(10s);
+}
+
+// The number of frames `log` holds, once it holds more than `before` (false: the program ended,
+// or 10 s went by, first).
+bool waitForPresent(Process& p, const std::filesystem::path& log, size_t before) {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (testsupport::readFrameLines(log).size() <= before) {
+        if (!p.running() || std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// A still card is presented when it changes, not 60 times a second: a card of 40 balls for 5 s
+// is shown a handful of times, and whole whenever it is looked at: late in the card, after
+// another window covered it and went away, after the display's resolution changed. Its time
+// is kept by the clock all the same, and Escape ends it at once.
+TEST(FullScreen, AStillCardIsPresentedOnlyWhenItChangesAndIsWholeAndOnTime) {
+    OwnDisplay display("1280x1024");
+    ASSERT_TRUE(display.running());
+    ProcessOptions o = withMode1024x768(display);
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=50\n[Lecciones]\nLeccion1=40\n");
+    o.cwd = dir.path();
+    o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
+    const std::filesystem::path log = dir / "frames.log";
+    {
+        Process p({builtProgram("Puntal")}, o);
+        ASSERT_TRUE(waitForSteps(p, log, 60));
+        expectBallsWholeAndRound(testsupport::screenshot(display.name()), 1280, 1024, 40);
+
+        // Another window over the card, then gone: the card is drawn again where it was.
+        {
+            ProcessOptions over = o;
+            over.env.erase("PUNTAL_FRAME_LOG");
+            Process cover({builtProgram("programa_prueba_ventana")}, over);
+            ASSERT_TRUE(testsupport::xdotool(display.name(), {"search", "--sync", "--onlyvisible", "--pid",
+                                                              std::to_string(cover.pid())})
+                            .ok);
+            std::this_thread::sleep_for(200ms);
+            const size_t before = testsupport::readFrameLines(log).size();
+            cover.kill(SIGKILL);
+            cover.wait(10s);
+            ASSERT_TRUE(waitForPresent(p, log, before));
+        }
+        std::this_thread::sleep_for(100ms);
+        expectBallsWholeAndRound(testsupport::screenshot(display.name()), 1280, 1024, 40);
+
+        // The display's resolution changed: the card follows it.
+        const size_t before = testsupport::readFrameLines(log).size();
+        xrandr(o, {"--output", "screen", "--mode", "1024x768"});
+        ASSERT_TRUE(waitForPresent(p, log, before));
+        std::this_thread::sleep_for(300ms);
+        const long late = testsupport::stepsShown(log);
+        ASSERT_LT(late, 280) << "too late in the card to look at it";
+        testsupport::Image card = testsupport::screenshot(display.name());
+        if (const char* save = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
+            testsupport::savePng(card, std::string(save) + "-still-1024x768.png");
+        expectBallsWholeAndRound(card, 1024, 768, 40);
+        ASSERT_TRUE(waitForSteps(p, log, 270));
+        expectBallsWholeAndRound(testsupport::screenshot(display.name()), 1024, 768, 40);
+
+        ProcessResult r = p.wait(20s);
+        ASSERT_TRUE(r.exited) << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+    // Presented at its first step, when it was exposed, at each new size (a window placed again
+    // can be exposed and resized more than once), and when the closing card took its place:
+    // a handful, not the 300 of a picture presented every step.
+    // The card kept its 5 s (within 1 %), from its first present to the closing card's first.
+    expectPresentedAFewTimesAndOnTime(testsupport::readFrameLines(log), 10);
+
+    // Escape in the middle of a card ends the lesson at once: long before the card would end.
+    std::filesystem::remove(log);
+    Process p({builtProgram("Puntal")}, o);
+    ASSERT_TRUE(waitForSteps(p, log, 120));
+    ASSERT_TRUE(testsupport::pressKey(display.name(), "Escape"));
+    ProcessResult r = p.wait(2s);
+    ASSERT_FALSE(r.timedOut) << "still running 2 s after Escape, with 3 s of the card to go";
+    EXPECT_TRUE(r.exited && r.status == 0) << r.err;
+    EXPECT_LT(testsupport::stepsShown(log), 299);
 }
 
 // The part of `image` from (left, top), `width` x `height`.

@@ -66,15 +66,15 @@ TEST(Fuzz, SettingsFile) {
         const char* seccion = secciones[m.hasta(4)];
         const char* clave = claves[m.hasta(5)];
         for (size_t capacidad : {size_t{0}, size_t{1}, size_t{16}, size_t{1024}}) {
-            std::vector<char> buffer(capacidad + 1, '\x7f');
-            size_t n = common::readProfileString(seccion, clave, "def", buffer.data(), capacidad,
-                                                 fichero.c_str());
-            if (capacidad == 0) {
-                ASSERT_EQ(n, 0u) << SEMILLA(m);
-                continue;
-            }
-            ASSERT_LT(n, capacidad) << SEMILLA(m);
-            ASSERT_EQ(buffer[n], '\0') << SEMILLA(m);
+            const size_t n =
+                common::ProfileSnapshot(fichero.c_str()).read(seccion, clave, "def", capacidad).size();
+            ASSERT_LT(n, std::max<size_t>(capacidad, 1)) << SEMILLA(m);
+        }
+        // A file that is not text is never written into.
+        if (!common::isSettingsText(contenido)) {
+            ASSERT_FALSE(common::writeProfileStrings({{"General", "A", "1"}}, fichero.c_str())) << SEMILLA(m);
+            ASSERT_EQ(testsupport::readFile(fichero), contenido) << SEMILLA(m);
+            continue;
         }
         // Every fourth input gets several entries written in one replacement: exactly the
         // bytes of the same entries written one by one.
@@ -84,10 +84,7 @@ TEST(Fuzz, SettingsFile) {
             std::vector<common::ProfileEntry> entradas;
             for (size_t n = 1 + m.hasta(5); n > 0; --n) {
                 entradas.push_back({secciones[m.hasta(4)], claves[m.hasta(5)], "w" + std::to_string(n)});
-                ASSERT_TRUE(common::writeProfileString(entradas.back().section.c_str(),
-                                                       entradas.back().key.c_str(),
-                                                       entradas.back().value.c_str(), unoAUno.c_str()))
-                    << SEMILLA(m);
+                ASSERT_TRUE(common::writeProfileStrings({entradas.back()}, unoAUno.c_str())) << SEMILLA(m);
             }
             ASSERT_TRUE(common::writeProfileStrings(entradas, fichero.c_str())) << SEMILLA(m);
             ASSERT_EQ(testsupport::readFile(fichero), testsupport::readFile(unoAUno))
@@ -96,15 +93,15 @@ TEST(Fuzz, SettingsFile) {
         // Every fourth input is also written to: the entry reads back as written and no
         // other entry changes.
         if (i % 4 != 1) continue;
-        char otraAntes[1024], otraDespues[1024], leido[1024];
         const char* otra = clave == claves[0] ? claves[1] : claves[0];
-        common::readProfileString(seccion, otra, "-", otraAntes, sizeof otraAntes, fichero.c_str());
+        auto leer = [&](const char* k) {
+            return common::ProfileSnapshot(fichero.c_str()).read(seccion, k, "-", 1024);
+        };
+        const std::string otraAntes = leer(otra);
         const std::string valor = "v" + std::to_string(i);
-        ASSERT_TRUE(common::writeProfileString(seccion, clave, valor.c_str(), fichero.c_str())) << SEMILLA(m);
-        common::readProfileString(seccion, clave, "-", leido, sizeof leido, fichero.c_str());
-        EXPECT_EQ(std::string(leido), valor) << SEMILLA(m) << " input " << i;
-        common::readProfileString(seccion, otra, "-", otraDespues, sizeof otraDespues, fichero.c_str());
-        EXPECT_EQ(std::string(otraAntes), std::string(otraDespues)) << SEMILLA(m) << " input " << i;
+        ASSERT_TRUE(common::writeProfileStrings({{seccion, clave, valor}}, fichero.c_str())) << SEMILLA(m);
+        EXPECT_EQ(leer(clave), valor) << SEMILLA(m) << " input " << i;
+        EXPECT_EQ(leer(otra), otraAntes) << SEMILLA(m) << " input " << i;
     }
 }
 

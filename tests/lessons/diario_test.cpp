@@ -2,6 +2,7 @@
 // adds (a plan walked through its wrap, Escape, a closed window), runs killed at random
 // moments, and diaries that cannot be written.
 #include "common/diary.h"
+#include "common/exit_status.h"
 #include "common/launch_token.h"
 #include "common/profile.h"
 #include "tests/support/frame_log.h"
@@ -15,8 +16,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -58,18 +61,12 @@ protected:
     }
     std::vector<DiaryEntry> diario() const { return common::readDiary((dir / "Diario.csv").c_str()); }
     std::string progreso(const fs::path& ajustes) const {
-        return common::readProfileText("General", "LeccionActual", "-", 16, ajustes.c_str()) + "/" +
-               common::readProfileText("General", "PaseActual", "-", 16, ajustes.c_str());
+        const common::ProfileSnapshot archivo(ajustes.c_str());
+        return archivo.read("General", "LeccionActual", "-", 16) + "/" +
+               archivo.read("General", "PaseActual", "-", 16);
     }
-    // Waits until the program has shown `n` frames.
-    bool esperarCuadros(Process& p, int n) {
-        auto hasta = std::chrono::steady_clock::now() + 30s;
-        while (static_cast<int>(testsupport::readFrameLog(dir / "frames.log").size()) < n) {
-            if (!p.running() || std::chrono::steady_clock::now() > hasta) return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
+    // Waits until the program has run `n` steps.
+    bool esperarCuadros(Process& p, int n) { return testsupport::waitForSteps(p, dir / "frames.log", n); }
 
     std::string display;
     TempDir dir;
@@ -107,37 +104,40 @@ TEST_F(Diario, APlanWalkedThroughItsWrapLeavesOneLinePerRun) {
     EXPECT_EQ(readFile(dir / "Diario.csv").substr(0, kHeader.size()), kHeader);
 }
 
-// Escape during the third of five cards, and a window closed (a termination signal) during
-// the first: the cards that appeared, the progress untouched.
+// Escape during the third of five cards, and a window closed (a termination signal, or the
+// terminal's hang-up) during the first: the cards that appeared, the progress untouched.
 TEST_F(Diario, EscapeAndAClosedWindowSayHowFarTheLessonGot) {
     const std::string ajustes =
         "[General]\nTiempoBit=20\nLeccionActual=2\nPaseActual=1\n[Lecciones]\nLeccion2=1,2,3,4,5\n";
     writeFile(dir / "Tablero.ini", ajustes);
     {
         Process p(orden(), conCuadros());
-        // Each card is 120 frames: frame 250 is in the third card.
+        // Each card is 120 steps: step 250 is in the third card.
         ASSERT_TRUE(esperarCuadros(p, 250));
         ASSERT_TRUE(testsupport::pressKey(display, "Escape"));
         ProcessResult r = p.wait(20s);
         ASSERT_TRUE(r.exited && r.status == 0) << r.err;
     }
-    fs::remove(dir / "frames.log");
-    {
+    // A termination signal, then the terminal it was started from closed (as the same).
+    for (const int senal : {SIGTERM, SIGHUP}) {
+        fs::remove(dir / "frames.log");
         Process p(orden(), conCuadros());
         ASSERT_TRUE(esperarCuadros(p, 30));
-        p.kill(SIGTERM);
+        p.kill(senal);
         ProcessResult r = p.wait(20s);
-        ASSERT_TRUE(r.exited) << r.err;
+        ASSERT_TRUE(r.exited) << senal << r.err;
     }
     EXPECT_EQ(readFile(dir / "Tablero.ini"), ajustes);
     std::vector<DiaryEntry> lineas = diario();
-    ASSERT_EQ(lineas.size(), 2u);
+    ASSERT_EQ(lineas.size(), 3u);
+    EXPECT_EQ(lineas[2].end, DiaryEnd::closed);
+    EXPECT_EQ(lineas[2].cardsShown, 1);
     EXPECT_EQ(lineas[0].end, DiaryEnd::escape);
     EXPECT_EQ(lineas[0].cardsShown, 3);
     EXPECT_EQ(lineas[0].cards, 5);
     EXPECT_EQ(lineas[0].lesson, 2);
     EXPECT_EQ(lineas[0].pass, 1);
-    EXPECT_GE(lineas[0].seconds, 3);  // 250 frames at 60 a second
+    EXPECT_GE(lineas[0].seconds, 3);  // 250 steps at 60 a second
     EXPECT_EQ(lineas[1].end, DiaryEnd::closed);
     EXPECT_EQ(lineas[1].cardsShown, 1);
 }
@@ -212,6 +212,78 @@ TEST_F(Diario, KilledRunsLeaveEarlierLinesWhole) {
 // standard error: a read-only folder (the settings file a link to a folder that is not), a
 // directory in the diary's place, and a full disk (a file size limit that lets only part of
 // the line in: that torn piece stays a line of its own that readers skip).
+// A progress that cannot be written is said (standard error, the exit status, a box when started
+// by hand) and noted in the diary; a settings file that cannot be Tablero's shows no lesson,
+// counts none, and keeps its bytes.
+TEST_F(Diario, AProgressNotSavedAndASettingsFileThatCannotBeReadAreSaid) {
+    const std::string ajustes = "[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=1\n";
+    writeFile(dir / "Tablero.ini", ajustes);
+    fs::permissions(dir / "Tablero.ini", fs::perms::owner_read | fs::perms::group_read);
+    testsupport::ProcessOptions solo = opciones();
+    solo.env["PUNTAL_NO_MESSAGE_BOX"] = "1";  // the box's text goes to standard error
+    for (const bool conToken : {true, false}) {
+        std::vector<std::string> o = orden();
+        if (!conToken) o.pop_back();
+        ProcessResult r = testsupport::runProcess(o, solo);
+        ASSERT_TRUE(r.exited) << r.err;
+        EXPECT_EQ(r.status,
+                  common::kExitProgressNotSaved + static_cast<int>(common::FileProblem::readOnlyFile));
+        EXPECT_NE(r.err.find("the progress could not be saved in ./Tablero.ini: the file is read-only"),
+                  std::string::npos)
+            << r.err;
+        // Started by hand, nobody else is there to say it: the box (here on standard error).
+        const bool caja = r.err.find(
+                              "La lección se ha mostrado, pero el progreso no se ha podido guardar: el "
+                              "archivo Tablero.ini es de solo lectura.") != std::string::npos;
+        EXPECT_EQ(caja, !conToken) << r.err;
+    }
+    EXPECT_EQ(readFile(dir / "Tablero.ini"), ajustes);
+    const std::vector<DiaryEntry> lineas = diario();
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(lineas[0].end, DiaryEnd::complete);
+    EXPECT_FALSE(lineas[0].progressSaved);
+    EXPECT_NE(readFile(dir / "Diario.csv").find(",completa,no_guardado\n"), std::string::npos);
+    fs::remove(dir / "Tablero.ini");
+    fs::remove(dir / "Diario.csv");
+
+    struct Caso {
+        const char* que;
+        std::function<void(const fs::path&)> hacer;
+        common::FileProblem problema;
+    };
+    const std::string utf16("\xFF\xFE[\0G\0]\0\n\0", 10);
+    const Caso casos[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, common::FileProblem::notRegular},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         common::FileProblem::notRegular},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         common::FileProblem::notRegular},
+        {"UTF-16", [&](const fs::path& f) { writeFile(f, utf16); }, common::FileProblem::notText},
+        {"binary",
+         [](const fs::path& f) {
+             writeFile(f, std::string("\x7F"
+                                      "ELF\x02\x01\0\0\0\0",
+                                      12));
+         },
+         common::FileProblem::notText},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const fs::path ini = dir / "Tablero.ini";
+        c.hacer(ini);
+        const std::string antes = fs::is_regular_file(ini) ? readFile(ini) : "";
+        ProcessResult r = testsupport::runProcess(orden(), opciones());
+        ASSERT_TRUE(r.exited) << r.err;
+        EXPECT_EQ(r.status, common::kExitSettingsUnreadable + static_cast<int>(c.problema));
+        EXPECT_NE(r.err.find("the settings file ./Tablero.ini cannot be read"), std::string::npos) << r.err;
+        if (fs::is_regular_file(ini)) {
+            EXPECT_EQ(readFile(ini), antes);
+        }
+        EXPECT_FALSE(fs::exists(dir / "Diario.csv"));
+        fs::remove(ini);
+    }
+}
+
 TEST_F(Diario, ADiaryThatCannotBeWrittenStopsNothing) {
     const std::string ajustes = "[General]\nTiempoBit=1\nLecciones=2\n[Lecciones]\nLeccion1=1\n";
     auto comprobar = [&](const ProcessResult& r, const fs::path& ini) {

@@ -39,14 +39,8 @@ protected:
         o.env["PUNTAL_FRAME_LOG"] = (dir / "frames.log").string();
         return o;
     }
-    bool esperarCuadros(Process& p, size_t n) {
-        auto hasta = std::chrono::steady_clock::now() + 30s;
-        while (testsupport::readFrameLog(dir / "frames.log").size() < n) {
-            if (!p.running() || std::chrono::steady_clock::now() > hasta) return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
+    // Waits until the program has run `n` steps.
+    bool esperarCuadros(Process& p, long n) { return testsupport::waitForSteps(p, dir / "frames.log", n); }
 
     TempDir dir;
 };

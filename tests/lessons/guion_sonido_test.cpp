@@ -2,6 +2,7 @@
 // audio path (SDL's disk driver records what was played).
 #include "puntal/frame/big_bang.h"
 #include "puntal/frame/universo.h"
+#include "puntal/lessons/ajustes.h"
 #include "puntal/lessons/guion.h"
 #include "tests/frame/raiz_prueba.h"
 #include "tests/support/audio_recording.h"
@@ -33,6 +34,7 @@ protected:
     size_t empezarTarjeta(const std::string& contenido, const std::string& idioma) {
         testsupport::writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=1\nIdioma=" + idioma +
                                                         "\n[Lecciones]\nLeccion1=" + contenido + "\n");
+        lecciones::releerAjustes();
         BigBang origen(mundo);
         new Guion(&origen, &raiz, false);
         size_t desde = recordedSize();

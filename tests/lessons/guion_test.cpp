@@ -6,6 +6,7 @@
 #include "puntal/frame/big_bang.h"
 #include "puntal/frame/observador.h"
 #include "puntal/frame/universo.h"
+#include "puntal/lessons/ajustes.h"
 #include "puntal/lessons/azar.h"
 #include "puntal/lessons/puntal.h"
 #include "puntal/objects/clase_dinamica.h"
@@ -60,6 +61,7 @@ protected:
 
     Guion* guion(const std::string& ajustes, bool conFinal = false) {
         if (!ajustes.empty()) writeFile(dir / "Tablero.ini", ajustes);
+        lecciones::releerAjustes();
         return new Guion(origen, &raiz, conFinal);
     }
 
@@ -274,9 +276,10 @@ TEST_F(ConGuion, ClosingTheLessonAdvancesTheProgress) {
         EXPECT_FALSE(raiz.encendido);
         // Lesson and pass in one replacement: a kill between two would lose a pass.
         EXPECT_EQ(vigilancia.replacements(), 1) << c.ajustes;
-        char leccion[32], pase[32];
-        common::readProfileString("General", "LeccionActual", "-", leccion, sizeof leccion, "./Tablero.ini");
-        common::readProfileString("General", "PaseActual", "-", pase, sizeof pase, "./Tablero.ini");
+        const common::ProfileSnapshot ajustes("./Tablero.ini");
+        const std::string leccionLeida = ajustes.read("General", "LeccionActual", "-", 32),
+                          paseLeido = ajustes.read("General", "PaseActual", "-", 32);
+        const char *leccion = leccionLeida.c_str(), *pase = paseLeido.c_str();
         if (c.leccion) {
             EXPECT_STREQ(leccion, c.leccion) << c.ajustes;
         } else {

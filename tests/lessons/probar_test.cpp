@@ -66,10 +66,7 @@ TEST(Probar, OneCardShownAndSpokenAndNothingWritten) {
              {"PUNTAL_FRAME_LOG", (fuera / "frames.log").string()}};
     testsupport::Process p({testsupport::builtProgram("Puntal").string(), "--probar", "7"}, o);
     // The card as the child sees it: seven balls.
-    for (auto hasta = std::chrono::steady_clock::now() + 30s;
-         testsupport::readFrameLog(fuera / "frames.log").size() < 20 &&
-         std::chrono::steady_clock::now() < hasta;)
-        std::this_thread::sleep_for(20ms);
+    testsupport::waitForSteps(p, fuera / "frames.log", 20);
     testsupport::Image pantalla = testsupport::screenshot(display);
     testsupport::ProcessResult r = p.wait(30s);
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;

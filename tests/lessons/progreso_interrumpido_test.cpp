@@ -34,7 +34,7 @@ std::vector<fs::path> temporales(const TempDir& dir) {
 }
 
 std::string leer(const TempDir& dir, const char* clave) {
-    return common::readProfileText("General", clave, "-", 16, (dir / "Tablero.ini").c_str());
+    return common::ProfileSnapshot((dir / "Tablero.ini").c_str()).read("General", clave, "-", 16);
 }
 
 // Lesson 1 of 3 at its second and last pass: the end of the lesson moves both keys, from

@@ -42,17 +42,10 @@ protected:
         if (conTestigo) argv.push_back(common::kLaunchToken);
         return argv;
     }
-    // The steps the lesson has run, by its frame log: a frame each where every step is drawn.
+    // The steps the lesson had run at its last present (the lesson's last step, once it ended).
     int cuadros() const { return static_cast<int>(testsupport::stepsShown(dir / "frames.log")); }
     // Waits until the program has run `n` steps.
-    bool esperarCuadros(Process& p, int n) {
-        auto hasta = std::chrono::steady_clock::now() + 30s;
-        while (cuadros() < n) {
-            if (!p.running() || std::chrono::steady_clock::now() > hasta) return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
+    bool esperarCuadros(Process& p, int n) { return testsupport::waitForSteps(p, dir / "frames.log", n); }
 
     std::string display;
     TempDir dir;

@@ -5,11 +5,8 @@
 
 #include "puntal/objects/clase_dinamica.h"
 #include "puntal/objects/frase.h"
-#include "tests/objects/flujo_registro_prueba.h"
 
 namespace {
-
-using Llamadas = std::vector<std::string>;
 
 TEST(ClaseDinamica, ReferencesAndLiveCount) {
     const int32_t antes = objetosVivos;
@@ -40,25 +37,6 @@ TEST(ClaseDinamica, EveryDerivedClassIsCounted) {
     EXPECT_FALSE(f->soltada);
     f->liberar();
     EXPECT_EQ(objetosVivos, antes);
-}
-
-TEST(ClaseDinamica, MostrarWritesRefsThenTheCount) {
-    Frase* f = new Frase;
-    f->retener();
-    FlujoRegistro flujo;
-    f->mostrar(flujo);
-    EXPECT_EQ(flujo.llamadas, (Llamadas{"texto Refs:", "entero 2"}));
-    f->liberar();
-    f->liberar();
-}
-
-TEST(ClaseDinamica, DefaultSerializarWritesEvenToAnArchiveBeingRead) {
-    for (bool lectura : {false, true}) {
-        Frase f;
-        FlujoRegistro flujo(lectura, 3);
-        f.serializar(flujo);
-        EXPECT_EQ(flujo.llamadas, (Llamadas{"texto No implementado"})) << "lectura " << lectura;
-    }
 }
 
 }  // namespace

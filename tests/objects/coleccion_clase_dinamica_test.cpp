@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "puntal/objects/frase.h"
-#include "tests/objects/flujo_registro_prueba.h"
 
 namespace {
-
-using Llamadas = std::vector<std::string>;
 
 // Every liberar reaching a watched Frase is recorded by its codigo, in order.
 std::vector<int32_t> liberadas;
@@ -96,14 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSalida{"RedimensionarShrinks", [](Bandeja*& b) { b->redimensionar(1); }, {3, 2}, {1}},
         CasoSalida{"RedimensionarSame", [](Bandeja*& b) { b->redimensionar(3); }, {}, {1, 2, 3}},
         CasoSalida{"Vaciar", [](Bandeja*& b) { b->vaciar(); }, {3, 2, 1}, {}},
-        CasoSalida{"ReadingSerializar",
-                   [](Bandeja*& b) {
-                       FlujoRegistro archivo(true, 2);
-                       b->serializar(archivo);
-                       EXPECT_EQ(archivo.llamadas, (Llamadas{"leer cantidad"}));
-                   },
-                   {3, 2, 1},
-                   {-1, -1}},
         CasoSalida{"LiberarDestroys",
                    [](Bandeja*& b) {
                        EXPECT_EQ(b->liberar(), 0);
@@ -175,46 +164,9 @@ TEST(TColeccionClaseDinamica, FactoryFillsGrownSlotsButNotAdjuntar) {
         bandeja.redimensionar(3);
         EXPECT_EQ(bandeja.creados, 2);
         EXPECT_EQ(codigos(bandeja), (std::vector<int32_t>{1, 101, 102}));
-
-        // Reading an archive empties the collection, then rebuilds it from the factory and
-        // lets each new element read itself.
-        FlujoRegistro archivo(true, 2);
-        bandeja.serializar(archivo);
-        EXPECT_EQ(codigos(bandeja), (std::vector<int32_t>{103, 104}));
-        EXPECT_EQ(archivo.llamadas,
-                  (Llamadas{"leer cantidad", "texto No implementado", "texto No implementado"}));
-        EXPECT_EQ(objetosVivos, antes + 3);
+        EXPECT_EQ(objetosVivos, antes + 4);  // the collection and its three elements
     }
     EXPECT_EQ(objetosVivos, antes);
-}
-
-TEST(TColeccionClaseDinamica, WritingSerializar) {
-    Bandeja bandeja;
-    bandeja.adjuntar(new Frase, false);
-    bandeja.adjuntar(new Frase, false);
-    FlujoRegistro archivo(false);
-    bandeja.serializar(archivo);
-    EXPECT_EQ(archivo.llamadas, (Llamadas{"cantidad 2", "texto No implementado", "texto No implementado"}));
-}
-
-TEST(TColeccionClaseDinamica, Mostrar) {
-    Bandeja bandeja;
-    FlujoRegistro vacia;
-    bandeja.mostrar(vacia);
-    EXPECT_EQ(vacia.llamadas, (Llamadas{"texto \n"}));
-
-    bandeja.adjuntar(new Frase, false);
-    bandeja.adjuntar(new Frase, false);
-    FlujoRegistro dos;
-    bandeja.mostrar(dos);
-    EXPECT_EQ(dos.llamadas, (Llamadas{"texto Refs:", "entero 1", "texto \t", "texto Refs:", "entero 1",
-                                      "texto \t", "texto \n"}));
-
-    bandeja.redimensionar(3);
-    FlujoRegistro conNulo;
-    bandeja.mostrar(conNulo);
-    EXPECT_EQ(conNulo.llamadas, (Llamadas{"texto Refs:", "entero 1", "texto \t", "texto Refs:", "entero 1",
-                                          "texto \t", "texto (nulo)", "texto \t", "texto \n"}));
 }
 
 }  // namespace

@@ -56,6 +56,48 @@ TEST(Letterbox, OnAMirrorThePictureKeepsToThePartBothScreensShow) {
     for (const Case& c : cases) EXPECT_EQ(window::sharedArea(c.on, c.screens), c.expected) << c.what;
 }
 
+TEST(Letterbox, TheSharedPartGoesToTheDrawableFromItsLowerLeftAndWithinIt) {
+    struct Case {
+        const char* what;
+        window::Rect shared;
+        int32_t windowWidth, windowHeight, drawableWidth, drawableHeight;
+        window::Rect expected;
+    } cases[] = {
+        {"nothing shared: all of it", {}, 1920, 1080, 1920, 1080, {0, 0, 1920, 1080}},
+        {"a mirror's top left", {0, 0, 1024, 768}, 1920, 1080, 1920, 1080, {0, 312, 1024, 768}},
+        {"on a drawable of twice the pixels",
+         {0, 0, 1024, 768},
+         1920,
+         1080,
+         3840,
+         2160,
+         {0, 624, 2048, 1536}},
+        {"rounded to the nearest pixel", {1, 1, 3, 3}, 4, 4, 6, 6, {2, 0, 4, 4}},
+        {"cut to the drawable", {100, 50, 5000, 5000}, 1280, 1024, 1280, 1024, {100, 0, 1180, 974}},
+        {"outside it: all of it", {2000, 0, 100, 100}, 1280, 1024, 1280, 1024, {0, 0, 1280, 1024}},
+        {"a window of no size yet", {0, 0, 1024, 768}, 0, 0, 1920, 1080, {0, 0, 1920, 1080}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window::sharedInDrawable(c.shared, c.windowWidth, c.windowHeight, c.drawableWidth,
+                                           c.drawableHeight),
+                  c.expected)
+            << c.what;
+}
+
+TEST(Letterbox, TheChosenScreenAndWhatAMirrorOfItShows) {
+    const common::Screen left{0, 0, 1280, 1024, false, "left"};
+    const common::Screen main{1280, 0, 1920, 1080, true, "main"};
+    const common::Screen tv{1280, 0, 1024, 768, false, "tv"};
+    window::Rect bounds, shared;
+    EXPECT_FALSE(window::chosenScreen({}, 1, bounds, shared));
+    ASSERT_TRUE(window::chosenScreen({left, main, tv}, 1, bounds, shared));
+    EXPECT_EQ(bounds, (window::Rect{1280, 0, 1920, 1080})) << "1: the primary";
+    EXPECT_EQ(shared, (window::Rect{0, 0, 1024, 768}));
+    ASSERT_TRUE(window::chosenScreen({left, main}, 9, bounds, shared));
+    EXPECT_EQ(bounds, (window::Rect{1280, 0, 1920, 1080})) << "a number naming none: the primary";
+    EXPECT_EQ(shared, (window::Rect{0, 0, 1920, 1080}));
+}
+
 // One frame as the window layer makes it: begun at `begin` (ms from the first frame), it runs
 // the steps the pacer gives (or `run` of them, when not negative: a step that asks to be seen
 // ends a catch-up early), is presented at its deadline or, when that has passed, at once.
@@ -176,6 +218,29 @@ TEST(FramePacer, WhereShowingAFrameIsSlowItIsBegunAndHandedToTheSwapAheadOfItsSt
     for (int i = 0; i < 200; ++i) pacer.cost(std::chrono::seconds(1), std::chrono::seconds(1));
     EXPECT_EQ(pacer.steps(at(3 * kStep + 1)), 4);
     EXPECT_NEAR(ms(pacer.deadline(4)), 7 * kStep - 2 * kStep, 0.01);
+}
+
+TEST(FramePacer, AFrameThatShowsNothingRestsUntilItsStepAndTheStepsKeepTheirTime) {
+    // A still picture: each frame begins when the one before rested until, runs one step and
+    // shows nothing; ten seconds on, the picture that changes is shown at its step's time.
+    for (bool swapWaits : {false, true}) {
+        SCOPED_TRACE(swapWaits ? "the swap waits" : "own pacing");
+        window::FramePacer pacer;
+        ASSERT_EQ(pacer.steps(at(0), swapWaits), 1);
+        pacer.presented(pacer.deadline(1));
+        Clock::time_point begin = at(1);
+        for (int i = 1; i < 600; ++i) {
+            const int32_t steps = pacer.steps(begin, swapWaits);
+            const Clock::time_point rest = pacer.rest(steps);
+            // Never a frame that waits for nothing: it rests into the future, a step at most.
+            ASSERT_GT(rest, begin) << i;
+            ASSERT_LE(rest - begin, std::chrono::nanoseconds(16'666'667)) << i;
+            begin = rest;
+        }
+        EXPECT_EQ(pacer.stepsRun(), 600);
+        EXPECT_EQ(pacer.steps(begin, swapWaits), 1);
+        EXPECT_NEAR(ms(pacer.deadline(1)), 600 * kStep, 1e-3);
+    }
 }
 
 // Frames' drawing times in ms (each run of `times` drawn at the level reached so far) and the

@@ -1,14 +1,17 @@
 // Tablero itself on the virtual display, driven with real key presses: "Empezar" starts the
 // display program beside it, waits, and the dialog then holds the advanced lesson and pass.
+#include "common/diary.h"
 #include "common/launch_token.h"
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -94,10 +97,11 @@ protected:
                              std::to_string(valor("HEIGHT") * y / alto), "click", "1"}));
     }
 
-    // Types one more digit into the lesson field (shown 3 after the run: 31 is a valid lesson,
-    // 21 if the dialog still showed the old one) and waits for the write it causes.
+    // Types one more digit into the lesson field, chosen by its access key (shown 3 after the
+    // run: 31 is a valid lesson, 21 if the dialog still showed the old one) and waits for the
+    // write it causes.
     void comprobarDialogoRefrescado(const std::string& esperado, bool enfocar = true) {
-        pulsar("Tablero", {"End", "1"}, enfocar);
+        pulsar("Tablero", {"alt+l", "End", "1"}, enfocar);
         EXPECT_TRUE(esperarHasta([&] { return readFile(archivo()) == esperado; }, 10s))
             << readFile(archivo());
     }
@@ -293,6 +297,69 @@ TEST_F(TableroPrograma, AParentMakesAPlanOfThreeLessonsAndRunsTheFirstWithTheRea
     ASSERT_TRUE(esperarHasta([&] { return readFile(archivo()) == plan + "PaseActual=2\n" + lecciones; }, 60s))
         << readFile(archivo());
     ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
+    salir();
+}
+
+// The first day of a new family: an empty folder, Advanced, its starter plan, "Guardar", then
+// "Empezar": the child sees lesson 1, the plan moves to its second pass, and the diary says so.
+TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealPuntal) {
+    constexpr size_t kUnoACinco[] = {1, 2, 3, 4, 5};
+    ASSERT_TRUE(fs::exists(builtProgram("Puntal"))) << "Puntal is built with the tests";
+    fs::remove(archivo());
+    iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}});
+
+    pulsar("Tablero", {"alt+a"});
+    const std::string avanzado = "Configuraci.*n avanzada\\.\\.\\.";
+    // The starter plan by its access key, a second a card instead of four for the test's sake,
+    // and "Guardar" by Enter.
+    pulsar(avanzado, {"alt+l"});
+    // An access key clicks its button after the button's animation (100 ms): the time typed
+    // before then would be replaced by the starter plan's.
+    std::this_thread::sleep_for(500ms);
+    pulsar(avanzado, {"alt+t", "ctrl+a", "1", "0", "Return"}, false);
+    const auto valor = [&](const char* clave) {
+        const std::string texto = readFile(archivo());
+        const std::string linea = std::string("\n") + clave + "=";
+        const auto i = texto.find(linea);
+        return i == std::string::npos
+                   ? std::string("<none>")
+                   : texto.substr(i + linea.size(), texto.find('\n', i + 1) - i - linea.size());
+    };
+    ASSERT_TRUE(esperarHasta([&] { return valor("Lecciones") == "10"; }, 20s)) << readFile(archivo());
+    EXPECT_EQ(valor("LeccionActual"), "1");
+    EXPECT_EQ(valor("PaseActual"), "1");
+    EXPECT_EQ(valor("PasesPorLeccion"), "3");
+    EXPECT_EQ(valor("TiempoBit"), "10");
+    EXPECT_EQ(valor("Leccion1"), "1-5");
+
+    // Back from Advanced the keyboard is on "Empezar". The cards of lesson 1 are one to five
+    // balls: every screenshot taken while the lesson runs shows one of them (how many are caught
+    // depends on the machine's load; the diary says all five were shown).
+    pulsar("Tablero", {"Return"});
+    const auto rojo = [](const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; };
+    std::set<size_t> vistas;
+    const auto terminada = [&] {
+        const testsupport::Image pantalla = testsupport::screenshot(display);
+        if (pantalla.width > 0) {
+            const size_t bolas = testsupport::blobs(pantalla, rojo).size();
+            if (bolas > 0) vistas.insert(bolas);
+        }
+        return valor("PaseActual") == "2";
+    };
+    ASSERT_TRUE(esperarHasta(terminada, 60s)) << readFile(archivo());
+    // Its diary line is written once its window has gone.
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
+    ASSERT_FALSE(vistas.empty());
+    EXPECT_TRUE(std::includes(std::begin(kUnoACinco), std::end(kUnoACinco), vistas.begin(), vistas.end()))
+        << *vistas.rbegin() << " balls seen";
+    EXPECT_EQ(valor("LeccionActual"), "1");
+    const std::vector<common::DiaryEntry> diario = common::readDiary(
+        (dir / "trabajo" / "Diario.csv").c_str());
+    ASSERT_EQ(diario.size(), 1u);
+    EXPECT_EQ(diario[0].lesson, 1);
+    EXPECT_EQ(diario[0].pass, 1);
+    EXPECT_EQ(diario[0].cardsShown, 5);
+    EXPECT_EQ(diario[0].end, common::DiaryEnd::complete);
     salir();
 }
 

@@ -14,13 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f) return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
-    char buffer[64];
-    size_t n = common::readProfileString("General", "TiempoBit", "40", buffer, sizeof buffer, file.c_str());
-    if (n >= sizeof buffer || buffer[n] != '\0') std::abort();
-    if (size % 2 == 0) {
-        if (!common::writeProfileString("General", "PaseActual", "7", file.c_str())) std::abort();
-        n = common::readProfileString("General", "PaseActual", "-", buffer, sizeof buffer, file.c_str());
-        if (std::string(buffer, n) != "7") std::abort();
+    const common::ProfileSnapshot before(file.c_str());
+    if (before.read("General", "TiempoBit", "40", 64).size() >= 64) std::abort();
+    // A file that is not text is never written into.
+    if (size % 2 == 0 && before.problem() == common::FileProblem::none) {
+        if (!common::writeProfileStrings({{"General", "PaseActual", "7"}}, file.c_str())) std::abort();
+        if (common::ProfileSnapshot(file.c_str()).read("General", "PaseActual", "-", 64) != "7") std::abort();
     }
     return 0;
 }

@@ -73,16 +73,14 @@ const QString kTiempoNoEsNumero = QString::fromUtf8(
     "Tiempo por bit (decimas de segundo): escriba un número entero.");
 
 std::string leer(const char* seccion, const char* clave) {
-    char valor[1024];
-    common::readProfileString(seccion, clave, "<none>", valor, sizeof valor, common::kSettingsFile);
-    return valor;
+    return common::ProfileSnapshot(common::kSettingsFile).read(seccion, clave, "<none>", 1024);
 }
 
 // Answers a box by the button with `texto`.
 std::function<void(QWidget*)> responderCon(const QString& texto) {
     return [texto](QWidget* modal) {
         for (auto* boton : modal->findChildren<QPushButton*>())
-            if (boton->text() == texto) {
+            if (QString(boton->text()).remove(u'&') == texto) {
                 QTest::mouseClick(boton, Qt::LeftButton);
                 return;
             }
@@ -211,7 +209,7 @@ TEST_F(AvanzadoTest, OpensWithTheFileValuesAndTheFirstLessonInTheEditLine) {
     EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
 }
 
-TEST_F(AvanzadoTest, NumbersReadAsPercentDWithDefaults) {
+TEST_F(AvanzadoTest, NumbersReadAsPuntalTakesThem) {
     struct Caso {
         std::optional<std::string> archivo;
         QString tiempo, pases;
@@ -219,8 +217,9 @@ TEST_F(AvanzadoTest, NumbersReadAsPercentDWithDefaults) {
     const Caso casos[] = {
         {std::nullopt, "40", "1"},  // no file: the defaults
         {"[General]\nTiempoBit=25x\nPasesPorLeccion= 3\n", "25", "3"},
-        {"[General]\nTiempoBit=-1\nPasesPorLeccion=0\n", "4294967295", "0"},
-        {"[General]\nTiempoBit=abc\nPasesPorLeccion=\n", "0", "0"},  // no number: the field stays
+        // As Puntal takes them: a negative time ends each card at once, fewer than one pass is one.
+        {"[General]\nTiempoBit=-1\nPasesPorLeccion=0\n", "0", "1"},
+        {"[General]\nTiempoBit=abc\nPasesPorLeccion=\n", "40", "1"},  // no number: the default
     };
     for (const auto& c : casos) {
         std::filesystem::remove(archivo());
@@ -350,15 +349,15 @@ TEST_F(AvanzadoTest, ARowWithAPastedLineBreakIsNotSavedButTheRestIs) {
 
 TEST_F(AvanzadoTest, SavingNumbersAsPercentDAndEnglish) {
     abrir("[General]\nLecciones=1\n");
-    teclear(edicion("tiempoBit"), "0");
-    teclear(edicion("pasesPorLeccion"), "0");
+    teclear(edicion("tiempoBit"), "5");
+    teclear(edicion("pasesPorLeccion"), "7");
     QTest::mouseClick(control<QRadioButton>("ingles"), Qt::LeftButton);
     // Enter in the edit line presses "Guardar".
     teclear(edicion("linea"), "1-10");
     QTest::keyClick(edicion("linea"), Qt::Key_Return);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(leer("General", "TiempoBit"), "0");
-    EXPECT_EQ(leer("General", "PasesPorLeccion"), "0");
+    EXPECT_EQ(leer("General", "TiempoBit"), "5");
+    EXPECT_EQ(leer("General", "PasesPorLeccion"), "7");
     EXPECT_EQ(leer("General", "Idioma"), "ingles");
     EXPECT_EQ(leer("Lecciones", "Leccion1"), "1-10");
     EXPECT_EQ(leer("General", "Lecciones"), "1");
@@ -366,21 +365,27 @@ TEST_F(AvanzadoTest, SavingNumbersAsPercentDAndEnglish) {
     EXPECT_EQ(leer("General", "PaseActual"), "<none>");
 }
 
-// The time per card is a whole number of tenths and nothing else: "2s" would be saved as 2 (a
-// fifth of a second) and "-5" as a time of some four thousand million tenths. The line under
-// the field says what the time means as it is typed.
+// The time per card is a whole number of tenths from 1 up and nothing else: "2s" would be saved
+// as 2 (a fifth of a second), "-5" as a time of some four thousand million tenths, 0 would end
+// every lesson at once. The line under the field says what the time means as it is typed.
 TEST_F(AvanzadoTest, TheTimePerCardTakesWholeNumbersOnlyAndSaysWhatTheyMean) {
     struct Caso {
         QString tecleado;
         const char* guardado;  // "TiempoBit" after "Guardar"; null when it is refused
         QString nota;
+        const char* motivo = "escriba un número entero.";  // when refused
     };
     const Caso casos[] = {
         {"40", "40", "4 s por tarjeta"},
         {"25", "25", "2,5 s por tarjeta"},
         {" 7 ", "7", "0,7 s por tarjeta"},
-        {"0", "0", "0: cada lección termina al instante"},
-        {"2147483647", "2147483647", "214748364,7 s por tarjeta"},
+        {"3", "3", "0,3 s por tarjeta: menos de medio segundo, el niño apenas verá cada tarjeta"},
+        {"700", "700", "70 s por tarjeta: más de un minuto por tarjeta"},
+        {"0", nullptr, "0: cada lección termina al instante", "escriba un número entero entre 1 y 36000."},
+        {"36001", nullptr, "3600,1 s por tarjeta: más de un minuto por tarjeta",
+         "escriba un número entero entre 1 y 36000."},
+        {"1,5", nullptr, "1,5 → escriba 15 (décimas de segundo)"},
+        {".5", nullptr, ".5 → escriba 5 (décimas de segundo)"},
         {"2s", nullptr, ""},
         {"-5", nullptr, ""},
         {"+5", nullptr, ""},
@@ -402,8 +407,8 @@ TEST_F(AvanzadoTest, TheTimePerCardTakesWholeNumbersOnlyAndSaysWhatTheyMean) {
         } else {
             EXPECT_TRUE(dlg->isVisible());
             EXPECT_EQ(avisos.mensajes,
-                      std::vector<QString>{QString::fromUtf8(
-                          "Tiempo por bit (decimas de segundo): escriba un número entero.")});
+                      std::vector<QString>{QString::fromUtf8("Tiempo por bit (decimas de segundo): ") +
+                                           QString::fromUtf8(c.motivo)});
             EXPECT_EQ(readFile(archivo()), kPlan);
             EXPECT_EQ(QApplication::focusWidget(), edicion("tiempoBit"));
         }
@@ -665,8 +670,10 @@ TEST_F(AvanzadoTest, ANonNumberKeepsTheEditLineOnItsRowWhenAnotherIsSelected) {
     teclear(edicion("pasesPorLeccion"), "x");
     teclear(edicion("linea"), "6");
     pulsarFila(1);
-    EXPECT_EQ(avisos.mensajes,
-              std::vector<QString>{QString::fromUtf8("Pases por lección: escriba un número entero.")});
+    // The field is marked: its line says why (its box comes when it is left).
+    EXPECT_TRUE(avisos.mensajes.empty());
+    EXPECT_EQ(control<QLabel>("avisoGeneral")->text(),
+              QString::fromUtf8("Pases por lección: escriba un número entero."));
     EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5", "10,20,5-7"}));
     EXPECT_EQ(dlg->m_filaEditada, 0);
     EXPECT_EQ(edicion("linea")->text(), "6");
@@ -679,11 +686,15 @@ TEST_F(AvanzadoTest, ANonNumberKeepsTheEditLineOnItsRowWhenAnotherIsSelected) {
 
 TEST_F(AvanzadoTest, AFailedCheckPutsTheSelectionBackOnTheRowBeingEdited) {
     abrir(kPlan);
-    teclear(edicion("tiempoBit"), "x");
+    // Put there while the edit line has the keyboard: the field is marked, and never left.
+    edicion("linea")->setFocus();
+    edicion("tiempoBit")->setText("x");
     teclear(edicion("linea"), "111");
     pulsarFila(2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(avisos.mensajes, std::vector<QString>{kTiempoNoEsNumero});
+    // Said in the line under the general values, without a box.
+    EXPECT_TRUE(avisos.mensajes.empty());
+    EXPECT_EQ(control<QLabel>("avisoGeneral")->text(), kTiempoNoEsNumero);
     EXPECT_EQ(dlg->m_filaEditada, 0);
     EXPECT_EQ(dlg->m_lista->currentRow(), 0);
     EXPECT_EQ(dlg->m_lista->selectedItems(), QList<QListWidgetItem*>{dlg->m_lista->item(0)});
@@ -691,7 +702,7 @@ TEST_F(AvanzadoTest, AFailedCheckPutsTheSelectionBackOnTheRowBeingEdited) {
     dlg->m_lista->setFocus();
     QTest::keyClick(dlg->m_lista, Qt::Key_Down);
     QCoreApplication::processEvents();
-    EXPECT_EQ(avisos.mensajes.size(), 2u);  // one message a try: the way back fires nothing
+    EXPECT_TRUE(avisos.mensajes.empty());
     EXPECT_EQ(dlg->m_lista->currentRow(), 0);
     EXPECT_TRUE(dlg->m_lista->item(0)->isSelected());
 
@@ -944,8 +955,9 @@ TEST_F(AvanzadoTest, RemovingAsksWhenTheRowHoldsText) {
     }
     EXPECT_EQ(filas(), QStringList({"1,2,3", "1-5"}));
     pulsar("guardar");
-    // Today's lesson and pass stay; the removed lesson's key is left behind.
-    EXPECT_EQ(readFile(archivo()), planCon({{"Lecciones=3", "Lecciones=2"}}));
+    // Today's lesson and pass stay; the removed lesson's key goes with it (Leccion4, beyond the
+    // count already, is no lesson of the plan and stays).
+    EXPECT_EQ(readFile(archivo()), planCon({{"Lecciones=3", "Lecciones=2"}, {"Leccion3=10,20,5-7\n", ""}}));
 }
 
 TEST_F(AvanzadoTest, RemovingTheEditedRowMovesTheEditLineUpAndDropsItsText) {
@@ -962,7 +974,15 @@ TEST_F(AvanzadoTest, RemovingTheEditedRowMovesTheEditLineUpAndDropsItsText) {
     EXPECT_EQ(edicion("linea")->text(), "1-5");
     pulsar("guardar");
     EXPECT_EQ(leer("General", "Lecciones"), "2");
-    EXPECT_EQ(leer("Lecciones", "Leccion3"), "10,20,5-7");
+    EXPECT_EQ(leer("Lecciones", "Leccion3"), "<none>");
+}
+
+TEST_F(AvanzadoTest, TheHelpKeyWorksHereToo) {
+    abrir(kPlan);
+    CerradorModal cerrador;
+    QTest::keyClick(edicion("linea"), Qt::Key_F1);
+    EXPECT_EQ(cerrador.titulos, std::vector<QString>{"Ayuda de Tablero"});
+    EXPECT_TRUE(dlg->isVisible());
 }
 
 TEST_F(AvanzadoTest, TheOnlyRowIsNeverRemoved) {

@@ -78,7 +78,8 @@ protected:
 
 TEST_F(DiarioTablero, TodaysLineCountsTodaysLessonsWithTheirTimes) {
     const std::vector<common::DiaryEntry> diario = tablero::leerDiario(hoy.addDays(-39), 0);
-    EXPECT_EQ(tablero::lineaDeHoy(diario, hoy), "Hoy: 2 lecciones (9:10, 13:25)");
+    // A lesson stopped is named apart from those given whole.
+    EXPECT_EQ(tablero::lineaDeHoy(diario, hoy), "Hoy: 1 lección (9:10); 1 parada (13:25)");
     EXPECT_EQ(tablero::lineaDeHoy(diario, hoy.addDays(-1)), QString::fromUtf8("Hoy: 1 lección (9:10)"));
     EXPECT_EQ(tablero::lineaDeHoy(diario, hoy.addDays(-3)),
               QString::fromUtf8("Hoy: ninguna lección todavía"));
@@ -87,7 +88,7 @@ TEST_F(DiarioTablero, TodaysLineCountsTodaysLessonsWithTheirTimes) {
     // The main dialog shows it under the plan.
     testsupport::writeFile(dir / "Tablero.ini", "[General]\nLecciones=3\n");
     CTableroDlg dlg(nullptr, hoyFijo);
-    EXPECT_EQ(dlg.findChild<QLabel*>("hoy")->text(), "Hoy: 2 lecciones (9:10, 13:25)");
+    EXPECT_EQ(dlg.findChild<QLabel*>("hoy")->text(), "Hoy: 1 lección (9:10); 1 parada (13:25)");
 }
 
 TEST_F(DiarioTablero, TheChartHasTheLast30DaysWithTodayLast) {
@@ -221,8 +222,8 @@ TEST_F(DiarioTablero, TodaysLineAndTheDiaryInBothLanguages) {
         todo.substr(0,
                     todo.find(common::formatDiaryLine(leccion(hoy.addDays(1), 8, 0, DiaryEnd::complete)))));
     const char* carpeta = std::getenv("PUNTAL_SAVE_SCREENSHOTS");
-    for (const auto& [idioma, hoyTexto] : {std::pair{"es-ES", "Hoy: 2 lecciones (9:10, 13:25)"},
-                                           std::pair{"en-GB", "Today: 2 lessons (9:10, 13:25)"}}) {
+    for (const auto& [idioma, hoyTexto] : {std::pair{"es-ES", "Hoy: 1 lección (9:10); 1 parada (13:25)"},
+                                           std::pair{"en-GB", "Today: 1 lesson (9:10); 1 stopped (13:25)"}}) {
         const tablero::Traducciones traducciones({QString::fromLatin1(idioma)});
         const std::string sufijo = traducciones.idioma() == "en" ? "-en" : "";
         CTableroDlg principal(nullptr, hoyFijo);

@@ -97,6 +97,45 @@ TEST_F(TableroDlgTest, OpensWithTodaysLessonItsContentAndPass) {
     EXPECT_EQ(readFile(archivo()), plan("7", "-1"));
 }
 
+// A lesson run from elsewhere, or another window, changes the file while the dialog is open: it
+// shows the new lesson and pass at once, and what the adult types then never writes back the
+// values it showed before.
+TEST_F(TableroDlgTest, AFileChangedMeanwhileIsShownAndNeverUndone) {
+    abrir(plan("1", "1"));
+    writeFile(archivo(), plan("2", "2"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return leccion()->text() == "2"; }, 5000));
+    EXPECT_EQ(pase()->text(), "2");
+    EXPECT_EQ(contenido(), "1-5");
+
+    // The pass typed alone is written alone.
+    common::writeProfileStrings({{"General", "LeccionActual", "3"}}, common::kSettingsFile);
+    pase()->selectAll();
+    QTest::keyClicks(pase(), "1");
+    EXPECT_EQ(readFile(archivo()), plan("3", "1"));
+    EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+// On a first start the hint of the empty plan comes with the starter plan: one click, and
+// lesson 1 of 10 is today's, pass 1.
+TEST_F(TableroDlgTest, AFirstStartOffersTheStarterPlanBesideTheHint) {
+    dlg = std::make_unique<CTableroDlg>();
+    mostrarActiva(dlg.get());
+    QPushButton* inicio = boton("planDeInicio");
+    ASSERT_TRUE(inicio->isVisible());
+    QTest::mouseClick(inicio, Qt::LeftButton);
+    EXPECT_FALSE(inicio->isVisible());
+    EXPECT_EQ(leccion()->text(), "1");
+    EXPECT_EQ(pase()->text(), "1");
+    EXPECT_EQ(contenido(), "1-5");
+    EXPECT_EQ(cuentas(), QStringList({"de 10", "de 3"}));
+    EXPECT_EQ(QApplication::focusWidget(), boton("empezar"));
+    EXPECT_TRUE(avisos.mensajes.empty());
+    const std::string escrito = readFile(archivo());
+    EXPECT_NE(escrito.find("LeccionActual=1\n"), std::string::npos) << escrito;
+    EXPECT_NE(escrito.find("PaseActual=1\n"), std::string::npos) << escrito;
+    EXPECT_NE(escrito.find("Leccion10=46-50\n"), std::string::npos) << escrito;
+}
+
 // A typed value is checked as it is typed, said under the fields and marked; the box comes
 // only when the adult leaves the field with the value still wrong.
 TEST_F(TableroDlgTest, LessonAndPassEditsAndWhatTheFileHoldsAfterwards) {
@@ -333,7 +372,8 @@ TEST_F(TableroDlgTest, WhileALessonRunsTheControlsAreGreyedAndOneLineSaysSo) {
     EXPECT_EQ(etiqueta("vistaPrevia")->text(), vista);
     for (auto* w : dlg->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), leccion());
+    // The keyboard on "Empezar", not in a field a child's keys would change.
+    EXPECT_EQ(QApplication::focusWidget(), dlg->findChild<QPushButton*>("empezar"));
 }
 
 TEST_F(TableroDlgTest, ReadsTheFileOnceAndWritesLessonAndPassInOneReplacement) {

@@ -98,8 +98,8 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     CTableroDlg principal;
     EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit",
                                              "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2",
-                                             "Type the lesson's numbers in Advanced…", "Today: no lesson yet",
-                                             QString::fromUtf8("Diary…")}));
+                                             "Use a starter plan", "Type the lesson's numbers in Advanced…",
+                                             "Today: no lesson yet", QString::fromUtf8("Diary…")}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado), ordenados({"Advanced settings...",
                                             "Language",
@@ -108,6 +108,7 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                                             "Voice…",
                                             "Save",
                                             "Cancel",
+                                            "What the lesson shows:",
                                             "Add lesson",
                                             "Remove lesson",
                                             "Move up",
@@ -231,7 +232,7 @@ TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) 
         EXPECT_EQ(
             textos(&principal),
             ordenados({"Tablero", "Empezar", "Avanzado...", "Salir", QString::fromUtf8("Lección de hoy:"),
-                       "Contenido:", "Pase Actual: ", "de 3", "de 2",
+                       "Usar un plan de inicio", "Contenido:", "Pase Actual: ", "de 3", "de 2",
                        QString::fromUtf8("Escriba los números de la lección en Avanzado…"),
                        QString::fromUtf8("Hoy: ninguna lección todavía"), QString::fromUtf8("Diario…")}))
             << idioma;

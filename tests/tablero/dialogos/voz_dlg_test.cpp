@@ -5,6 +5,7 @@
 
 #include "common/profile.h"
 #include "tablero/dialogos/avanzado.h"
+#include "tablero/sonido/toma.h"
 #include "tablero/sonido/voz.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
@@ -45,6 +46,13 @@ protected:
         return dlg->findChild<T*>(nombre);
     }
     QString faltanTexto() { return control<QLabel>("faltan")->text(); }
+    // The "Grabado" column of `numero`.
+    QString estado(int numero) {
+        auto* tabla = control<QTableWidget>("numeros");
+        for (int fila = 0; fila < tabla->rowCount(); ++fila)
+            if (tabla->item(fila, 0)->text().toInt() == numero) return tabla->item(fila, 1)->text();
+        return {};
+    }
     std::vector<int> numeros() {
         auto* tabla = control<QTableWidget>("numeros");
         std::vector<int> r;
@@ -60,8 +68,10 @@ protected:
 };
 
 TEST_F(VozDlgTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCountedAsRecordingsComeAndGo) {
-    writeFile(dir / "3MAMA.WAV", "x");
-    writeFile(dir / "50mama.WAV", "x");
+    const std::string toma = imagenWave(std::vector<int16_t>{1, 2, 3});
+    writeFile(dir / "3MAMA.WAV", toma);
+    writeFile(dir / "50mama.WAV", toma);
+    writeFile(dir / "2mama.WAV", "");  // no take: there, but it cannot be used
     abrir({"1-3", "12, 3"}, "mama");
     const std::vector<int> orden = numeros();
     ASSERT_EQ(orden.size(), 101u);
@@ -69,6 +79,12 @@ TEST_F(VozDlgTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCountedAsRecordin
     EXPECT_EQ(faltanTexto(), "faltan 3 de los números del plan");
     EXPECT_TRUE(control<QPushButton>("escuchar3")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("escuchar1")->isEnabled());
+    EXPECT_EQ(estado(2), "no se puede usar: no es una grabación de Tablero (vacía o de otro formato)");
+    EXPECT_FALSE(control<QPushButton>("escuchar2")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("borrar2")->isEnabled());
+    EXPECT_EQ(estado(3), "Sí");
+    EXPECT_EQ(estado(1), "No");
+    QTest::mouseClick(control<QPushButton>("borrar2"), Qt::LeftButton);
 
     QTest::mouseClick(control<QPushButton>("borrar3"), Qt::LeftButton);
     EXPECT_FALSE(std::filesystem::exists(dir / "3MAMA.WAV"));
@@ -76,7 +92,7 @@ TEST_F(VozDlgTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCountedAsRecordin
     EXPECT_FALSE(control<QPushButton>("borrar3")->isEnabled());
 
     // Another name is another voice: its own files.
-    writeFile(dir / "1papa.WAV", "x");
+    writeFile(dir / "1papa.WAV", toma);
     teclear(control<QLineEdit>("nombre"), "papa");
     EXPECT_EQ(faltanTexto(), "faltan 3 de los números del plan");
     EXPECT_TRUE(control<QPushButton>("borrar1")->isEnabled());
@@ -116,9 +132,7 @@ TEST_F(VozDlgTest, TheVoiceChosenBecomesAdvancedsLanguage) {
     ASSERT_EQ(cerrador.titulos.size(), 1u);
     EXPECT_TRUE(avanzado.findChild<QRadioButton*>("otraVoz")->isChecked());
     QTest::mouseClick(avanzado.findChild<QPushButton*>("guardar"), Qt::LeftButton);
-    char valor[64];
-    common::readProfileString("General", "Idioma", "", valor, sizeof valor, common::kSettingsFile);
-    EXPECT_STREQ(valor, "abuela");
+    EXPECT_EQ(common::ProfileSnapshot(common::kSettingsFile).read("General", "Idioma", "", 64), "abuela");
 }
 
 }  // namespace

@@ -63,7 +63,12 @@ TEST_F(ModeloPlanTest, TodaysLessonFollowsEveryEditAndIsWhatIsSaved) {
         {"nothing", [](ModeloPlan&) {}, 2, {"1", "2", "3", "4", "5"}, "3", "2"},
         {"up, nothing added", [](ModeloPlan& p) { p.mover(2, 1); }, 1, {"1", "3", "2", "4", "5"}, "2", "2"},
         {"down, nothing added", [](ModeloPlan& p) { p.mover(2, 3); }, 3, {"1", "2", "4", "3", "5"}, "4", "2"},
-        {"another moved past it", [](ModeloPlan& p) { p.mover(0, 4); }, 1, {"2", "3", "4", "5", "1"}, "2", "2"},
+        {"another moved past it",
+         [](ModeloPlan& p) { p.mover(0, 4); },
+         1,
+         {"2", "3", "4", "5", "1"},
+         "2",
+         "2"},
         {"insert before", [](ModeloPlan& p) { p.insertar(0); }, 3, {"", "1", "2", "3", "4", "5"}, "4", "2"},
         {"insert after", [](ModeloPlan& p) { p.insertar(5); }, 2, {"1", "2", "3", "4", "5", ""}, "3", "2"},
         {"remove before", [](ModeloPlan& p) { p.quitar(0); }, 1, {"2", "3", "4", "5"}, "2", "2"},
@@ -96,6 +101,11 @@ TEST_F(ModeloPlanTest, TodaysLessonFollowsEveryEditAndIsWhatIsSaved) {
         EXPECT_EQ(leer(settings::kTodayLesson), c.leccionActual);
         EXPECT_EQ(leer(settings::kTodayPass), c.paseActual);
         EXPECT_EQ(abrir().filaDeHoy(), c.filaDeHoy);
+        // No lesson key beyond the count is left behind.
+        EXPECT_EQ(leccion(c.lecciones.size() + 1), "");
+        EXPECT_EQ(
+            readFile(dir / "Tablero.ini").find("Leccion" + std::to_string(c.lecciones.size() + 1) + "="),
+            std::string::npos);
     }
 }
 
@@ -135,7 +145,13 @@ TEST_F(ModeloPlanTest, AFileChangedMeanwhileIsMergedAndNothingIsLost) {
         const char* leccionActual;
     };
     const Caso casos[] = {
-        {"a value here", [](ModeloPlan& p) { p.ponerValor(settings::kCardTime, "25"); }, {}, {}, {"1", "2", "3", "4", "5"}, "25", "3"},
+        {"a value here",
+         [](ModeloPlan& p) { p.ponerValor(settings::kCardTime, "25"); },
+         {},
+         {},
+         {"1", "2", "3", "4", "5"},
+         "25",
+         "3"},
         {"a value in the file",
          [](ModeloPlan&) {},
          {{"General", "TiempoBit", "60"}},

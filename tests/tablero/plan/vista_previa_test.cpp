@@ -113,8 +113,25 @@ TEST(VistaPrevia, TheTextShowsTheLineThenTheFirstWarnings) {
 TEST(VistaPrevia, TheTimePerCardReadsInSeconds) {
     EXPECT_EQ(textoTiempoBit(40), "4 s por tarjeta");
     EXPECT_EQ(textoTiempoBit(25), "2,5 s por tarjeta");
-    EXPECT_EQ(textoTiempoBit(1), "0,1 s por tarjeta");
+    EXPECT_EQ(textoTiempoBit(5), "0,5 s por tarjeta");
+    EXPECT_EQ(textoTiempoBit(600), "60 s por tarjeta");
+    EXPECT_EQ(textoTiempoBit(1),
+              "0,1 s por tarjeta: menos de medio segundo, el niño apenas verá cada tarjeta");
+    EXPECT_EQ(textoTiempoBit(601), "60,1 s por tarjeta: más de un minuto por tarjeta");
     EXPECT_EQ(textoTiempoBit(0), "0: cada lección termina al instante");
+}
+
+TEST(VistaPrevia, ATimeWithDecimalsSaysWhatToType) {
+    const std::pair<QString, QString> casos[] = {
+        {"1,5", "1,5 → escriba 15 (décimas de segundo)"},
+        {" 2.25 ", "2.25 → escriba 23 (décimas de segundo)"},
+        {"0,05", "0,05 → escriba 1 (décimas de segundo)"},
+        {",", ""},
+        {"15", ""},
+        {"1,5s", ""},
+    };
+    for (const auto& [tecleado, dicho] : casos)
+        EXPECT_EQ(tiempoConDecimales(tecleado), dicho) << tecleado.toStdString();
 }
 
 }  // namespace

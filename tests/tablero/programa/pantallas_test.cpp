@@ -64,10 +64,7 @@ protected:
         cwd.emplace(dir.path());
     }
     std::string leer() {
-        char valor[1024];
-        common::readProfileString("General", "Pantalla", "<none>", valor, sizeof valor,
-                                  common::kSettingsFile);
-        return valor;
+        return common::ProfileSnapshot(common::kSettingsFile).read("General", "Pantalla", "<none>", 1024);
     }
 
     TempDir dir;

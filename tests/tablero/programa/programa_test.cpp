@@ -7,6 +7,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
 
+#include "common/exit_status.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -215,8 +217,14 @@ TEST(EsperaPrograma, AProgramEndingWithAnErrorLeavesTheLastLinesOfItsStandardErr
         std::vector<std::string> orden;
         std::string entorno;
         std::optional<QString> fallo;
+        std::optional<QString> aviso = std::nullopt;
     };
     const std::string mucho = "i=0; while [ $i -lt 3000 ]; do echo linea $i >&2; i=$((i+1)); done; ";
+    const auto salida = [](int base, common::FileProblem p) {
+        return std::vector<std::string>{"/bin/sh", "-c",
+                                        "exit " + std::to_string(base + static_cast<int>(p))};
+    };
+    const QString ceros(90, u'0');
     const Caso casos[] = {
         // The real display program without a way to show a window.
         {{PUNTAL, common::kLaunchToken},
@@ -226,9 +234,26 @@ TEST(EsperaPrograma, AProgramEndingWithAnErrorLeavesTheLastLinesOfItsStandardErr
         {{"/bin/sh", "-c", mucho + "printf '\\n  \\nfin\\n' >&2; exit 2"},
          "",
          QStringLiteral("linea 2995\nlinea 2996\nlinea 2997\nlinea 2998\nlinea 2999\nfin")},
-        {{"/bin/sh", "-c", "exit 7"}, "", QStringLiteral("exit status 7")},
-        {{"/bin/sh", "-c", "kill -SEGV $$"}, "", QStringLiteral("signal 11")},
+        // Bytes that are no text are left out, and a line wider than a box is wrapped.
+        {{"/bin/sh", "-c", "printf '\\001\\377\\376mal\\033 dicho\\n' >&2; printf '%0200d\\n' 0 >&2; exit 3"},
+         "",
+         QStringLiteral("mal dicho\n") + ceros + u'\n' + ceros + u'\n' + QString(20, u'0')},
+        {{"/bin/sh", "-c", "exit 7"}, "", QStringLiteral("Puntal terminó con el código de error 7.")},
+        {{"/bin/sh", "-c", "kill -SEGV $$"}, "", QStringLiteral("Puntal se detuvo por un fallo interno.")},
+        {{"/bin/sh", "-c", "kill -KILL $$"},
+         "",
+         QStringLiteral(
+             "Puntal fue detenido a la fuerza (por el sistema, quizá por falta de memoria, o por otro "
+             "programa).")},
         {{"/bin/sh", "-c", "echo only a note >&2"}, "", std::nullopt},
+        // What Puntal's status says about the settings file, in the adult's words alone.
+        {salida(common::kExitProgressNotSaved, common::FileProblem::readOnlyFile), "", std::nullopt,
+         QStringLiteral("La lección se ha mostrado, pero el progreso no se ha podido guardar: el archivo "
+                        "Tablero.ini es de solo lectura")},
+        {salida(common::kExitSettingsUnreadable, common::FileProblem::notText), "", std::nullopt,
+         QStringLiteral(
+             "No se puede leer el plan: Tablero.ini no es un archivo de texto. Tablero no escribirá en "
+             "ese archivo; quítelo de la carpeta o cámbielo por un Tablero.ini de texto.")},
     };
     setenv("PUNTAL_NO_MESSAGE_BOX", "1", 1);
     for (const auto& c : casos) {
@@ -238,6 +263,7 @@ TEST(EsperaPrograma, AProgramEndingWithAnErrorLeavesTheLastLinesOfItsStandardErr
         ASSERT_GT(pid, 0) << c.orden.back();
         ASSERT_TRUE(terminado.wait(20000)) << c.orden.back();
         EXPECT_EQ(espera.fallo(), c.fallo) << c.orden.back();
+        EXPECT_EQ(espera.aviso(), c.aviso) << c.orden.back();
     }
     unsetenv("PUNTAL_NO_MESSAGE_BOX");
 }

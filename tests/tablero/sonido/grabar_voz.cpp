@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(QString(argv[3]).toInt(), [&] {
         const tablero::Toma toma = tablero::prepararToma(grabadora.parar());
         if (toma.estado != tablero::Toma::Estado::correcta) estado = 3;
-        else if (!tablero::guardarGrabacion(numero, voz, toma.muestras)) estado = 1;
+        else if (tablero::guardarGrabacion(numero, voz, toma.muestras) != common::FileProblem::none)
+            estado = 1;
         app.quit();
     });
     app.exec();

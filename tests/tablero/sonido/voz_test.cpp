@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace tablero;
@@ -70,9 +72,9 @@ TEST_F(VozTest, RecordingsAreTheFilesPuntalPlays) {
     EXPECT_FALSE(estaGrabado(77, "mama"));
 
     const std::vector<int16_t> muestras = {1, -2, 3};
-    ASSERT_TRUE(guardarGrabacion(7, "mama", muestras));
+    ASSERT_EQ(guardarGrabacion(7, "mama", muestras), common::FileProblem::none);
     EXPECT_EQ(readFile(dir / "7MAMA.wav"), imagenWave(muestras));
-    ASSERT_TRUE(guardarGrabacion(9, "mama", muestras));
+    ASSERT_EQ(guardarGrabacion(9, "mama", muestras), common::FileProblem::none);
     EXPECT_EQ(readFile(dir / "9mama.WAV"), imagenWave(muestras));
 
     EXPECT_TRUE(borrarGrabacion(7, "mama"));
@@ -81,6 +83,59 @@ TEST_F(VozTest, RecordingsAreTheFilesPuntalPlays) {
     EXPECT_TRUE(std::filesystem::exists(dir / "9mama.WAV"));
     // Only the recording: no temporary file stays behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+// A recording is read as Puntal reads one: whatever is in its place is never waited on, never
+// read beyond Puntal's bound, and said to be unusable when it is no take.
+TEST_F(VozTest, ARecordingIsReadWithinItsBoundAndAnUnusableOneSaysWhy) {
+    const std::vector<int16_t> muestras = {5, -6, 7};
+    std::string mentirosa = imagenWave(muestras);
+    mentirosa[40] = '\xFF';  // the "data" chunk says it is far longer than the file
+    struct Caso {
+        const char* que;
+        std::function<void(const std::filesystem::path&)> hacer;
+        Grabacion::Estado estado;
+    };
+    const Caso casos[] = {
+        {"a take", [&](const auto& f) { writeFile(f, imagenWave(muestras)); }, Grabacion::Estado::usable},
+        {"nothing", [](const auto&) {}, Grabacion::Estado::falta},
+        {"0 bytes", [](const auto& f) { writeFile(f, ""); }, Grabacion::Estado::noEsToma},
+        {"a lying header", [&](const auto& f) { writeFile(f, mentirosa); }, Grabacion::Estado::noEsToma},
+        {"another format", [&](const auto& f) { writeFile(f, "RIFF\x04\0\0\0WAVE"); },
+         Grabacion::Estado::noEsToma},
+        {"a FIFO", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         Grabacion::Estado::noEsArchivo},
+        {"a folder", [](const auto& f) { std::filesystem::create_directory(f); },
+         Grabacion::Estado::noEsArchivo},
+        {"a link to /dev/zero", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         Grabacion::Estado::noEsArchivo},
+        {"2 GB",
+         [](const auto& f) {
+             writeFile(f, "");
+             std::filesystem::resize_file(f, 2ull << 30);
+         },
+         Grabacion::Estado::grande},
+    };
+    for (const Caso& c : casos) {
+        const std::filesystem::path archivo = dir / "3mama.WAV";
+        std::filesystem::remove_all(archivo);
+        c.hacer(archivo);
+        const Grabacion g = leerGrabacion(3, "mama");
+        EXPECT_EQ(g.estado, c.estado) << c.que;
+        EXPECT_EQ(g.muestras, c.estado == Grabacion::Estado::usable ? muestras : std::vector<int16_t>{})
+            << c.que;
+    }
+    std::filesystem::remove_all(dir / "3mama.WAV");
+}
+
+// A recorded number that is a link (to a song, to someone's file) is not replaced through it.
+TEST_F(VozTest, ATakeIsNeverSavedThroughALink) {
+    writeFile(dir / "cancion.mp3", "la la la");
+    std::filesystem::create_symlink("cancion.mp3", dir / "3mama.WAV");
+    EXPECT_EQ(guardarGrabacion(3, "mama", std::vector<int16_t>{1, 2}), common::FileProblem::link);
+    EXPECT_EQ(readFile(dir / "cancion.mp3"), "la la la");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "3mama.WAV"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // no temporary left
 }
 
 TEST_F(VozTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCounted) {
@@ -94,10 +149,12 @@ TEST_F(VozTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCounted) {
     EXPECT_EQ(orden.back(), 98);
 
     EXPECT_EQ(faltan(plan, "mama"), 7);
-    writeFile(dir / "3MAMA.WAV", "x");
-    writeFile(dir / "100mama.WAV", "x");
-    writeFile(dir / "50mama.WAV", "x");  // not in the plan
-    writeFile(dir / "4papa.WAV", "x");   // another voice
+    const std::string toma = imagenWave(std::vector<int16_t>{1, 2, 3});
+    writeFile(dir / "3MAMA.WAV", toma);
+    writeFile(dir / "100mama.WAV", toma);
+    writeFile(dir / "50mama.WAV", toma);  // not in the plan
+    writeFile(dir / "4papa.WAV", toma);   // another voice
+    writeFile(dir / "2mama.WAV", "x");    // not usable: still missing
     EXPECT_EQ(faltan(plan, "mama"), 5);
 }
 

@@ -1,0 +1,152 @@
+// The desktop around the window on X11: the window manager's hints, the launch, the monitors.
+#include "puntal/platform/desktop.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/extensions/Xrandr.h>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace window {
+
+namespace {
+
+// When the display goes away (a logout, the X server ended) Xlib's I/O error handler would
+// call exit, and SDL_Quit, run from atexit, would wait on the dead connection for ever.
+int displayLost(Display*) {
+    static const char message[] = "Puntal: the connection to the display was lost\n";
+    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(3);
+}
+
+}  // namespace
+
+void endAtOnceWhenTheDisplayIsLost() { XSetIOErrorHandler(displayLost); }
+
+X11Window x11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+    return {info.info.x11.display, info.info.x11.window};
+}
+
+void askForFullScreen(SDL_Window* window, X11Window x) {
+    if (!x.display) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // The state a window manager reads when the window is first mapped. SDL's own full-screen
+    // request, made after mapping, waits up to 100 ms for a window manager to answer, which
+    // the start-up cannot afford where none runs.
+    Atom fullScreen = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(x.display, x.id, XInternAtom(x.display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
+}
+
+std::string takeStartupId() {
+    const char* id = std::getenv("DESKTOP_STARTUP_ID");
+    std::string taken = id ? id : "";
+    unsetenv("DESKTOP_STARTUP_ID");
+    return taken;
+}
+
+namespace {
+
+// The X server time of the launch, from an id of the form "..._TIME<time>"; 0 when it has none.
+Time launchTime(const std::string& startupId) {
+    size_t at = startupId.rfind("_TIME");
+    if (at == std::string::npos) return 0;
+    return Time(std::strtoul(startupId.c_str() + at + 5, nullptr, 10));
+}
+
+}  // namespace
+
+void followScreenChanges(X11Window x) {
+    if (!x.display) return;
+    const ::Window root = DefaultRootWindow(x.display);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x.display, root, &attributes)) return;
+    XSelectInput(x.display, root, attributes.your_event_mask | StructureNotifyMask);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+std::vector<common::Screen> monitors(Display* display) {
+    std::vector<common::Screen> r;
+    int count = 0;
+    XRRMonitorInfo* list = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
+    for (int i = 0; list && i < count; ++i) {
+        const XRRMonitorInfo& m = list[i];
+        char* name = m.name ? XGetAtomName(display, m.name) : nullptr;
+        r.push_back({m.x, m.y, m.width, m.height, m.primary != 0, name ? name : ""});
+        if (name) XFree(name);
+    }
+    if (list) XRRFreeMonitors(list);
+    return r;
+}
+
+Rect placeOverScreen(SDL_Window* window, Display* display, int32_t screen) {
+    Rect b, shared;
+    if (!chosenScreen(monitors(display), screen, b, shared)) {
+        ::Window root;
+        int x, y;
+        unsigned width, height, border, depth;
+        if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height, &border,
+                          &depth))
+            return {};
+        b = {0, 0, int32_t(width), int32_t(height)};
+        shared = {};
+    }
+    SDL_SetWindowMinimumSize(window, 1, 1);
+    SDL_SetWindowMaximumSize(window, b.width, b.height);
+    SDL_SetWindowMinimumSize(window, b.width, b.height);
+    SDL_SetWindowSize(window, b.width, b.height);
+    SDL_SetWindowPosition(window, b.x, b.y);
+    return shared;
+}
+
+bool rootChanged(const XEvent& event) {
+    return event.type == ConfigureNotify &&
+           event.xconfigure.window == DefaultRootWindow(event.xconfigure.display);
+}
+
+void nameLaunch(X11Window x, const std::string& startupId) {
+    if (!x.display || startupId.empty()) return;
+    XChangeProperty(x.display, x.id, XInternAtom(x.display, "_NET_STARTUP_ID", False),
+                    XInternAtom(x.display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(startupId.data()), int(startupId.size()));
+}
+
+void askForFocus(X11Window x, const std::string& startupId) {
+    if (!x.display) return;
+    Display* display = x.display;
+    ::Window window = x.id;
+    ::Window root = DefaultRootWindow(display);
+    if (!startupId.empty()) {
+        // The startup-notification message, in 20-byte pieces to the root window.
+        std::string message = "remove: ID=\"" + startupId + "\"";
+        message.push_back('\0');
+        Atom begin = XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+        Atom more = XInternAtom(display, "_NET_STARTUP_INFO", False);
+        for (size_t at = 0; at < message.size(); at += 20) {
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = window;
+            e.xclient.message_type = at == 0 ? begin : more;
+            e.xclient.format = 8;
+            message.copy(e.xclient.data.b, 20, at);
+            XSendEvent(display, root, False, PropertyChangeMask, &e);
+        }
+    }
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 1;  // asked by the application itself
+    e.xclient.data.l[1] = long(launchTime(startupId));
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display);
+}
+
+}  // namespace window
