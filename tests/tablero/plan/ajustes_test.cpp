@@ -51,7 +51,9 @@ TEST(Ajustes, AFileThatCannotBeTheSettingsIsSaidAndNeverWritten) {
          [&] {
              writeFile("suyo.ini", "[General]\n");
              fs::create_symlink("suyo.ini", "Tablero.ini");
-             if (::geteuid() == 0) ASSERT_EQ(::lchown("Tablero.ini", otro, otro), 0);
+             if (::geteuid() == 0) {
+                 ASSERT_EQ(::lchown("Tablero.ini", otro, otro), 0);
+             }
          },
          "Tablero.ini es un enlace de otro usuario o a un archivo de otro usuario", false},
         {"read-only",
