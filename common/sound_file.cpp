@@ -1,6 +1,8 @@
 #include "common/sound_file.h"
 
 #include "common/ascii.h"
+#include "common/regular_file.h"
+#include "common/settings.h"
 
 #include <cstring>
 #include <filesystem>
@@ -16,6 +18,11 @@ bool isFileName(const char* name) {
            std::strcmp(name, "..") != 0;
 }
 
+// A base file holds one short word; anything longer is not one.
+constexpr size_t kBaseFileLimit = 64;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 }  // namespace
 
 std::string findSoundFile(const char* name) {
@@ -30,6 +37,30 @@ std::string findSoundFile(const char* name) {
             chosen = std::move(candidate);
     }
     return chosen;
+}
+
+std::string voiceBaseFileName(const std::string& voice) { return voice + ".VOZ"; }
+
+BuiltInVoice readVoiceBase(const std::string& voice) {
+    const std::string file = findSoundFile(voiceBaseFileName(voice).c_str());
+    std::string text;
+    if (file.empty() || readRegularFile(file.c_str(), kBaseFileLimit, text) != FileRead::ok)
+        return BuiltInVoice::spanish;
+    const size_t end = text.find('\n');
+    std::string line = text.substr(0, end);
+    while (!line.empty() && isBlank(line.back())) line.pop_back();
+    size_t start = 0;
+    while (start < line.size() && isBlank(line[start])) ++start;
+    return sameIgnoringAsciiCase(line.substr(start), settings::kEnglish) ? BuiltInVoice::english
+                                                                         : BuiltInVoice::spanish;
+}
+
+std::string voiceBaseText(BuiltInVoice base) {
+    return base == BuiltInVoice::english ? std::string(settings::kEnglish) + "\n" : std::string("espanol\n");
+}
+
+const char* builtInSuffix(BuiltInVoice base) {
+    return base == BuiltInVoice::english ? settings::kEnglish : "";
 }
 
 }  // namespace common

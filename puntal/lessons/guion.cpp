@@ -1,6 +1,9 @@
 #include "puntal/lessons/guion.h"
 
+#include "common/ascii.h"
 #include "common/lesson_content.h"
+#include "common/settings.h"
+#include "common/sound_file.h"
 #include "puntal/frame/dios.h"
 #include "puntal/frame/universo.h"
 #include "puntal/lessons/ajustes.h"
@@ -62,7 +65,13 @@ Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
         std::cerr << "Puntal: " << clave.name << " makes " << tarjetas << " cards; only the first "
                   << common::kMaxLessonCards << " are shown\n";
     paseActual = lecciones::leerAjusteEntero(common::settings::kTodayPass);
-    idioma = lecciones::leerAjuste(common::settings::kLanguage).c_str();
+    const std::string textoIdioma = lecciones::leerAjuste(common::settings::kLanguage);
+    idioma = textoIdioma.c_str();
+    // A recorded voice says what it has no recording of in its base voice; the built-in
+    // voices have every number there is a sound for.
+    const bool grabada = !textoIdioma.empty() &&
+                         !common::sameIgnoringAsciiCase(textoIdioma, common::settings::kEnglish);
+    base = grabada ? common::builtInSuffix(common::readVoiceBase(textoIdioma)) : textoIdioma.c_str();
     leccionMostrada = leccionActual;
     paseMostrado = paseActual;
 }
@@ -163,8 +172,12 @@ int32_t Guion::mostrarBit(int32_t paso) {
                                         idioma.cadena ? idioma.cadena : "");
         // A name that does not fit the buffer plays nothing.
         if (largo > 0 && largo < static_cast<int>(sizeof nombre)) {
+            char nombreBase[32];
+            std::snprintf(nombreBase, sizeof nombreBase, "%d%s.WAV", numeroActual,
+                          base.cadena ? base.cadena : "");
             Texto sonido(nombre);
-            lecciones::reproducirSonido(sonido);
+            Texto respaldo(nombreBase);
+            lecciones::reproducirSonido(sonido, respaldo);
         }
     } else if (int64_t{paso} == int64_t{pasosPorBit} - 1) {  // pasosPorBit may be the lowest int32
         for (int32_t i = 0; i < cuentaBolas; ++i) bolas[i]->muerta = true;

@@ -27,6 +27,7 @@ public:
     int32_t pasosPorBit;            // steps per card (60 a second): TiempoBit x 6
     TColeccion<int> numeros;        // the numbers of today's lesson, in showing order
     Texto idioma;                   // suffix of the sound names
+    Texto base;                     // suffix of the built-in sounds said for a recorded voice's gaps
     bool conFinal;                  // a closing card follows the last card
     bool prueba = false;            // a try-out: one card, and nothing is written
     bool completa = false;          // the last card was shown (cerrarLeccion ran)

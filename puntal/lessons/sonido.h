@@ -9,5 +9,9 @@ namespace lecciones {
 // own bytes; without one, the file of the working directory common::findSoundFile finds. Whatever
 // is not found or cannot be read leaves silence. A null `cadena` is the empty name.
 void reproducirSonido(const Texto& nombre);
+// The same, but where neither a built-in sound nor a file has the name `nombre`, the built-in
+// sound `respaldo` (a recorded voice's number it has no recording of, said by its base voice,
+// common::readVoiceBase); silence when that is not built in either.
+void reproducirSonido(const Texto& nombre, const Texto& respaldo);
 
 }  // namespace lecciones

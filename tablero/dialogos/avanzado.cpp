@@ -14,6 +14,7 @@
 #include "tablero/plan/prueba.h"
 #include "tablero/plan/vista_previa.h"
 #include "tablero/programa/programa.h"
+#include "tablero/sonido/voz.h"
 
 #include "common/lesson_content.h"
 
@@ -168,6 +169,8 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     opciones->addWidget(ingles_, 1, 0);
     opciones->addWidget(otraVoz_, 0, 1, 1, 2);
     opciones->addWidget(vozBoton_, 1, 2);
+    cuentaVoz_ = crearLinea(idioma, "cuentaVoz", 1);
+    opciones->addWidget(cuentaVoz_, 2, 0, 1, 3);
     opciones->setColumnStretch(1, 1);
 
     // The lessons: the edit line, what the child will see of it, the list; beside them one
@@ -525,6 +528,7 @@ void Avanzado::editarFila(int fila) {
 void Avanzado::mostrarVoz() {
     otraVoz_->setText(m_voz.isEmpty() ? QString() : tr("Voz: %1").arg(m_voz));
     otraVoz_->setVisible(!m_voz.isEmpty());
+    cuentaVoz_->setText(VozDlg::cuenta(tablero::numerosDelPlan(plan_->textos()), m_voz));
 }
 
 void Avanzado::OnBnClickedVoz() {

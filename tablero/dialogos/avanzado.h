@@ -146,6 +146,7 @@ private:
     QRadioButton* ingles_ = nullptr;
     QRadioButton* otraVoz_ = nullptr;
     QPushButton* vozBoton_ = nullptr;
+    QLabel* cuentaVoz_ = nullptr;  // what the recorded voice will say of the plan
     QLineEdit* linea_ = nullptr;
     QPushButton* guardar_ = nullptr;
     QPushButton* cancelar_ = nullptr;

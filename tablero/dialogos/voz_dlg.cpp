@@ -3,17 +3,25 @@
 #include "tablero/controles/controles.h"
 #include "tablero/controles/icono.h"
 #include "tablero/controles/intercambio.h"
+#include "tablero/controles/marco_foco.h"
+#include "tablero/dialogos/grabar_todos_dlg.h"
 #include "tablero/plan/ajustes.h"
 #include "tablero/sonido/grabadora.h"
+#include "tablero/sonido/importacion.h"
 #include "tablero/sonido/toma.h"
 #include "tablero/sonido/voz.h"
 
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -22,11 +30,7 @@ using namespace tablero;
 
 namespace {
 
-enum Columna { cNumero, cEstado, cGrabar, cEscuchar, cBorrar, cColumnas };
-
-QString nombreDeBoton(const char* que, int numero) {
-    return QStringLiteral("%1%2").arg(QLatin1String(que)).arg(numero);
-}
+enum Columna { cNumero, cEstado, cColumnas };
 
 // The "Grabado" column of a recording.
 QString estadoDeGrabacion(Grabacion::Estado estado) {
@@ -53,28 +57,47 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     setWindowIcon(iconoTablero());
 
     auto* fila = new QHBoxLayout;
-    auto* etiqueta = new QLabel(tr("Nombre de la voz:"), this);
+    auto* etiqueta = new QLabel(tr("&Nombre de la voz:"), this);
     nombre_ = new QLineEdit(voz, this);
     nombre_->setObjectName(QStringLiteral("nombre"));
     etiqueta->setBuddy(nombre_);
     fila->addWidget(etiqueta);
     fila->addWidget(nombre_);
 
+    // The built-in voice of what is not recorded: stored with the voice's files.
+    auto* filaBase = new QHBoxLayout;
+    auto* etiquetaBase = new QLabel(tr("Lo que no esté grabado lo dice la &voz de Puntal:"), this);
+    base_ = new QComboBox(this);
+    base_->setObjectName(QStringLiteral("base"));
+    base_->addItem(tr("en español"), static_cast<int>(common::BuiltInVoice::spanish));
+    base_->addItem(tr("en inglés"), static_cast<int>(common::BuiltInVoice::english));
+    etiquetaBase->setBuddy(base_);
+    filaBase->addWidget(etiquetaBase);
+    filaBase->addWidget(base_);
+    filaBase->addStretch();
+
     faltan_ = new QLabel(this);
-    faltan_->setObjectName(QStringLiteral("faltan"));
+    faltan_->setObjectName(QStringLiteral("cuenta"));
     nivel_ = new QProgressBar(this);
     nivel_->setObjectName(QStringLiteral("nivel"));
     nivel_->setRange(0, 100);
     nivel_->setTextVisible(false);
     nivel_->setFormat(tr("Nivel"));
 
+    // The numbers: one stop of Tab, a row by the arrow keys; Enter records the row's number,
+    // Delete removes its recording; the buttons under it act on it too.
     const std::vector<int> orden = ordenDeNumeros(delPlan_);
+    auto* etiquetaTabla = new QLabel(tr("Nú&meros (en negrita, los del plan):"), this);
     tabla_ = new QTableWidget(static_cast<int>(orden.size()), cColumnas, this);
     tabla_->setObjectName(QStringLiteral("numeros"));
-    tabla_->setHorizontalHeaderLabels({tr("Número"), tr("Grabado"), QString(), QString(), QString()});
+    etiquetaTabla->setBuddy(tabla_);
+    tabla_->setHorizontalHeaderLabels({tr("Número"), tr("Grabado")});
     tabla_->verticalHeader()->hide();
-    tabla_->setSelectionMode(QAbstractItemView::NoSelection);
+    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->setTabKeyNavigation(false);
+    tabla_->horizontalHeader()->setStretchLastSection(true);
     for (int fila = 0; fila < static_cast<int>(orden.size()); ++fila) {
         const int n = orden[static_cast<size_t>(fila)];
         auto* numero = new QTableWidgetItem(QString::number(n));
@@ -86,37 +109,47 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
         }
         tabla_->setItem(fila, cNumero, numero);
         tabla_->setItem(fila, cEstado, new QTableWidgetItem);
-        auto boton = [&](Columna c, const QString& texto, const char* nombre, void (VozDlg::*accion)(int)) {
-            auto* b = new QPushButton(texto, tabla_);
-            b->setObjectName(nombreDeBoton(nombre, n));
-            b->setAutoDefault(false);
-            connect(b, &QPushButton::clicked, this, [this, accion, n] { (this->*accion)(n); });
-            tabla_->setCellWidget(fila, c, b);
-        };
-        boton(cGrabar, tr("Grabar"), "grabar", &VozDlg::OnBnClickedGrabar);
-        boton(cEscuchar, tr("Escuchar"), "escuchar", &VozDlg::OnBnClickedEscuchar);
-        boton(cBorrar, tr("Borrar"), "borrar", &VozDlg::OnBnClickedBorrar);
     }
-    tabla_->resizeColumnsToContents();
+    tabla_->setCurrentCell(0, cNumero);
+    tabla_->installEventFilter(this);
+
+    auto* acciones = new QHBoxLayout;
+    auto boton = [&](const QString& texto, const char* nombre, QLayout* donde) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setAutoDefault(false);
+        donde->addWidget(b);
+        return b;
+    };
+    grabar_ = boton(tr("&Grabar"), "grabar", acciones);
+    escuchar_ = boton(tr("&Escuchar"), "escuchar", acciones);
+    borrar_ = boton(tr("&Borrar"), "borrar", acciones);
+    acciones->addStretch();
+    connect(grabar_, &QPushButton::clicked, this, [this] { OnBnClickedGrabar(numeroActual()); });
+    connect(escuchar_, &QPushButton::clicked, this, [this] { OnBnClickedEscuchar(numeroActual()); });
+    connect(borrar_, &QPushButton::clicked, this, [this] { OnBnClickedBorrar(numeroActual()); });
+    connect(tabla_, &QTableWidget::currentCellChanged, this, &VozDlg::actualizarBotones);
 
     auto* botones = new QHBoxLayout;
-    auto* usar = new QPushButton(tr("Usar esta voz"), this);
-    usar->setObjectName(QStringLiteral("usar"));
-    auto* cerrar = new QPushButton(tr("Cerrar"), this);
-    cerrar->setObjectName(QStringLiteral("cerrar"));
-    usar->setAutoDefault(false);
-    cerrar->setAutoDefault(false);
+    todos_ = boton(tr("Grabar &todos"), "todos", botones);
+    importar_ = boton(tr("&Importar…"), "importar", botones);
     botones->addStretch();
-    botones->addWidget(usar);
-    botones->addWidget(cerrar);
+    usar_ = boton(tr("&Usar esta voz"), "usar", botones);
+    auto* cerrar = boton(tr("&Cerrar"), "cerrar", botones);
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(fila);
+    todo->addLayout(filaBase);
     todo->addWidget(faltan_);
     todo->addWidget(nivel_);
-    todo->addWidget(tabla_);
+    todo->addWidget(etiquetaTabla);
+    todo->addWidget(tabla_, 1);
+    todo->addLayout(acciones);
     todo->addLayout(botones);
-    resize(tabla_->horizontalHeader()->length() + 60, 480);
+    new MarcoFoco(this);
+    // As tall as ten rows and the rest want; the screen's room bounds it (the table gives way).
+    resize(std::max(sizeHint().width(), tabla_->horizontalHeader()->length() + 60),
+           sizeHint().height() + tabla_->verticalHeader()->defaultSectionSize() * 8);
     caberEnPantalla(this, tabla_, 0);
 
     parar_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
@@ -124,12 +157,54 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     connect(parar_, &QShortcut::activated, this, &VozDlg::terminarToma);
     connect(grabadora_, &Grabadora::nivel, nivel_, &QProgressBar::setValue);
     connect(nombre_, &QLineEdit::textChanged, this, &VozDlg::actualizar);
-    connect(usar, &QPushButton::clicked, this, &VozDlg::OnBnClickedUsar);
+    connect(base_, &QComboBox::activated, this, &VozDlg::OnCbnSelchangeBase);
+    connect(usar_, &QPushButton::clicked, this, &VozDlg::OnBnClickedUsar);
+    connect(todos_, &QPushButton::clicked, this, &VozDlg::OnBnClickedGrabarTodos);
+    connect(importar_, &QPushButton::clicked, this, &VozDlg::OnBnClickedImportar);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
+    if (comprobarNombreDeVoz(voz) == NombreDeVoz::valido)
+        base_->setCurrentIndex(base_->findData(static_cast<int>(baseDeVoz(voz))));
     actualizar();
 }
 
 QString VozDlg::voz() const { return nombre_->text(); }
+
+void VozDlg::avisarSinMicrofono() {
+    avisar(this, tr("No hay micrófono: conecte uno (o actívelo en los ajustes de sonido del sistema) y "
+                    "vuelva a intentarlo. No se ha grabado nada."));
+}
+
+int VozDlg::numeroActual() const {
+    const QTableWidgetItem* numero = tabla_->item(std::max(0, tabla_->currentRow()), cNumero);
+    return numero ? numero->data(Qt::UserRole).toInt() : -1;
+}
+
+void VozDlg::actualizarBotones() {
+    const bool libre = grabando_ < 0;
+    const QString voz = nombre_->text();
+    const Grabacion::Estado estado = comprobarNombreDeVoz(voz) == NombreDeVoz::valido
+                                         ? leerGrabacion(numeroActual(), voz).estado
+                                         : Grabacion::Estado::falta;
+    for (QWidget* w : std::initializer_list<QWidget*>{nombre_, base_, tabla_, todos_, importar_, usar_})
+        w->setEnabled(libre);
+    escuchar_->setEnabled(libre && estado == Grabacion::Estado::usable);
+    borrar_->setEnabled(libre && estado != Grabacion::Estado::falta);
+}
+
+bool VozDlg::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == tabla_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            OnBnClickedGrabar(numeroActual());
+            return true;
+        }
+        if (tecla == Qt::Key_Delete && borrar_->isEnabled()) {
+            OnBnClickedBorrar(numeroActual());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
 
 bool VozDlg::nombreValido() {
     switch (comprobarNombreDeVoz(nombre_->text())) {
@@ -161,17 +236,13 @@ void VozDlg::OnBnClickedGrabar(int numero) {
     }
     if (!nombreValido()) return;
     if (!Grabadora::hayMicrofono() || !grabadora_->empezar()) {
-        avisar(this, tr("No hay micrófono: conecte uno (o actívelo en los ajustes de sonido del sistema) y "
-                        "vuelva a intentarlo. No se ha grabado nada."));
+        avisarSinMicrofono();
         return;
     }
     grabando_ = numero;
-    nombre_->setEnabled(false);
-    for (QPushButton* b : tabla_->findChildren<QPushButton*>())
-        b->setEnabled(b->objectName() == nombreDeBoton("grabar", numero));
-    auto* boton = tabla_->findChild<QPushButton*>(nombreDeBoton("grabar", numero));
-    boton->setText(tr("Parar"));
-    boton->setFocus();
+    grabar_->setText(tr("&Parar"));
+    grabar_->setFocus();
+    actualizarBotones();
     parar_->setEnabled(true);
 }
 
@@ -181,11 +252,15 @@ void VozDlg::terminarToma() {
     const Toma toma = prepararToma(grabadora_->parar());
     parar_->setEnabled(false);
     nivel_->setValue(0);
-    nombre_->setEnabled(true);
-    for (QPushButton* b : tabla_->findChildren<QPushButton*>()) b->setEnabled(true);
-    tabla_->findChild<QPushButton*>(nombreDeBoton("grabar", numero))->setText(tr("Grabar"));
+    grabar_->setText(tr("&Grabar"));
+    actualizarBotones();
+    tabla_->setFocus();
     switch (toma.estado) {
     case Toma::Estado::silencio:
+    case Toma::Estado::baja:  // the checks of hands-free takes: not made here
+    case Toma::Estado::saturada:
+    case Toma::Estado::cortadaAlPrincipio:
+    case Toma::Estado::cortadaAlFinal:
         avisar(this, tr("No se ha oído nada: la grabación del %1 no se ha guardado.").arg(numero));
         break;
     case Toma::Estado::larga:
@@ -200,6 +275,7 @@ void VozDlg::terminarToma() {
                    tr("No se ha podido guardar la grabación del %1: %2.")
                        .arg(numero)
                        .arg(motivo(p, QString::fromStdString(nombreDeArchivo(numero, nombre_->text())))));
+        else guardarBaseElegida();
         break;
     }
     actualizar();
@@ -217,23 +293,129 @@ void VozDlg::OnBnClickedBorrar(int numero) {
     actualizar();
 }
 
+void VozDlg::OnBnClickedGrabarTodos() {
+    if (grabando_ >= 0 || !nombreValido()) return;
+    const QString voz = nombre_->text();
+    GrabarTodosDlg todos(porGrabar(delPlan_, voz), voz, baseElegida(), this);
+    if (!guardarBaseElegida()) return;
+    if (!todos.empezar()) {
+        avisarSinMicrofono();
+        return;
+    }
+    todos.exec();
+    actualizar();
+}
+
+void VozDlg::OnBnClickedImportar() {
+    if (grabando_ >= 0 || !nombreValido()) return;
+    const QStringList rutas = QFileDialog::getOpenFileNames(
+        this, tr("Importar grabaciones (un solo archivo sin número en el nombre: el %1)").arg(numeroActual()),
+        QString(),
+        tr("Sonidos (*.wav *.ogg *.oga *.flac *.mp3 *.m4a *.aac *.opus *.3gp *.amr *.webm);;Todos los "
+           "archivos (*)"));
+    if (!rutas.isEmpty()) importarArchivos(rutas);
+}
+
+void VozDlg::importarArchivos(const QStringList& rutas) {
+    if (!nombreValido() || !guardarBaseElegida()) return;
+    // One file chosen by itself is the current row's number, whatever its name.
+    const std::vector<Importado> resultados = importar(rutas, nombre_->text(),
+                                                       rutas.size() == 1 ? numeroActual() : -1);
+    actualizar();
+    avisar(this, resumenDeImportacion(resultados));
+}
+
+QString VozDlg::resumenDeImportacion(const std::vector<tablero::Importado>& resultados) {
+    const auto guardados = std::count_if(resultados.begin(), resultados.end(), [](const Importado& r) {
+        return r.resultado == Importado::Resultado::guardado;
+    });
+    QString texto = tr("Importados %1 de %2 archivos.").arg(guardados).arg(resultados.size());
+    constexpr int kLineas = 12;
+    int lineas = 0;
+    for (const Importado& r : resultados) {
+        QString porQue;
+        switch (r.resultado) {
+        case Importado::Resultado::guardado:
+            continue;
+        case Importado::Resultado::sinNumero:
+            porQue = tr("el nombre no dice qué número es (llámelo «7.m4a» o «siete.ogg»)");
+            break;
+        case Importado::Resultado::noEsArchivo:
+            porQue = tr("no es un archivo que se pueda leer, o es demasiado grande");
+            break;
+        case Importado::Resultado::noSeLee:
+            porQue = tr("no se puede leer como sonido");
+            break;
+        case Importado::Resultado::silencio:
+            porQue = tr("no se oye nada");
+            break;
+        case Importado::Resultado::larga:
+            porQue = tr("dura más de 1,49 segundos");
+            break;
+        case Importado::Resultado::noSeGuarda:
+            porQue = tr("no se ha podido guardar en esta carpeta");
+            break;
+        }
+        if (++lineas > kLineas) continue;
+        texto += u'\n' + tr("No se ha usado «%1»: %2.").arg(QFileInfo(r.ruta).fileName(), porQue);
+    }
+    if (lineas > kLineas) texto += u'\n' + tr("(y %1 más)").arg(lineas - kLineas);
+    return texto;
+}
+
 void VozDlg::OnBnClickedUsar() {
-    if (nombreValido()) accept();
+    if (!nombreValido()) return;
+    if (guardarBaseElegida()) accept();
+}
+
+common::BuiltInVoice VozDlg::baseElegida() const {
+    return static_cast<common::BuiltInVoice>(base_->currentData().toInt());
+}
+
+bool VozDlg::guardarBaseElegida() {
+    const QString voz = nombre_->text();
+    const std::string archivo = common::findSoundFile(common::voiceBaseFileName(voz.toStdString()).c_str());
+    // Written once the voice is one: a recording or "Usar esta voz"; kept the same unless changed.
+    if (!archivo.empty() && baseDeVoz(voz) == baseElegida()) return true;
+    if (guardarBase(voz, baseElegida())) return true;
+    avisar(this, tr("No se ha podido guardar en esta carpeta qué voz de Puntal dice lo no grabado."));
+    return false;
+}
+
+void VozDlg::OnCbnSelchangeBase() {
+    const QString voz = nombre_->text();
+    // A voice already stored takes the change at once; a new one when it is first stored.
+    if (comprobarNombreDeVoz(voz) == NombreDeVoz::valido &&
+        !common::findSoundFile(common::voiceBaseFileName(voz.toStdString()).c_str()).empty())
+        guardarBaseElegida();
+    actualizar();
+}
+
+QString VozDlg::cuenta(const std::set<int>& delPlan, const QString& voz) {
+    if (delPlan.empty() || comprobarNombreDeVoz(voz) != NombreDeVoz::valido) return {};
+    const int total = static_cast<int>(delPlan.size());
+    const int suyos = total - faltan(delPlan, voz);
+    if (total == 1)
+        return suyos == 1 ? tr("El número del plan, en su voz.")
+                          : tr("El número del plan, con la voz de Puntal.");
+    if (suyos == total) return tr("Los %1 números del plan, en su voz.").arg(total);
+    if (suyos == 0)
+        return tr("Ninguno de los %1 números del plan en su voz: todos, con la voz de Puntal").arg(total);
+    return tr("%1 de los %2 números del plan en su voz; los demás, con la voz de Puntal")
+        .arg(suyos)
+        .arg(total);
 }
 
 void VozDlg::actualizar() {
     const QString voz = nombre_->text();
     const bool valido = comprobarNombreDeVoz(voz) == NombreDeVoz::valido;
+    if (valido && sender() == nombre_)
+        base_->setCurrentIndex(base_->findData(static_cast<int>(baseDeVoz(voz))));
     for (int fila = 0; fila < tabla_->rowCount(); ++fila) {
         const int n = tabla_->item(fila, cNumero)->data(Qt::UserRole).toInt();
-        const Grabacion::Estado estado = valido ? leerGrabacion(n, voz).estado : Grabacion::Estado::falta;
-        const bool grabado = estado != Grabacion::Estado::falta;
-        tabla_->item(fila, cEstado)->setText(estadoDeGrabacion(estado));
-        tabla_->findChild<QPushButton*>(nombreDeBoton("escuchar", n))
-            ->setEnabled(estado == Grabacion::Estado::usable && grabando_ < 0);
-        tabla_->findChild<QPushButton*>(nombreDeBoton("borrar", n))->setEnabled(grabado && grabando_ < 0);
+        tabla_->item(fila, cEstado)
+            ->setText(estadoDeGrabacion(valido ? leerGrabacion(n, voz).estado : Grabacion::Estado::falta));
     }
-    const int sinGrabar = valido ? faltan(delPlan_, voz) : static_cast<int>(delPlan_.size());
-    faltan_->setText(sinGrabar == 0 ? tr("Están grabados todos los números del plan.")
-                                    : tr("faltan %1 de los números del plan").arg(sinGrabar));
+    actualizarBotones();
+    faltan_->setText(cuenta(delPlan_, voz));
 }

@@ -80,8 +80,13 @@ std::vector<int16_t> Grabadora::parar() {
 }
 
 void Grabadora::reproducir(std::span<const int16_t> muestras) {
-    delete salida_;
-    delete sonido_;
+    // Stopped first and let go later: Qt 6.4's PulseAudio sink asserts on a stream deleted
+    // under it while it plays.
+    if (salida_) {
+        salida_->stop();
+        salida_->deleteLater();
+    }
+    if (sonido_) sonido_->deleteLater();
     sonido_ = new QBuffer(this);
     sonido_->setData(reinterpret_cast<const char*>(muestras.data()),
                      static_cast<qsizetype>(muestras.size() * 2));

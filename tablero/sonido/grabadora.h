@@ -34,6 +34,9 @@ public:
     // (a source may deliver ahead of the clock; a test daemon's sine source sends 2 s blocks).
     std::vector<int16_t> parar();
 
+    // What the take holds so far, as it comes in (read a few times a second).
+    const std::vector<int16_t>& recibidas() const { return muestras_; }
+
     // Plays `muestras` (44,100 Hz, mono, 16-bit), cutting what still played.
     void reproducir(std::span<const int16_t> muestras);
 

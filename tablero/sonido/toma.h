@@ -20,6 +20,12 @@ struct Toma {
         silencio,
         // Longer than kMuestrasMaximas once trimmed; refused.
         larga,
+        // Found by the checks of a hands-free take (tablero::revisarToma): too quiet, clipped,
+        // cut at its start, cut at its end.
+        baja,
+        saturada,
+        cortadaAlPrincipio,
+        cortadaAlFinal,
     };
     Estado estado = Estado::silencio;
     // The trimmed, normalised samples (only for a correct take).

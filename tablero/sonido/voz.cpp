@@ -83,6 +83,15 @@ bool borrarGrabacion(int numero, const QString& voz) {
     return !estaGrabado(numero, voz);
 }
 
+common::BuiltInVoice baseDeVoz(const QString& voz) { return common::readVoiceBase(voz.toStdString()); }
+
+bool guardarBase(const QString& voz, common::BuiltInVoice base) {
+    std::string archivo = common::findSoundFile(common::voiceBaseFileName(voz.toStdString()).c_str());
+    if (archivo.empty()) archivo = common::voiceBaseFileName(voz.toStdString());
+    return common::replaceFileAtomically(archivo.c_str(), common::voiceBaseText(base),
+                                         common::Links::refused);
+}
+
 std::set<int> numerosDelPlan(const QStringList& lecciones) {
     std::set<int> numeros;
     for (const QString& leccion : lecciones)
@@ -97,6 +106,42 @@ std::vector<int> ordenDeNumeros(const std::set<int>& delPlan) {
     for (int n = kPrimerNumero; n <= kUltimoNumero; ++n)
         if (!delPlan.contains(n)) orden.push_back(n);
     return orden;
+}
+
+std::vector<int> porGrabar(const std::set<int>& delPlan, const QString& voz) {
+    std::vector<int> orden = ordenDeNumeros(delPlan);
+    std::erase_if(orden, [&](int n) { return leerGrabacion(n, voz).estado == Grabacion::Estado::usable; });
+    return orden;
+}
+
+QString palabraDeNumero(int numero, common::BuiltInVoice idioma) {
+    if (numero < kPrimerNumero || numero > kUltimoNumero) return {};
+    if (idioma == common::BuiltInVoice::english) {
+        static const char* const unidades[] = {"zero",    "one",     "two",       "three",    "four",
+                                               "five",    "six",     "seven",     "eight",    "nine",
+                                               "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                               "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+        static const char* const decenas[] = {"",      "",      "twenty",  "thirty", "forty",
+                                              "fifty", "sixty", "seventy", "eighty", "ninety"};
+        if (numero == 100) return QStringLiteral("one hundred");
+        if (numero < 20) return QString::fromLatin1(unidades[numero]);
+        QString p = QString::fromLatin1(decenas[numero / 10]);
+        if (numero % 10) p += u'-' + QString::fromLatin1(unidades[numero % 10]);
+        return p;
+    }
+    static const char* const hastaVeintinueve[] = {
+        "cero",         "uno",         "dos",        "tres",        "cuatro",     "cinco",
+        "seis",         "siete",       "ocho",       "nueve",       "diez",       "once",
+        "doce",         "trece",       "catorce",    "quince",      "dieciséis",  "diecisiete",
+        "dieciocho",    "diecinueve",  "veinte",     "veintiuno",   "veintidós",  "veintitrés",
+        "veinticuatro", "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
+    static const char* const decenas[] = {"",          "",        "",        "treinta", "cuarenta",
+                                          "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
+    if (numero == 100) return QStringLiteral("cien");
+    if (numero < 30) return QString::fromUtf8(hastaVeintinueve[numero]);
+    QString p = QString::fromLatin1(decenas[numero / 10]);
+    if (numero % 10) p += QStringLiteral(" y ") + QString::fromUtf8(hastaVeintinueve[numero % 10]);
+    return p;
 }
 
 int faltan(const std::set<int>& delPlan, const QString& voz) {

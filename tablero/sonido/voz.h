@@ -2,6 +2,8 @@
 // A recorded voice: the parent's own spoken numbers, files "<n><voz>.WAV" in the working
 // folder that Puntal plays when "Idioma" is the voice's name (found as Puntal finds them,
 // case ignored). Plain logic, without widgets.
+#include "common/sound_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -62,10 +64,21 @@ common::FileProblem guardarGrabacion(int numero, const QString& voz, std::span<c
 // Removes every file Puntal could take for it (all the case variants); true when none is left.
 bool borrarGrabacion(int numero, const QString& voz);
 
-// The numbers 0 to 100 the lessons show (a lesson's content as the "Leccion" keys hold it).
+// The built-in voice that says what the voice has no recording of (common::readVoiceBase).
+common::BuiltInVoice baseDeVoz(const QString& voz);
+// Stores it in the voice's own file, atomically, replacing the file Puntal would read. False
+// when it could not be written.
+bool guardarBase(const QString& voz, common::BuiltInVoice base);
+
+// The numbers 0 to 100 the lessons show (a lesson's content as the "Leccion" keys hold it):
+// the one list of what the plan needs a voice to say.
 std::set<int> numerosDelPlan(const QStringList& lecciones);
 // 0 to 100, the plan's numbers first, each part in increasing order.
 std::vector<int> ordenDeNumeros(const std::set<int>& delPlan);
+// What "Grabar todos" records, in order: ordenDeNumeros without the usable recordings.
+std::vector<int> porGrabar(const std::set<int>& delPlan, const QString& voz);
+// The number's word in the base's language ("siete", "seven"), 0 to 100; empty otherwise.
+QString palabraDeNumero(int numero, common::BuiltInVoice idioma);
 // How many of the plan's numbers have no usable recording in that voice.
 int faltan(const std::set<int>& delPlan, const QString& voz);
 

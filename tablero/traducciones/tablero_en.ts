@@ -512,6 +512,81 @@ Start anyway?</translation>
     </message>
 </context>
 <context>
+    <name>GrabarTodosDlg</name>
+    <message>
+        <source>Grabar todos</source>
+        <translation>Record all</translation>
+    </message>
+    <message>
+        <source>Intro o Espacio: el siguiente · R: grabarlo otra vez · Esc: parar (lo grabado se queda)</source>
+        <translation>Enter or Space: the next one · R: record it again · Esc: stop (what is recorded stays)</translation>
+    </message>
+    <message>
+        <source>Grabados en esta sesión: %1 de %2</source>
+        <translation>Recorded in this sitting: %1 of %2</translation>
+    </message>
+    <message>
+        <source>No se ha oído nada.</source>
+        <translation>Nothing was heard.</translation>
+    </message>
+    <message>
+        <source>Ha durado más de 1,49 segundos: diga solo el número.</source>
+        <translation>It lasted more than 1.49 seconds: say only the number.</translation>
+    </message>
+    <message>
+        <source>Ha sonado muy bajo: acérquese al micrófono.</source>
+        <translation>It sounded very quiet: come closer to the microphone.</translation>
+    </message>
+    <message>
+        <source>Ha sonado tan fuerte que se satura: aléjese un poco del micrófono.</source>
+        <translation>It sounded so loud that it clipped: move a little away from the microphone.</translation>
+    </message>
+    <message>
+        <source>Ha empezado a hablar antes de tiempo: espere a «Diga…».</source>
+        <translation>You started speaking too early: wait for “Say…”.</translation>
+    </message>
+    <message>
+        <source>Se ha cortado al final: calle al terminar el número.</source>
+        <translation>It was cut at the end: stay quiet when the number is said.</translation>
+    </message>
+    <message>
+        <source>No se ha guardado: otra vez.</source>
+        <translation>Not kept: once more.</translation>
+    </message>
+    <message>
+        <source>Silencio, un momento: escuchando la sala…</source>
+        <translation>Quiet, a moment: listening to the room…</translation>
+    </message>
+    <message>
+        <source>Diga «%1».</source>
+        <translation>Say “%1”.</translation>
+    </message>
+    <message>
+        <source>Grabando…</source>
+        <translation>Recording…</translation>
+    </message>
+    <message>
+        <source>Guardado. Así suena: Intro para seguir ya, R para repetirlo.</source>
+        <translation>Kept. This is how it sounds: Enter to go on now, R to record it again.</translation>
+    </message>
+    <message>
+        <source>No llega sonido del micrófono: compruebe que está conectado y activado en los ajustes de sonido del sistema.</source>
+        <translation>No sound comes from the microphone: check that it is connected and turned on in the system&apos;s sound settings.</translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar o guardar en esta carpeta: se ha parado.</source>
+        <translation>Could not record, or store in this folder: stopped.</translation>
+    </message>
+    <message>
+        <source>Ya está todo grabado.</source>
+        <translation>Everything is recorded already.</translation>
+    </message>
+    <message>
+        <source>Terminado. Intro para cerrar.</source>
+        <translation>Done. Enter to close.</translation>
+    </message>
+</context>
+<context>
     <name>Intercambio</name>
     <message>
         <source>escriba un número entero.</source>
@@ -640,10 +715,6 @@ Start anyway?</translation>
         <translation>Voice</translation>
     </message>
     <message>
-        <source>Nombre de la voz:</source>
-        <translation>Voice name:</translation>
-    </message>
-    <message>
         <source>Nivel</source>
         <translation>Level</translation>
     </message>
@@ -654,26 +725,6 @@ Start anyway?</translation>
     <message>
         <source>Grabado</source>
         <translation>Recorded</translation>
-    </message>
-    <message>
-        <source>Grabar</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Escuchar</source>
-        <translation>Listen</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Usar esta voz</source>
-        <translation>Use this voice</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Escriba el nombre de la voz.</source>
@@ -696,10 +747,6 @@ Start anyway?</translation>
         <translation>There is no microphone: connect one (or turn it on in the system&apos;s sound settings) and try again. Nothing was recorded.</translation>
     </message>
     <message>
-        <source>Parar</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
         <source>No se ha oído nada: la grabación del %1 no se ha guardado.</source>
         <translation>Nothing was heard: the recording of %1 was not saved.</translation>
     </message>
@@ -720,14 +767,6 @@ Start anyway?</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Están grabados todos los números del plan.</source>
-        <translation>All the plan&apos;s numbers are recorded.</translation>
-    </message>
-    <message>
-        <source>faltan %1 de los números del plan</source>
-        <translation>%1 of the plan&apos;s numbers are missing</translation>
-    </message>
-    <message>
         <source>no se puede usar: no es un archivo que se pueda leer</source>
         <translation>cannot be used: it is not a file that can be read</translation>
     </message>
@@ -742,6 +781,126 @@ Start anyway?</translation>
     <message>
         <source>No se ha podido guardar la grabación del %1: %2.</source>
         <translation>The recording of %1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre de la voz:</source>
+        <translation>&amp;Name of the voice:</translation>
+    </message>
+    <message>
+        <source>Lo que no esté grabado lo dice la &amp;voz de Puntal:</source>
+        <translation>What is not recorded is said in Puntal&apos;s &amp;voice:</translation>
+    </message>
+    <message>
+        <source>en español</source>
+        <translation>in Spanish</translation>
+    </message>
+    <message>
+        <source>en inglés</source>
+        <translation>in English</translation>
+    </message>
+    <message>
+        <source>Nú&amp;meros (en negrita, los del plan):</source>
+        <translation>Nu&amp;mbers (the plan&apos;s in bold):</translation>
+    </message>
+    <message>
+        <source>&amp;Grabar</source>
+        <translation>&amp;Record</translation>
+    </message>
+    <message>
+        <source>&amp;Escuchar</source>
+        <translation>&amp;Listen</translation>
+    </message>
+    <message>
+        <source>&amp;Borrar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Grabar &amp;todos</source>
+        <translation>Record &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Importar…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>&amp;Usar esta voz</source>
+        <translation>&amp;Use this voice</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Importar grabaciones (un solo archivo sin número en el nombre: el %1)</source>
+        <translation>Import recordings (a single file with no number in its name: %1)</translation>
+    </message>
+    <message>
+        <source>Sonidos (*.wav *.ogg *.oga *.flac *.mp3 *.m4a *.aac *.opus *.3gp *.amr *.webm);;Todos los archivos (*)</source>
+        <translation>Sounds (*.wav *.ogg *.oga *.flac *.mp3 *.m4a *.aac *.opus *.3gp *.amr *.webm);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Importados %1 de %2 archivos.</source>
+        <translation>Imported %1 of %2 files.</translation>
+    </message>
+    <message>
+        <source>el nombre no dice qué número es (llámelo «7.m4a» o «siete.ogg»)</source>
+        <translation>its name does not say which number it is (call it “7.m4a” or “seven.ogg”)</translation>
+    </message>
+    <message>
+        <source>no es un archivo que se pueda leer, o es demasiado grande</source>
+        <translation>it is not a file that can be read, or it is too large</translation>
+    </message>
+    <message>
+        <source>no se puede leer como sonido</source>
+        <translation>it cannot be read as sound</translation>
+    </message>
+    <message>
+        <source>no se oye nada</source>
+        <translation>nothing can be heard in it</translation>
+    </message>
+    <message>
+        <source>dura más de 1,49 segundos</source>
+        <translation>it lasts more than 1.49 seconds</translation>
+    </message>
+    <message>
+        <source>no se ha podido guardar en esta carpeta</source>
+        <translation>it could not be stored in this folder</translation>
+    </message>
+    <message>
+        <source>No se ha usado «%1»: %2.</source>
+        <translation>“%1” was not used: %2.</translation>
+    </message>
+    <message>
+        <source>(y %1 más)</source>
+        <translation>(and %1 more)</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar en esta carpeta qué voz de Puntal dice lo no grabado.</source>
+        <translation>Could not store in this folder which of Puntal&apos;s voices says what is not recorded.</translation>
+    </message>
+    <message>
+        <source>El número del plan, en su voz.</source>
+        <translation>The plan&apos;s number, in your voice.</translation>
+    </message>
+    <message>
+        <source>El número del plan, con la voz de Puntal.</source>
+        <translation>The plan&apos;s number, in Puntal&apos;s voice.</translation>
+    </message>
+    <message>
+        <source>Los %1 números del plan, en su voz.</source>
+        <translation>All %1 of the plan&apos;s numbers in your voice.</translation>
+    </message>
+    <message>
+        <source>Ninguno de los %1 números del plan en su voz: todos, con la voz de Puntal</source>
+        <translation>None of the plan&apos;s %1 numbers in your voice: all in Puntal&apos;s voice</translation>
+    </message>
+    <message>
+        <source>%1 de los %2 números del plan en su voz; los demás, con la voz de Puntal</source>
+        <translation>%1 of the plan&apos;s %2 numbers in your voice; the others in Puntal&apos;s voice</translation>
     </message>
 </context>
 </TS>

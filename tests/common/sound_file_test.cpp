@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,6 +57,44 @@ TEST(FindSoundFile, NeverOutsideTheDirectory) {
         EXPECT_EQ(common::findSoundFile(name), "") << name;
     EXPECT_EQ(common::findSoundFile("folder.wav"), "Folder.WAV");
     EXPECT_EQ(common::findSoundFile("SUB"), "sub");
+}
+
+// A recorded voice's base, as Puntal reads it from the voice's "<voice>.VOZ": English only for
+// a first line that is "ingles"; Spanish for anything else, and for what is no small regular
+// file (read without waiting on a FIFO).
+TEST(VoiceBase, EnglishOnlyForAFirstLineSayingSo) {
+    using common::BuiltInVoice;
+    struct Case {
+        const char* file;
+        const char* text;  // null: a FIFO; "/": a folder
+        BuiltInVoice base;
+    };
+    const std::string large(1000, ' ');
+    const Case cases[] = {
+        {"mama.VOZ", "ingles\n", BuiltInVoice::english},
+        {"MAMA.voz", " INGLES \r\n", BuiltInVoice::english},
+        {"mama.VOZ", "ingles", BuiltInVoice::english},
+        {"mama.VOZ", "espanol\n", BuiltInVoice::spanish},
+        {"mama.VOZ", "\ningles\n", BuiltInVoice::spanish},
+        {"mama.VOZ", "inglesa\n", BuiltInVoice::spanish},
+        {"papa.VOZ", "ingles\n", BuiltInVoice::spanish},  // another voice's
+        {"mama.VOZ", nullptr, BuiltInVoice::spanish},
+        {"mama.VOZ", "/", BuiltInVoice::spanish},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ScopedCwd cwd(dir.path());
+        if (!c.text) ASSERT_EQ(mkfifo((dir / c.file).c_str(), 0600), 0);
+        else if (std::string(c.text) == "/") std::filesystem::create_directory(dir / c.file);
+        else writeFile(dir / c.file, c.text);
+        EXPECT_EQ(common::readVoiceBase("mama"), c.base) << c.file << " " << (c.text ? c.text : "FIFO");
+    }
+    TempDir dir;
+    ScopedCwd cwd(dir.path());
+    writeFile(dir / "mama.VOZ", "ingles\n" + large);  // no small file
+    EXPECT_EQ(common::readVoiceBase("mama"), BuiltInVoice::spanish);
+    EXPECT_EQ(common::readVoiceBase("../mama"), BuiltInVoice::spanish);
+    EXPECT_EQ(common::voiceBaseText(BuiltInVoice::english), "ingles\n");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -58,6 +60,43 @@ TEST_F(TarjetaHabla, SaysItsNumberInTheLanguageOfTheSettings) {
                    Caso{"100", "Ingles", "100INGLES.WAV"}}) {
         size_t desde = empezarTarjeta(c.contenido, c.idioma);
         EXPECT_NE(waitFor(builtIn(c.sonido), desde), std::string::npos) << c.sonido;
+    }
+}
+
+// A recorded voice with only some numbers: the rest are said by its base voice's built-in
+// clips, so no card is silent; the base is the voice's "<voz>.VOZ" file, Spanish without one.
+TEST_F(TarjetaHabla, ARecordedVoiceSaysItsGapsInItsBaseVoice) {
+    std::map<int, std::string> tomas;
+    for (int n : {1, 3, 5}) {
+        std::string datos;
+        for (int i = 0; i < 13230; ++i)
+            datos += le16(
+                static_cast<uint16_t>(static_cast<int16_t>(9000 * std::sin(i * (0.05 + 0.01 * n)))));
+        testsupport::writeFile(dir / (std::to_string(n) + "mama.WAV"), wave(1, 44100, 16, datos));
+        tomas[n] = datos;
+    }
+    struct Caso {
+        const char* archivoBase;  // the base file's text; null for none
+        const char* sufijo;       // of the built-in clips heard for 2 and 4
+    };
+    for (Caso c : {Caso{nullptr, ""}, Caso{" Ingles\r\n", "INGLES"}, Caso{"espanol\n", ""}}) {
+        if (c.archivoBase) testsupport::writeFile(dir / "mama.VOZ", c.archivoBase);
+        testsupport::writeFile(dir / "Tablero.ini",
+                               "[General]\nTiempoBit=1\nIdioma=mama\n[Lecciones]\nLeccion1=1-5\n");
+        BigBang origen(mundo);
+        Guion* guion = new Guion(&origen, &raiz, false);
+        ASSERT_EQ(guion->numeros.cuenta, 5u);
+        const std::vector<int> orden(guion->numeros.elementos, guion->numeros.elementos + 5);
+        for (int n : orden) {
+            const size_t desde = recordedSize();
+            mundo->avanzar();
+            const std::string clip = std::to_string(n) + c.sufijo + ".WAV";
+            const std::string esperado = tomas.contains(n) ? tomas[n] : std::string(builtIn(clip.c_str()));
+            // Sample for sample: the first 50 ms, before the next card cuts it.
+            EXPECT_NE(waitFor(std::string_view(esperado).substr(0, 4410), desde), std::string::npos)
+                << n << (tomas.contains(n) ? " recorded" : " built in ") << c.sufijo;
+            for (int paso = 1; paso < 6; ++paso) mundo->avanzar();
+        }
     }
 }
 

@@ -6,9 +6,11 @@
 #include "tablero/dialogos/avanzado.h"
 #include "tablero/dialogos/diario_dlg.h"
 #include "tablero/dialogos/tablero_dlg.h"
+#include "tablero/dialogos/voz_dlg.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
 
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,10 +199,12 @@ TEST_F(TraduccionesTest, EveryButtonAndLabelledFieldHasItsOwnAccessKeyInBothLang
         const Traducciones traducciones({QString::fromLatin1(idioma)});
         CTableroDlg principal;
         Avanzado avanzado;
-        for (QWidget* dialogo : std::initializer_list<QWidget*>{&principal, &avanzado}) {
+        VozDlg voz({"5"}, "mama");
+        for (QWidget* dialogo : std::initializer_list<QWidget*>{&principal, &avanzado, &voz}) {
             QStringList teclas;
             for (auto* b : dialogo->findChildren<QAbstractButton*>()) {
                 if (b->isHidden()) continue;  // e.g. the other voice's choice, with no other voice
+                if (qobject_cast<QAbstractItemView*>(b->parent())) continue;  // a table's corner, Qt's own
                 const QChar tecla = teclaDeAcceso(b->text());
                 EXPECT_FALSE(tecla.isNull()) << b->text().toStdString();
                 teclas << tecla;

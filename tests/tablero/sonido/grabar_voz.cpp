@@ -1,8 +1,13 @@
-// Records one number of a voice as the voice dialog does, for the tests that run it against
-// their own sound server: grabar_voz <number> <voice> <milliseconds>. Exit status 0 when the
-// take was stored, 2 without a microphone, 3 when it was refused (silent or too long), 1 when
-// it could not be written.
+// Records a voice as the voice dialog does, for the tests that run it against their own sound
+// server:
+//   grabar_voz <number> <voice> <milliseconds>: one take of that length. Exit status 0 when the
+//     take was stored, 2 without a microphone, 3 when it was refused (silent or too long), 1
+//     when it could not be written.
+//   grabar_voz todos <voice> <lesson>: "Grabar todos" for the lesson's numbers not recorded
+//     yet, to the end of the sitting. Exit status 0 at the end, 2 without a microphone, 1 when a
+//     take could not be stored.
 #include "tablero/sonido/grabadora.h"
+#include "tablero/sonido/sesion.h"
 #include "tablero/sonido/toma.h"
 #include "tablero/sonido/voz.h"
 
@@ -11,9 +16,27 @@
 
 #include <cstdio>
 
+namespace {
+
+int grabarTodos(QCoreApplication& app, const QString& voz, const QString& leccion) {
+    const std::set<int> delPlan = tablero::numerosDelPlan({leccion});
+    std::vector<int> numeros = tablero::porGrabar(delPlan, voz);
+    std::erase_if(numeros, [&](int n) { return !delPlan.contains(n); });
+    tablero::SesionDeGrabacion sesion(numeros, voz);
+    QObject::connect(&sesion, &tablero::SesionDeGrabacion::cambio, &app, [&] {
+        if (sesion.paso() == tablero::SesionDeGrabacion::Paso::terminada) app.quit();
+    });
+    if (!sesion.empezar()) return 2;
+    if (sesion.paso() != tablero::SesionDeGrabacion::Paso::terminada) app.exec();
+    return sesion.fallo() ? 1 : 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 4) return 64;
+    if (QString(argv[1]) == QLatin1String("todos")) return grabarTodos(app, argv[2], argv[3]);
     const int numero = QString(argv[1]).toInt();
     const QString voz = argv[2];
     tablero::Grabadora grabadora;

@@ -1,8 +1,12 @@
 // Recording a voice against a real sound server of the test's own: a PulseAudio daemon in a
-// temporary folder, with a null sink and a 440 Hz sine source as the microphone, which this
-// program and the programs it starts reach and nothing else does. Then Puntal plays the
-// recording through SDL's disk audio driver.
+// temporary folder, with a null sink and two microphones, which this program and the programs
+// it starts reach and nothing else does: a 440 Hz sine source, and a pipe source that speaks
+// what the test writes into it (bursts of tones between silences, in real time). Then Puntal
+// plays the recording through SDL's disk audio driver.
+#include "tablero/dialogos/grabar_todos_dlg.h"
 #include "tablero/dialogos/voz_dlg.h"
+#include "tablero/sonido/disparador.h"
+#include "tablero/sonido/sesion.h"
 #include "tablero/sonido/toma.h"
 #include "tablero/sonido/voz.h"
 
@@ -11,19 +15,29 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb.h"
 #include "tests/tablero/qt_prueba.h"
+#include "tests/tablero/sonido/frecuencia.h"
 
+#include <QAudioDevice>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace tablero;
@@ -50,7 +64,9 @@ public:
         setenv("PULSE_SERVER", ("unix:" + (dir / "rt" / "pulse" / "native").string()).c_str(), 1);
         demonio = std::make_unique<Process>(std::vector<std::string>{
             "/usr/bin/pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-null-sink",
-            "-L", "module-native-protocol-unix", "-L", "module-sine-source frequency=440"});
+            "-L", "module-native-protocol-unix", "-L", "module-sine-source frequency=440", "-L",
+            "module-pipe-source source_name=tubo format=s16le rate=44100 channels=1 file=" +
+                (dir / "tubo").string()});
         const auto hasta = std::chrono::steady_clock::now() + 20s;
         while (!std::filesystem::exists(dir / "rt" / "pulse" / "native") &&
                std::chrono::steady_clock::now() < hasta && demonio->running())
@@ -62,6 +78,10 @@ public:
         if (!listo)
             std::fprintf(stderr, "%s%s\n", fuente.err.c_str(),
                          demonio->running() ? "" : demonio->wait(0s).err.c_str());
+    }
+    static bool microfono(const char* fuente) {
+        const ProcessResult r = testsupport::runProcess({"/usr/bin/pactl", "set-default-source", fuente});
+        return r.exited && r.status == 0;
     }
     ~Servidor() {
         demonio->kill(SIGTERM);
@@ -77,20 +97,11 @@ Servidor& servidor() {
     return s;
 }
 
-// The frequency of a pure tone, from its rising zero crossings.
-double frecuencia(const std::vector<int16_t>& m) {
-    std::vector<size_t> subidas;
-    for (size_t i = 1; i < m.size(); ++i)
-        if (m[i - 1] < 0 && m[i] >= 0) subidas.push_back(i);
-    if (subidas.size() < 2) return 0;
-    return static_cast<double>(subidas.size() - 1) * kMuestrasPorSegundo /
-           static_cast<double>(subidas.back() - subidas.front());
-}
-
 class VozSonido : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(servidor().listo) << "the test's own sound server did not start";
+        ASSERT_TRUE(Servidor::microfono("sine_input"));
         asegurarAplicacion();
     }
     testsupport::ProcessOptions opciones() const {
@@ -150,17 +161,19 @@ TEST_F(VozSonido, TheDialogRecordsUntilSpace) {
     Avisos avisos;
     VozDlg dlg({"5"}, "mama");
     mostrarActiva(&dlg);
-    EXPECT_EQ(dlg.findChild<QLabel*>("faltan")->text(), "faltan 1 de los números del plan");
-    QTest::mouseClick(dlg.findChild<QPushButton*>("grabar5"), Qt::LeftButton);
+    EXPECT_EQ(dlg.findChild<QLabel*>("cuenta")->text(), "El número del plan, con la voz de Puntal.");
+    QTest::mouseClick(dlg.findChild<QPushButton*>("grabar"), Qt::LeftButton);  // the first row: 5
     ASSERT_TRUE(avisos.mensajes.empty()) << avisos.mensajes[0].toStdString();
-    EXPECT_EQ(dlg.findChild<QPushButton*>("grabar5")->text(), "Parar");
-    EXPECT_FALSE(dlg.findChild<QPushButton*>("grabar6")->isEnabled());
+    EXPECT_EQ(dlg.findChild<QPushButton*>("grabar")->text(), "&Parar");
+    EXPECT_FALSE(dlg.findChild<QWidget*>("numeros")->isEnabled());
     QTest::qWait(600);
     EXPECT_GT(dlg.findChild<QProgressBar*>("nivel")->value(), 0);
     QTest::keyClick(&dlg, Qt::Key_Space);
     EXPECT_TRUE(avisos.mensajes.empty());
-    EXPECT_EQ(dlg.findChild<QPushButton*>("grabar5")->text(), "Grabar");
-    EXPECT_EQ(dlg.findChild<QLabel*>("faltan")->text(), "Están grabados todos los números del plan.");
+    EXPECT_EQ(dlg.findChild<QPushButton*>("grabar")->text(), "&Grabar");
+    EXPECT_EQ(dlg.findChild<QLabel*>("cuenta")->text(), "El número del plan, en su voz.");
+    EXPECT_EQ(common::readVoiceBase("mama"), common::BuiltInVoice::spanish);
+    EXPECT_EQ(readFile(dir / "mama.VOZ"), "espanol\n");  // stored with the first take
     EXPECT_NEAR(frecuencia(grabacion("5mama.WAV")), kSeno, kSeno * 0.02);
 }
 
@@ -175,6 +188,200 @@ TEST_F(VozSonido, AnOverLongTakeIsRefusedAndAKilledOneLeavesNothing) {
     grabando.kill(SIGKILL);
     grabando.wait(10s);
     EXPECT_EQ(archivos(), 0u);
+}
+
+// The pipe source's writer: quiet noise in real time, and the bursts asked for when their turn
+// comes (or, `cada` > 0, one burst of `periodica` every `cada`).
+class Microfono {
+public:
+    explicit Microfono(std::vector<int16_t> periodica = {}, std::chrono::milliseconds cada = {})
+        : periodica_(std::move(periodica)), cada_(cada) {
+        fd_ = ::open((servidor().dir / "tubo").c_str(), O_WRONLY | O_NONBLOCK);
+        hilo_ = std::thread([this] { escribir(); });
+    }
+    ~Microfono() {
+        fin_ = true;
+        hilo_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool abierto() const { return fd_ >= 0; }
+    void decir(const std::vector<int16_t>& m) {
+        std::lock_guard l(cola_);
+        pendiente_.insert(pendiente_.end(), m.begin(), m.end());
+    }
+
+private:
+    void escribir() {
+        auto siguiente = std::chrono::steady_clock::now();
+        auto proxima = siguiente + cada_;
+        size_t i = 0;
+        while (!fin_) {
+            if (cada_.count() > 0 && std::chrono::steady_clock::now() >= proxima) {
+                decir(periodica_);
+                proxima += cada_;
+            }
+            std::vector<int16_t> bloque(kVentana);
+            {
+                std::lock_guard l(cola_);
+                for (int16_t& m : bloque) {
+                    if (!pendiente_.empty()) {
+                        m = pendiente_.front();
+                        pendiente_.pop_front();
+                    } else {
+                        m = static_cast<int16_t>(i % 7 * 10 - 30);
+                    }
+                    ++i;
+                }
+            }
+            if (fd_ >= 0 && ::write(fd_, bloque.data(), bloque.size() * 2) < 0) { /* a full pipe: dropped */
+            }
+            siguiente += 10ms;
+            std::this_thread::sleep_until(siguiente);
+        }
+    }
+
+    std::vector<int16_t> periodica_;
+    std::chrono::milliseconds cada_;
+    int fd_ = -1;
+    std::thread hilo_;
+    std::atomic<bool> fin_{false};
+    std::mutex cola_;
+    std::deque<int16_t> pendiente_;
+};
+
+std::vector<int16_t> rafaga(double hz, int amplitud, double segundos) {
+    std::vector<int16_t> m(static_cast<size_t>(segundos * kMuestrasPorSegundo));
+    for (size_t i = 0; i < m.size(); ++i)
+        m[i] = static_cast<int16_t>(
+            std::lround(amplitud * std::sin(2 * M_PI * hz * i / kMuestrasPorSegundo)));
+    return m;
+}
+
+class UnaSentada : public VozSonido {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(servidor().listo) << "the test's own sound server did not start";
+        // Qt 6.4 keeps the source that was the default when the daemon started as its default:
+        // the pipe is made the only microphone (the tests of the sine run before these).
+        ASSERT_TRUE(Servidor::microfono("tubo"));
+        testsupport::runProcess({"/usr/bin/pactl", "unload-module", "module-sine-source"});
+        asegurarAplicacion();
+    }
+    bool completa(const std::filesystem::path& archivo) {
+        const std::string imagen = readFile(archivo);
+        return !muestrasDeWave(imagen).empty() && imagen == imagenWave(muestrasDeWave(imagen));
+    }
+};
+
+// Ten numbers in a row, each said when the dialog asks for it; the fourth first too quietly,
+// which is said and recorded again. Each take is its burst: its tone, its length once trimmed.
+TEST_F(UnaSentada, TenNumbersInARowWithABadTakeRecordedAgain) {
+    testsupport::ScopedCwd cwd(dir.path());
+    Microfono microfono;
+    ASSERT_TRUE(microfono.abierto());
+    std::vector<int> numeros = porGrabar(numerosDelPlan({"1-10"}), "mama");
+    numeros.resize(10);
+    GrabarTodosDlg dlg(numeros, "mama", common::BuiltInVoice::spanish);
+    mostrarActiva(&dlg);
+    ASSERT_TRUE(dlg.empezar());
+    SesionDeGrabacion* sesion = dlg.sesion();
+    auto hz = [](int n) { return 300.0 + 60 * n; };
+    auto segundos = [](int n) { return 0.3 + 0.05 * n; };
+    std::set<std::pair<int, int>> dichos;  // (number, attempt)
+    std::map<int, int> intentos;
+    bool bajaDicha = false;
+    const auto hasta = std::chrono::steady_clock::now() + 90s;
+    while (sesion->paso() != SesionDeGrabacion::Paso::terminada && std::chrono::steady_clock::now() < hasta) {
+        QTest::qWait(20);
+        if (sesion->paso() != SesionDeGrabacion::Paso::hable) continue;
+        const int n = sesion->numero();
+        // A number's first try; for 4, the second once the quiet first is judged.
+        const int intento = sesion->ultimoDefecto() ? 1 : 0;
+        if (dichos.contains({n, intento})) continue;
+        dichos.insert({n, intento});
+        ++intentos[n];
+        if (n == 4 && intento == 0) {
+            microfono.decir(rafaga(hz(n), 1500, segundos(n)));  // too quiet
+            continue;
+        }
+        if (n == 4) {
+            EXPECT_EQ(sesion->ultimoDefecto(), Toma::Estado::baja);
+            bajaDicha = dlg.findChild<QLabel*>("estado")->text().contains("muy bajo");
+            EXPECT_FALSE(std::filesystem::exists(dir / "4mama.WAV"));
+        }
+        EXPECT_EQ(dlg.findChild<QLabel*>("numero")->text(),
+                  QStringLiteral("%1 — %2").arg(n).arg(palabraDeNumero(n, common::BuiltInVoice::spanish)));
+        microfono.decir(rafaga(hz(n), 12000, segundos(n)));
+    }
+    ASSERT_EQ(sesion->paso(), SesionDeGrabacion::Paso::terminada);
+    EXPECT_TRUE(bajaDicha) << "the quiet take was not said";
+    EXPECT_EQ(intentos,
+              (std::map<int, int>{
+                  {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}}));
+    EXPECT_EQ(sesion->guardados(), 10u);
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<int16_t> m = grabacion((std::to_string(n) + "mama.WAV").c_str());
+        // The tone between the margins (their quiet noise crosses zero too).
+        ASSERT_GT(m.size(), 4 * kMargen);
+        EXPECT_NEAR(frecuencia(std::vector<int16_t>(m.begin() + kMargen, m.end() - kMargen)), hz(n),
+                    hz(n) * 0.02);
+        // The burst and the margins, nothing of the silences (a tone's first and last crossings
+        // give or take a little).
+        EXPECT_NEAR(static_cast<double>(m.size()), segundos(n) * kMuestrasPorSegundo + 2 * kMargen, 100);
+    }
+    EXPECT_EQ(archivos(), 10u);  // the takes alone: nothing half-written beside them
+}
+
+// A microphone that sends nothing, not even silence (the pipe with no writer): said, and stopped.
+TEST_F(UnaSentada, AMicrophoneThatSendsNothingIsSaid) {
+    testsupport::ScopedCwd cwd(dir.path());
+    GrabarTodosDlg dlg({1, 2}, "mama", common::BuiltInVoice::spanish);
+    mostrarActiva(&dlg);
+    ASSERT_TRUE(dlg.empezar());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            QTest::qWait(20);
+            return dlg.sesion()->paso() == SesionDeGrabacion::Paso::terminada;
+        },
+        std::chrono::milliseconds(SesionDeGrabacion::kMudoMs + 5000)));
+    EXPECT_TRUE(dlg.sesion()->mudo());
+    EXPECT_TRUE(dlg.findChild<QLabel*>("estado")->text().startsWith("No llega sonido del micrófono"));
+    EXPECT_EQ(archivos(), 0u);
+}
+
+// Killed in the middle of a sitting: every file left is whole, and the next sitting starts
+// with the first number not kept.
+TEST_F(UnaSentada, AKillInTheMiddleLeavesWholeFilesAndTheNextSittingResumes) {
+    Microfono microfono(rafaga(500, 12000, 0.4), 3200ms);
+    ASSERT_TRUE(microfono.abierto());
+    auto grabados = [&] {
+        size_t n = 0;
+        for (int i = 1; i <= 6; ++i) n += std::filesystem::exists(dir / (std::to_string(i) + "mama.WAV"));
+        return n;
+    };
+    {
+        Process sentada({testsupport::builtProgram("grabar_voz").string(), "todos", "mama", "1-6"},
+                        opciones());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return grabados() >= 2; }, 40s));
+        std::this_thread::sleep_for(1500ms);  // the next take under way
+        ASSERT_TRUE(sentada.running());
+        sentada.kill(SIGKILL);
+        sentada.wait(10s);
+    }
+    const size_t antes = grabados();
+    ASSERT_GE(antes, 2u);
+    ASSERT_LT(antes, 6u);
+    EXPECT_EQ(archivos(), antes);  // the takes kept, and no temporary file beside them
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_TRUE(completa(e.path())) << e.path().filename() << " is not a whole recording";
+    testsupport::ScopedCwd cwd(dir.path());
+    const std::vector<int> resto = porGrabar(numerosDelPlan({"1-6"}), "mama");
+    ASSERT_EQ(resto.front(), static_cast<int>(antes) + 1);  // they were kept in order
+    Process otra({testsupport::builtProgram("grabar_voz").string(), "todos", "mama", "1-6"}, opciones());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return grabados() > antes; }, 40s));
+    EXPECT_TRUE(std::filesystem::exists(dir / (std::to_string(antes + 1) + "mama.WAV")))
+        << "the next sitting did not start where the first stopped";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A recorded voice's names, files and numbers, against real files in a temporary folder; and
 // what a take becomes.
 #include "tablero/sonido/voz.h"
+#include "tablero/sonido/disparador.h"
 #include "tablero/sonido/toma.h"
 
 #include "tests/support/audio_recording.h"
@@ -231,6 +232,88 @@ TEST(Toma, TheFileIsPcmWaveAt44100HzMono16Bit) {
     const std::vector<int16_t> muestras = {0, 1, -1, 32767, -32768};
     const std::string datos(reinterpret_cast<const char*>(muestras.data()), muestras.size() * 2);
     EXPECT_EQ(imagenWave(muestras), audiorecording::wave(1, 44100, 16, datos));
+}
+
+// The trigger fed as a microphone would, in blocks of uneven size.
+Disparador disparar(const std::vector<int16_t>& m) {
+    Disparador d;
+    for (size_t desde = 0; desde < m.size(); desde += 1237)
+        d.anadir(std::span(m).subspan(desde, std::min<size_t>(1237, m.size() - desde)));
+    return d;
+}
+
+std::vector<int16_t> seguidas(std::vector<int16_t> a, const std::vector<int16_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The take starts with the voice, ends after a silence, and keeps nothing of the silence but
+// the margins; what follows the silence is not looked at.
+TEST(Disparador, ATakeIsTheVoiceBetweenSilences) {
+    const Disparador d = disparar(seguidas(tono(330, 12000, 0.6, 1.0), tono(880, 12000, 0.6, 0.0)));
+    ASSERT_EQ(d.estado(), Disparador::Estado::terminada);
+    EXPECT_EQ(d.umbral(), 240);  // four times the noise's peak of 60
+    const Toma toma = revisarToma(d.toma(), d.umbral());
+    ASSERT_EQ(toma.estado, Toma::Estado::correcta);
+    EXPECT_NEAR(static_cast<double>(toma.muestras.size()), 0.6 * kMuestrasPorSegundo + 2 * kMargen, 60);
+
+    // Waiting stops after kEsperaMaxima without a voice; a trigger fed half a second is measuring.
+    EXPECT_EQ(disparar(tono(440, 0, 0, 6.0)).estado(), Disparador::Estado::sinVoz);
+    EXPECT_EQ(disparar(tono(440, 0, 0, 0.2)).estado(), Disparador::Estado::midiendo);
+    EXPECT_EQ(disparar(seguidas(tono(440, 0, 0, 0.7), tono(440, 12000, 0.5, 0))).estado(),
+              Disparador::Estado::grabando);
+}
+
+TEST(Disparador, BadTakesAreNamed) {
+    std::vector<int16_t> saturado = tono(440, 32767, 0.5, 1.0);
+    std::vector<int16_t> tarde = tono(440, 12000, 0.5, 1.0);
+    tarde.erase(tarde.begin(), tarde.begin() + kMuestrasPorSegundo * 7 / 10);  // spoken at 0.3 s
+    struct Caso {
+        std::vector<int16_t> muestras;
+        Toma::Estado esperado;
+    };
+    const Caso casos[] = {
+        {tono(440, 1500, 0.5, 1.0), Toma::Estado::baja},
+        {saturado, Toma::Estado::saturada},
+        {tarde, Toma::Estado::cortadaAlPrincipio},
+        {tono(440, 12000, 2.0, 1.0), Toma::Estado::larga},
+        // Still sounding at kTomaMaxima.
+        {tono(440, 12000, 4.0, 1.0), Toma::Estado::larga},
+    };
+    for (const Caso& c : casos) {
+        const Disparador d = disparar(c.muestras);
+        ASSERT_EQ(d.estado(), Disparador::Estado::terminada) << static_cast<int>(c.esperado);
+        EXPECT_EQ(revisarToma(d.toma(), d.umbral()).estado, c.esperado);
+    }
+    // A take whose end still sounds was cut there.
+    const std::vector<int16_t> cortada = tono(440, 12000, 0.5, 0.2);
+    EXPECT_EQ(
+        revisarToma(std::span(cortada).first(cortada.size() - kMuestrasPorSegundo * 3 / 10), 240).estado,
+        Toma::Estado::cortadaAlFinal);
+}
+
+TEST(PalabraDeNumero, EachNumberInBothLanguages) {
+    struct Caso {
+        int numero;
+        const char* es;
+        const char* en;
+    };
+    for (Caso c : {Caso{0, "cero", "zero"}, Caso{7, "siete", "seven"}, Caso{16, "dieciséis", "sixteen"},
+                   Caso{22, "veintidós", "twenty-two"}, Caso{30, "treinta", "thirty"},
+                   Caso{47, "cuarenta y siete", "forty-seven"}, Caso{100, "cien", "one hundred"}}) {
+        EXPECT_EQ(palabraDeNumero(c.numero, common::BuiltInVoice::spanish), QString::fromUtf8(c.es));
+        EXPECT_EQ(palabraDeNumero(c.numero, common::BuiltInVoice::english), QString::fromUtf8(c.en));
+    }
+    EXPECT_EQ(palabraDeNumero(101, common::BuiltInVoice::spanish), QString());
+}
+
+TEST_F(VozTest, OneSittingRecordsWhatIsNotRecordedYetThePlansFirst) {
+    writeFile(dir / "2mama.WAV", imagenWave(std::vector<int16_t>{1, 2, 3}));
+    writeFile(dir / "0MAMA.WAV", imagenWave(std::vector<int16_t>{1, 2, 3}));
+    writeFile(dir / "4mama.WAV", "x");  // no take: recorded again
+    const std::vector<int> orden = porGrabar({1, 2, 3}, "mama");
+    ASSERT_EQ(orden.size(), 99u);
+    EXPECT_EQ(std::vector<int>(orden.begin(), orden.begin() + 4), std::vector<int>({1, 3, 4, 5}));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// "Grabar todos" of the voice dialog: the numbers recorded in one sitting
+// (tablero::SesionDeGrabacion), each shown large with its word ("7 — siete") and what to do
+// now; Enter or Space goes on after a take, R records it again, Escape stops (what was kept
+// stays).
+#include "common/sound_file.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+
+namespace tablero {
+class SesionDeGrabacion;
+}
+
+class GrabarTodosDlg : public QDialog {
+    Q_OBJECT
+public:
+    // `numeros` in order (tablero::porGrabar), their words in `idioma`.
+    GrabarTodosDlg(std::vector<int> numeros, const QString& voz, common::BuiltInVoice idioma,
+                   QWidget* padre = nullptr);
+
+    // Starts the sitting; false (and nothing happens) without a microphone.
+    bool empezar();
+    tablero::SesionDeGrabacion* sesion() const { return sesion_; }
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void mostrar();
+
+    common::BuiltInVoice idioma_;
+    tablero::SesionDeGrabacion* sesion_ = nullptr;
+    QLabel* numero_ = nullptr;
+    QLabel* estado_ = nullptr;
+    QLabel* cuenta_ = nullptr;
+    QProgressBar* nivel_ = nullptr;
+};
