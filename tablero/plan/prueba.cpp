@@ -13,8 +13,8 @@ std::optional<int32_t> numeroAProbar(const QString& escrito, const QString& cont
         if (!n || common::formatDecimal(*n) != texto) return std::nullopt;
         return n;
     }
-    for (const common::LessonEntry& e : common::readLessonContent(contenido.toStdString().c_str()))
-        if (!e.range || e.from <= e.to) return e.from;
+    for (const common::LessonItem& item : common::readLessonItems(contenido.toStdString().c_str()))
+        if (item.kind == common::ItemKind::number || common::itemCardCount(item) > 0) return item.first.from;
     return std::nullopt;
 }
 

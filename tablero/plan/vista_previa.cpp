@@ -30,7 +30,8 @@ QString duracion(int64_t tarjetas, uint32_t decimas) {
 }
 
 // What Puntal makes of one entry, as the line names it.
-QString entrada(const common::LessonEntry& e) {
+QString entrada(const common::LessonItem& item) {
+    const common::Operand& e = item.first;
     if (!e.range) return QString::number(e.from);
     if (e.from > e.to)
         return QCoreApplication::translate("VistaPrevia", "ninguna (del %1 al %2)").arg(e.from).arg(e.to);
@@ -42,7 +43,8 @@ bool esBlanco(QChar c) { return c == u' ' || c == u'\t'; }
 
 // The warning for one item (the text between two commas) that Puntal reads as `e`; empty when
 // Puntal reads it as written.
-QString avisoDe(const QString& item, const common::LessonEntry& e) {
+QString avisoDe(const QString& item, const common::LessonItem& leido) {
+    const common::Operand& e = leido.first;
     const QString escrito = item.trimmed();
     if (escrito.isEmpty())
         return QCoreApplication::translate("VistaPrevia",
@@ -50,7 +52,7 @@ QString avisoDe(const QString& item, const common::LessonEntry& e) {
     for (QChar c : escrito)
         if (!esCifra(c) && !esBlanco(c) && c != u'-')
             return QCoreApplication::translate("VistaPrevia", "«%1» no es un número: Puntal lo lee como %2")
-                .arg(escrito, entrada(e));
+                .arg(escrito, entrada(leido));
     // A number, or two joined by '-' (blanks around it are harmless); anything else is read
     // as something the adult did not write: "5 6" as 56, "1-2-3" as 2-3, "-5" as 0-5.
     static const QRegularExpression comoSeEscribe(QStringLiteral("^[0-9]+([ \\t]*-[ \\t]*[0-9]+)?$"));
@@ -58,10 +60,10 @@ QString avisoDe(const QString& item, const common::LessonEntry& e) {
     if (escrito.contains(cifrasSeparadas))
         return QCoreApplication::translate("VistaPrevia",
                                            "«%1»: los espacios no separan números; Puntal lo lee como %2")
-            .arg(escrito, entrada(e));
+            .arg(escrito, entrada(leido));
     if (!comoSeEscribe.match(escrito).hasMatch())
         return QCoreApplication::translate("VistaPrevia", "«%1»: Puntal lo lee como %2")
-            .arg(escrito, entrada(e));
+            .arg(escrito, entrada(leido));
     if (e.range && e.from > e.to)
         return QCoreApplication::translate("VistaPrevia",
                                            "«%1»: del mayor al menor no da ninguna tarjeta (escriba %2-%3)")
@@ -118,7 +120,7 @@ VistaPrevia vistaPrevia(const QString& contenido, uint32_t decimas) {
     std::string bytes = contenido.toStdString();
     const bool cortado = bytes.size() > static_cast<size_t>(kLargoLeido);
     if (cortado) bytes.resize(static_cast<size_t>(kLargoLeido));
-    const std::vector<common::LessonEntry> entradas = common::readLessonContent(bytes.c_str());
+    const std::vector<common::LessonItem> entradas = common::readLessonItems(bytes.c_str());
     // Every comma closes one entry, as the end does: the items between commas are the entries.
     const QStringList items = QString::fromStdString(bytes).split(u',');
 

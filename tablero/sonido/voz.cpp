@@ -86,8 +86,9 @@ bool borrarGrabacion(int numero, const QString& voz) {
 std::set<int> numerosDelPlan(const QStringList& lecciones) {
     std::set<int> numeros;
     for (const QString& leccion : lecciones)
-        for (const common::LessonEntry& e : common::readLessonContent(leccion.toStdString().c_str()))
-            for (int32_t n = std::max(e.from, kPrimerNumero); n <= std::min(e.to, kUltimoNumero); ++n)
+        for (const common::LessonItem& item : common::readLessonItems(leccion.toStdString().c_str()))
+            for (int32_t n = std::max(item.first.from, kPrimerNumero);
+                 n <= std::min(item.first.to, kUltimoNumero); ++n)
                 numeros.insert(n);
     return numeros;
 }

@@ -33,7 +33,9 @@ using testsupport::TempDir;
 using testsupport::writeFile;
 
 std::vector<int> numerosDe(const Guion& g) {
-    return std::vector<int>(g.numeros.elementos, g.numeros.elementos + g.numeros.cuenta);
+    std::vector<int> out;
+    for (const common::LessonCard& t : g.tarjetas) out.push_back(t.value);
+    return out;
 }
 
 // A world with the display program's camera and origin being, in a fresh directory whose
