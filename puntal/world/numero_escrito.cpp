@@ -62,7 +62,8 @@ std::array<Cifra, 10> crearCifras() {
     c[3] = {{arco(0.28, 0.715, 0.19, 0.205, 150.0, -90.0)}, {arco(0.28, 0.29, 0.215, 0.225, 90.0, -150.0)}};
     c[4] = {recta({0.40, 0.065}, {0.40, 0.935}), recta({0.40, 0.935}, {0.065, 0.33}),
             recta({0.065, 0.33}, {0.495, 0.33})};
-    c[5] = {recta({0.47, 0.935}, {0.13, 0.935}), recta({0.13, 0.935}, {0.145, 0.498}),
+    c[5] = {recta({0.47, 0.935}, {0.13, 0.935}),
+            recta({0.13, 0.935}, {0.145, 0.498}),
             {arco(0.28, 0.31, 0.215, 0.245, 128.0, -150.0)}};
     c[6] = {anillo(0.29, 0.3, 0.205, 0.235), {arco(0.46, 0.30, 0.375, 0.63, 85.0, 180.0)}};
     c[7] = {recta({0.065, 0.935}, {0.495, 0.935}), recta({0.495, 0.935}, {0.2, 0.065})};
@@ -112,8 +113,8 @@ void triangulos(const Trazo& t, std::vector<float>& v) {
     if (t.cerrado) return;
     // Round ends: a half-disc about each end, turned away from the stroke.
     const int pedazos = static_cast<int>(std::ceil(180.0 / kPasoGrados));
-    for (const auto& [centro, hacia] : {std::pair{t.puntos[0], direccion(1, 0)},
-                                        std::pair{t.puntos[n - 1], direccion(n - 2, n - 1)}}) {
+    for (const auto& [centro, hacia] :
+         {std::pair{t.puntos[0], direccion(1, 0)}, std::pair{t.puntos[n - 1], direccion(n - 2, n - 1)}}) {
         const double base = std::atan2(hacia.y, hacia.x) - kPi / 2;
         for (int k = 0; k < pedazos; ++k) {
             const double a = base + kPi * k / pedazos, b = base + kPi * (k + 1) / pedazos;
