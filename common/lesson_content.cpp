@@ -229,17 +229,37 @@ void expandEquation(const LessonItem& item, const Draw& draw, std::vector<Lesson
 
 }  // namespace
 
-std::vector<LessonItem> readLessonItems(const char* text) {
-    std::vector<LessonItem> items;
+std::vector<std::string_view> lessonItemTexts(const char* text) {
+    std::vector<std::string_view> texts;
     const std::string_view all = text ? text : "";
     for (size_t begin = 0;;) {
         const size_t comma = all.find(',', begin);
-        items.push_back(
-            itemOf(all.substr(begin, comma == std::string_view::npos ? all.npos : comma - begin)));
+        texts.push_back(all.substr(begin, comma == std::string_view::npos ? all.npos : comma - begin));
         if (comma == std::string_view::npos) break;
         begin = comma + 1;
     }
+    return texts;
+}
+
+std::vector<LessonItem> readLessonItems(const char* text) {
+    std::vector<LessonItem> items;
+    for (std::string_view t : lessonItemTexts(text)) items.push_back(itemOf(t));
     return items;
+}
+
+std::string itemText(const LessonItem& item) {
+    if (item.kind == ItemKind::malformed) return {};
+    const auto operand = [](const Operand& o) {
+        return o.range ? formatDecimal(o.from) + "-" + formatDecimal(o.to) : formatDecimal(o.from);
+    };
+    std::string t = item.numeral ? "#" : "";
+    t += operand(item.first);
+    if (item.kind != ItemKind::equation) return t;
+    static constexpr char kSigns[] = {'+', '-', 'x', ':'};
+    t += kSigns[static_cast<int>(item.operation)];
+    t += operand(item.second) + "=";
+    if (item.writtenResult) t += formatDecimal(*item.writtenResult);
+    return t;
 }
 
 Result equationResult(int32_t a, Operation op, int32_t b, std::optional<int32_t> written) {

@@ -108,6 +108,13 @@ struct LessonCard {
 // both sides, "1-5-1-3=", the middle '-'). Anything else is malformed.
 std::vector<LessonItem> readLessonItems(const char* text);
 
+// The texts of the items, as readLessonItems splits them (the commas left out).
+std::vector<std::string_view> lessonItemTexts(const char* text);
+
+// An item written as it reads, without blanks: "7", "1-10", "3+2=", "5-3=", "2x3=5", "6:2=",
+// "#7"; what the display program's try-out is given. A malformed item is written empty.
+std::string itemText(const LessonItem& item);
+
 // The result of `a op b`, or the fault that keeps it from being shown (never
 // ItemFault::none): negative, not whole, or beyond kLargestEquationNumber.
 struct Result {

@@ -8,6 +8,8 @@
 #include "tablero/sonido/toma.h"
 #include "tablero/sonido/voz.h"
 
+#include "common/lesson_content.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,14 +20,27 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
+
 using namespace tablero;
 
 namespace {
 
 enum Columna { cNumero, cEstado, cGrabar, cEscuchar, cBorrar, cColumnas };
 
-QString nombreDeBoton(const char* que, int numero) {
-    return QStringLiteral("%1%2").arg(QLatin1String(que)).arg(numero);
+QString nombreDeBoton(const char* que, const std::string& sonido) {
+    return QLatin1String(que) + QString::fromStdString(sonido);
+}
+
+// A row's sound as the adult reads it: the number, or the word in the dialog's language.
+QString textoDe(const std::string& sonido) {
+    if (sonido == common::kSoundPlus) return VozDlg::tr("más");
+    if (sonido == common::kSoundMinus) return VozDlg::tr("menos");
+    if (sonido == common::kSoundTimes) return VozDlg::tr("por");
+    if (sonido == common::kSoundDividedBy) return VozDlg::tr("entre");
+    if (sonido == common::kSoundEquals) return VozDlg::tr("es igual a");
+    return QString::fromStdString(sonido);
 }
 
 // The "Grabado" column of a recording.
@@ -48,7 +63,10 @@ QString estadoDeGrabacion(Grabacion::Estado estado) {
 }  // namespace
 
 VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
-    : QDialog(padre), delPlan_(numerosDelPlan(lecciones)), grabadora_(new Grabadora(this)) {
+    : QDialog(padre),
+      delPlan_(numerosDelPlan(lecciones)),
+      palabrasDelPlan_(palabrasDelPlan(lecciones)),
+      grabadora_(new Grabadora(this)) {
     setWindowTitle(tr("Voz"));
     setWindowIcon(iconoTablero());
 
@@ -68,7 +86,16 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     nivel_->setTextVisible(false);
     nivel_->setFormat(tr("Nivel"));
 
-    const std::vector<int> orden = ordenDeNumeros(delPlan_);
+    // The plan's numbers and words first, then the other numbers and words.
+    std::vector<std::string> orden;
+    for (int n : ordenDeNumeros(delPlan_)) orden.push_back(std::to_string(n));
+    const auto delPlan = [&](const std::string& palabra) {
+        return std::find(palabrasDelPlan_.begin(), palabrasDelPlan_.end(), palabra) != palabrasDelPlan_.end();
+    };
+    orden.insert(orden.begin() + static_cast<std::ptrdiff_t>(delPlan_.size()), palabrasDelPlan_.begin(),
+                 palabrasDelPlan_.end());
+    for (const char* palabra : common::kSoundWords)
+        if (!delPlan(palabra)) orden.push_back(palabra);
     tabla_ = new QTableWidget(static_cast<int>(orden.size()), cColumnas, this);
     tabla_->setObjectName(QStringLiteral("numeros"));
     tabla_->setHorizontalHeaderLabels({tr("Número"), tr("Grabado"), QString(), QString(), QString()});
@@ -76,17 +103,19 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     tabla_->setSelectionMode(QAbstractItemView::NoSelection);
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int fila = 0; fila < static_cast<int>(orden.size()); ++fila) {
-        const int n = orden[static_cast<size_t>(fila)];
-        auto* numero = new QTableWidgetItem(QString::number(n));
-        numero->setData(Qt::UserRole, n);
-        if (delPlan_.contains(n)) {
+        const std::string n = orden[static_cast<size_t>(fila)];
+        auto* numero = new QTableWidgetItem(textoDe(n));
+        numero->setData(Qt::UserRole, QString::fromStdString(n));
+        if (delPlan(n) ||
+            (std::isdigit(static_cast<unsigned char>(n[0])) && delPlan_.contains(std::stoi(n)))) {
             QFont negrita = numero->font();
             negrita.setBold(true);
             numero->setFont(negrita);
         }
         tabla_->setItem(fila, cNumero, numero);
         tabla_->setItem(fila, cEstado, new QTableWidgetItem);
-        auto boton = [&](Columna c, const QString& texto, const char* nombre, void (VozDlg::*accion)(int)) {
+        auto boton = [&](Columna c, const QString& texto, const char* nombre,
+                         void (VozDlg::*accion)(const std::string&)) {
             auto* b = new QPushButton(texto, tabla_);
             b->setObjectName(nombreDeBoton(nombre, n));
             b->setAutoDefault(false);
@@ -154,8 +183,8 @@ bool VozDlg::nombreValido() {
     return false;
 }
 
-void VozDlg::OnBnClickedGrabar(int numero) {
-    if (grabando_ >= 0) {
+void VozDlg::OnBnClickedGrabar(const std::string& numero) {
+    if (!grabando_.empty()) {
         terminarToma();
         return;
     }
@@ -176,8 +205,8 @@ void VozDlg::OnBnClickedGrabar(int numero) {
 }
 
 void VozDlg::terminarToma() {
-    if (grabando_ < 0) return;
-    const int numero = std::exchange(grabando_, -1);
+    if (grabando_.empty()) return;
+    const std::string numero = std::exchange(grabando_, std::string());
     const Toma toma = prepararToma(grabadora_->parar());
     parar_->setEnabled(false);
     nivel_->setValue(0);
@@ -186,34 +215,34 @@ void VozDlg::terminarToma() {
     tabla_->findChild<QPushButton*>(nombreDeBoton("grabar", numero))->setText(tr("Grabar"));
     switch (toma.estado) {
     case Toma::Estado::silencio:
-        avisar(this, tr("No se ha oído nada: la grabación del %1 no se ha guardado.").arg(numero));
+        avisar(this, tr("No se ha oído nada: la grabación del %1 no se ha guardado.").arg(textoDe(numero)));
         break;
     case Toma::Estado::larga:
         avisar(this, tr("La grabación del %1 dura más de 1,49 segundos y no se ha guardado: diga solo el "
                         "número, y pulse otra vez en cuanto termine.")
-                         .arg(numero));
+                         .arg(textoDe(numero)));
         break;
     case Toma::Estado::correcta:
         if (const common::FileProblem p = guardarGrabacion(numero, nombre_->text(), toma.muestras);
             p != common::FileProblem::none)
             avisar(this,
                    tr("No se ha podido guardar la grabación del %1: %2.")
-                       .arg(numero)
+                       .arg(textoDe(numero))
                        .arg(motivo(p, QString::fromStdString(nombreDeArchivo(numero, nombre_->text())))));
         break;
     }
     actualizar();
 }
 
-void VozDlg::OnBnClickedEscuchar(int numero) {
+void VozDlg::OnBnClickedEscuchar(const std::string& numero) {
     const Grabacion grabacion = leerGrabacion(numero, nombre_->text());
     if (grabacion.estado == Grabacion::Estado::usable) grabadora_->reproducir(grabacion.muestras);
     actualizar();  // a file changed since shows what it is now
 }
 
-void VozDlg::OnBnClickedBorrar(int numero) {
+void VozDlg::OnBnClickedBorrar(const std::string& numero) {
     if (!borrarGrabacion(numero, nombre_->text()))
-        avisar(this, tr("No se ha podido borrar la grabación del %1.").arg(numero));
+        avisar(this, tr("No se ha podido borrar la grabación del %1.").arg(textoDe(numero)));
     actualizar();
 }
 
@@ -225,15 +254,21 @@ void VozDlg::actualizar() {
     const QString voz = nombre_->text();
     const bool valido = comprobarNombreDeVoz(voz) == NombreDeVoz::valido;
     for (int fila = 0; fila < tabla_->rowCount(); ++fila) {
-        const int n = tabla_->item(fila, cNumero)->data(Qt::UserRole).toInt();
+        const std::string n = tabla_->item(fila, cNumero)->data(Qt::UserRole).toString().toStdString();
         const Grabacion::Estado estado = valido ? leerGrabacion(n, voz).estado : Grabacion::Estado::falta;
         const bool grabado = estado != Grabacion::Estado::falta;
         tabla_->item(fila, cEstado)->setText(estadoDeGrabacion(estado));
         tabla_->findChild<QPushButton*>(nombreDeBoton("escuchar", n))
-            ->setEnabled(estado == Grabacion::Estado::usable && grabando_ < 0);
-        tabla_->findChild<QPushButton*>(nombreDeBoton("borrar", n))->setEnabled(grabado && grabando_ < 0);
+            ->setEnabled(estado == Grabacion::Estado::usable && grabando_.empty());
+        tabla_->findChild<QPushButton*>(nombreDeBoton("borrar", n))->setEnabled(grabado && grabando_.empty());
     }
-    const int sinGrabar = valido ? faltan(delPlan_, voz) : static_cast<int>(delPlan_.size());
-    faltan_->setText(sinGrabar == 0 ? tr("Están grabados todos los números del plan.")
-                                    : tr("faltan %1 de los números del plan").arg(sinGrabar));
+    int sinGrabar = valido ? faltan(delPlan_, voz) : static_cast<int>(delPlan_.size());
+    for (const std::string& palabra : palabrasDelPlan_)
+        sinGrabar += !valido || leerGrabacion(palabra, voz).estado != Grabacion::Estado::usable;
+    if (palabrasDelPlan_.empty())
+        faltan_->setText(sinGrabar == 0 ? tr("Están grabados todos los números del plan.")
+                                        : tr("faltan %1 de los números del plan").arg(sinGrabar));
+    else
+        faltan_->setText(sinGrabar == 0 ? tr("Están grabados todos los números y palabras del plan.")
+                                        : tr("faltan %1 de los números y palabras del plan").arg(sinGrabar));
 }

@@ -1,12 +1,15 @@
 #pragma once
-// The voice dialog ("Voz…" in Advanced): the parent records the numbers 0 to 100 in a voice
-// of their own, the plan's numbers first. A thin layer over tablero/sonido/voz.h (names, files,
-// numbers), tablero/sonido/toma.h (a take made into a recording) and tablero/sonido/grabadora.h (sound).
+// The voice dialog ("Voz…" in Advanced): the parent records the numbers 0 to 100 and the words
+// of an equation in a voice of their own, the plan's numbers and words first. A thin layer over
+// tablero/sonido/voz.h (names, files, numbers), tablero/sonido/toma.h (a take made into a recording) and
+// tablero/sonido/grabadora.h (sound).
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <set>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -28,9 +31,10 @@ public:
     // The voice's name, when the dialog was accepted with "Usar esta voz".
     QString voz() const;
 
-    void OnBnClickedGrabar(int numero);
-    void OnBnClickedEscuchar(int numero);
-    void OnBnClickedBorrar(int numero);
+    // A row's buttons, by its sound: "7", or a word ("MAS", common::kSoundWords).
+    void OnBnClickedGrabar(const std::string& numero);
+    void OnBnClickedEscuchar(const std::string& numero);
+    void OnBnClickedBorrar(const std::string& numero);
     void OnBnClickedUsar();
 
 private:
@@ -40,7 +44,8 @@ private:
     void actualizar();
 
     std::set<int> delPlan_;
-    int grabando_ = -1;
+    std::vector<std::string> palabrasDelPlan_;
+    std::string grabando_;  // the sound being recorded; empty when none
     tablero::Grabadora* grabadora_ = nullptr;
     QLineEdit* nombre_ = nullptr;
     QLabel* faltan_ = nullptr;

@@ -90,6 +90,8 @@ TEST_P(SignedItems, AreReadAndFlaggedByTheirRule) {
     EXPECT_EQ(item.fault, c.fault);
     EXPECT_EQ(common::lessonCardCount(c.text), c.cards);
     if (c.kind == ItemKind::malformed) return;
+    // Written without blanks, as the try-out is given it, it reads the same.
+    EXPECT_EQ(common::readLessonItems(common::itemText(item).c_str()), items) << common::itemText(item);
     EXPECT_EQ(item.numeral, c.numeral);
     EXPECT_EQ(item.first, c.first);
     if (c.kind != ItemKind::equation) return;

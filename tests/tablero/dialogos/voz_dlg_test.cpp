@@ -50,14 +50,20 @@ protected:
     QString estado(int numero) {
         auto* tabla = control<QTableWidget>("numeros");
         for (int fila = 0; fila < tabla->rowCount(); ++fila)
-            if (tabla->item(fila, 0)->text().toInt() == numero) return tabla->item(fila, 1)->text();
+            if (tabla->item(fila, 0)->text() == QString::number(numero)) return tabla->item(fila, 1)->text();
         return {};
     }
-    std::vector<int> numeros() {
+    // The rows' sounds as they read: numbers, then words.
+    QStringList filas() {
         auto* tabla = control<QTableWidget>("numeros");
+        QStringList r;
+        for (int fila = 0; fila < tabla->rowCount(); ++fila) r << tabla->item(fila, 0)->text();
+        return r;
+    }
+    std::vector<int> numeros() {
         std::vector<int> r;
-        for (int fila = 0; fila < tabla->rowCount(); ++fila)
-            r.push_back(tabla->item(fila, 0)->text().toInt());
+        for (const QString& f : filas())
+            if (bool esNumero = false; f.toInt(&esNumero), esNumero) r.push_back(f.toInt());
         return r;
     }
 
@@ -97,6 +103,24 @@ TEST_F(VozDlgTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCountedAsRecordin
     EXPECT_EQ(faltanTexto(), "faltan 3 de los números del plan");
     EXPECT_TRUE(control<QPushButton>("borrar1")->isEnabled());
     EXPECT_TRUE(avisos.mensajes.empty());
+    // The words of an equation after the numbers, none of them the plan's.
+    EXPECT_EQ(filas().mid(101), (QStringList{"más", "menos", "por", "entre", "es igual a"}));
+}
+
+// An equation's numbers and words are the plan's: listed first and counted in "faltan".
+TEST_F(VozDlgTest, AnEquationsNumbersAndWordsAreThePlans) {
+    const std::string toma = imagenWave(std::vector<int16_t>{1, 2, 3});
+    writeFile(dir / "5mama.WAV", toma);
+    abrir({"3+2=", "1-2x2"}, "mama");
+    EXPECT_EQ(filas().mid(0, 9), (QStringList{"1", "2", "3", "4", "5", "más", "por", "es igual a", "0"}));
+    EXPECT_EQ(faltanTexto(), "faltan 7 de los números y palabras del plan");
+    writeFile(dir / "MASMAMA.WAV", toma);
+    teclear(control<QLineEdit>("nombre"), "mama");
+    EXPECT_EQ(faltanTexto(), "faltan 6 de los números y palabras del plan");
+    EXPECT_TRUE(control<QPushButton>("borrarMAS")->isEnabled());
+    QTest::mouseClick(control<QPushButton>("borrarMAS"), Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(dir / "MASMAMA.WAV"));
+    EXPECT_EQ(faltanTexto(), "faltan 7 de los números y palabras del plan");
 }
 
 TEST_F(VozDlgTest, WithoutAMicrophoneOrAValidNameNothingIsRecorded) {
