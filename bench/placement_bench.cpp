@@ -37,7 +37,8 @@ public:
 
     Tarjeta colocar(int32_t n, uint32_t semilla) {
         lecciones::sembrarAzar(semilla);
-        guion_->numeroActual = n;
+        guion_->tarjetaActual = 0;
+        guion_->tarjetas[0] = {common::Drawn::balls, n, {std::to_string(n)}, false};
         const uint32_t antes = mundo_.universo()->materias.cuenta;
         const int64_t tiradas = lecciones::tiradasHechas();
         const auto desde = std::chrono::steady_clock::now();

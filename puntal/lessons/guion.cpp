@@ -9,25 +9,20 @@
 #include "puntal/lessons/ajustes.h"
 #include "puntal/lessons/azar.h"
 #include "puntal/lessons/sonido.h"
+#include "puntal/platform/audio.h"
 #include "puntal/world/aprimitiva.h"
 #include "puntal/world/luz.h"
+#include "puntal/world/numero_escrito.h"
 #include "puntal/world/textura.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <limits>
-#include <new>
 #include <vector>
 
 namespace {
-
-// Values a draw can give. A lesson keeps fewer cards than that, so drawing the values it keeps
-// of any range always ends.
-constexpr int64_t kValoresDeUnaTirada = 32768;
-static_assert(common::kMaxLessonCards <= kValoresDeUnaTirada);
 
 // Balls on screen at once. One card holds about 160 at most, but at "TiempoBit" 0 every card
 // starts in the first frame and its balls stay: the cards after this many balls show fewer or
@@ -40,9 +35,34 @@ constexpr int32_t kBolasEnPantalla = 500;
 // within a few milliseconds.
 constexpr int kIntentosPorBola = 2000;
 
+// The card is 40 x 30 units about the origin: a written number is two thirds of its height,
+// narrower when that would not leave a margin of two units each side.
+constexpr double kAltoNumero = 20.0;
+constexpr double kAnchoNumero = 36.0;
+
 int32_t acotar(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+const char* porQueNada(common::ItemFault f) {
+    switch (f) {
+    case common::ItemFault::malformed:
+        return "it is neither a number, a range nor an equation";
+    case common::ItemFault::reversedRange:
+        return "a range goes from the larger to the smaller";
+    case common::ItemFault::notWhole:
+        return "the division does not give a whole number";
+    case common::ItemFault::negative:
+        return "the result is below zero";
+    case common::ItemFault::tooLarge:
+        return "a number is beyond 1000";
+    case common::ItemFault::wrongResult:
+        return "the written result is not the result";
+    case common::ItemFault::none:
+        break;
+    }
+    return "";
 }
 
 }  // namespace
@@ -52,18 +72,12 @@ Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
     inicio = std::time(nullptr);
     lecciones::sembrarAzar(static_cast<uint32_t>(inicio));
     pasos = 0;
-    numeroActual = 0;
+    tarjetaActual = 0;
     dios = dios_;
-    bolas = nullptr;
     pasosPorBit = acotar(int64_t{lecciones::leerAjusteEntero(common::settings::kCardTime)} * 6);
     leccionActual = lecciones::leerAjusteEntero(common::settings::kTodayLesson);
     const common::settings::LessonKey clave(leccionActual);
-    const std::string contenido = lecciones::leerAjuste(clave.key());
-    expandir(contenido.c_str());
-    if (const int64_t tarjetas = common::lessonCardCount(contenido.c_str());
-        tarjetas > common::kMaxLessonCards)
-        std::cerr << "Puntal: " << clave.name << " makes " << tarjetas << " cards; only the first "
-                  << common::kMaxLessonCards << " are shown\n";
+    expandir(lecciones::leerAjuste(clave.key()), clave.name.c_str());
     paseActual = lecciones::leerAjusteEntero(common::settings::kTodayPass);
     const std::string textoIdioma = lecciones::leerAjuste(common::settings::kLanguage);
     idioma = textoIdioma.c_str();
@@ -77,43 +91,32 @@ Guion::Guion(const Identidad* prototipo, Dios* dios_, bool conFinal_)
 }
 
 Guion::~Guion() {
-    // The balls belong to the world; only the array is ours.
-    std::free(bolas);
+    // A phrase still playing reads our bytes.
+    if (!frase.imagen.empty() || !fraseAnterior.imagen.empty()) audio::stop();
 }
 
-// Expands entry by entry and stops at the lesson's bound: what lies beyond it is never built.
-void Guion::expandir(const char* contenido) {
-    for (const common::LessonEntry& e : common::readLessonContent(contenido)) {
-        const int64_t cupo = common::kMaxLessonCards - int64_t{numeros.cuenta};
-        if (e.range) expandirRango(e.from, e.to, cupo);
-        else if (cupo > 0) numeros.agregar(e.from);
+// The lesson's cards, which stop at the lesson's bound: what lies beyond it is never built.
+void Guion::expandir(const std::string& contenido, const char* nombre) {
+    const std::vector<common::LessonItem> items = common::readLessonItems(contenido.c_str());
+    int64_t todas = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        todas += common::itemCardCount(items[i]);
+        const common::ItemFault f = items[i].fault;
+        if (f != common::ItemFault::none && items[i].kind != common::ItemKind::range)
+            std::cerr << "Puntal: " << nombre << ", item " << i + 1 << " shows nothing: " << porQueNada(f)
+                      << "\n";
     }
-}
-
-// The first `cupo` values of the range (all of them when it has fewer), each once, in the
-// order the generator first draws them. Draws that repeat a value do not count.
-void Guion::expandirRango(int32_t desde, int32_t hasta, int64_t cupo) {
-    if (desde > hasta || cupo <= 0) return;
-    const int64_t cuantos = int64_t{hasta} - desde + 1;
-    const int64_t tomar = std::min(cuantos, cupo);
-    TColeccion<int>* sacados = new TColeccion<int>;
-    // Looking a value up in `sacados` would make a range of thousands of values cost seconds.
-    std::vector<bool> visto(static_cast<size_t>(std::min(cuantos, kValoresDeUnaTirada)));
-    while (int64_t{sacados->cuenta} < tomar) {
-        const int64_t desplazamiento = lecciones::azar() % cuantos;
-        if (visto[static_cast<size_t>(desplazamiento)]) continue;
-        visto[static_cast<size_t>(desplazamiento)] = true;
-        const int32_t valor = static_cast<int32_t>(desde + desplazamiento);
-        sacados->agregar(valor);
-        numeros.agregar(valor);
-    }
-    sacados->liberar();
+    tarjetas = common::lessonCards(items, lecciones::azar);
+    duraciones.assign(tarjetas.size(), pasosPorBit);
+    if (todas > common::kMaxLessonCards)
+        std::cerr << "Puntal: " << nombre << " makes " << todas << " cards; only the first "
+                  << common::kMaxLessonCards << " are shown\n";
 }
 
 void Guion::vivir() {
     int32_t v = pasos;
-    for (uint32_t i = 0; i < numeros.cuenta; ++i) {
-        numeroActual = numeros.elementos[i];
+    for (size_t i = 0; i < tarjetas.size(); ++i) {
+        tarjetaActual = i;
         v = mostrarBit(v);
     }
     if (conFinal) v = mostrarFinal(v);
@@ -146,47 +149,72 @@ void Guion::colocarBolas(int32_t n) {
                   << " balls are on screen at once; the cards after them show fewer or none\n";
         avisadoSitio = true;
     }
-    // The array is sized to the balls made: a number far beyond what fits never asks for
-    // memory it would not use.
+    // Sized to the balls made: a number far beyond what fits never asks for memory it would
+    // not use.
     cuentaBolas = static_cast<int32_t>(tomadas->cuenta);
     bolasEnPantalla += cuentaBolas;
-    std::free(bolas);
-    bolas = static_cast<Identidad**>(std::malloc(sizeof(Identidad*) * std::max(1, cuentaBolas)));
-    if (!bolas) throw std::bad_alloc();
+    bolas.clear();
+    bolas.reserve(static_cast<size_t>(cuentaBolas));
     for (int32_t i = 0; i < cuentaBolas; ++i) {
         Identidad* bola = new Identidad(this, tomadas->elementos[i]);
         bola->ponerDibujo(new APEsfera);
-        bolas[i] = bola;
+        bolas.push_back(bola);
     }
     tomadas->liberar();
 }
 
+void Guion::escribirNumero(int32_t n) {
+    cuentaBolas = 0;
+    Identidad* numero = new Identidad(this, Vector(0.0, 0.0, 0.0));
+    numero->ponerDibujo(new APNumero(n));
+    const double escala = std::min(kAltoNumero, kAnchoNumero / APNumero::ancho(n));
+    numero->escala = Vector(escala, escala, escala);
+    bolas.assign(1, numero);
+}
+
+void Guion::decir(const common::LessonCard& tarjeta) {
+    const char* sufijo = idioma.cadena ? idioma.cadena : "";
+    if (tarjeta.waitsForPhrase) {
+        fraseAnterior = std::move(frase);
+        frase = lecciones::componerFrase(tarjeta.said, sufijo, base.cadena ? base.cadena : "");
+        lecciones::reproducirFrase(frase);
+        // The card stays until the phrase has ended, a step more for the frame it starts with.
+        if (frase.muestras > 0)
+            duraciones[tarjetaActual] = acotar(std::max<int64_t>(pasosPorBit, frase.pasos() + 1));
+        return;
+    }
+    if (tarjeta.said.empty()) return;
+    char nombre[256];
+    const int largo = std::snprintf(nombre, sizeof nombre, "%s%s.WAV", tarjeta.said.front().c_str(), sufijo);
+    // A name that does not fit the buffer plays nothing.
+    if (largo > 0 && largo < static_cast<int>(sizeof nombre)) {
+        // What a recorded voice has no recording of, its base voice says.
+        const std::string nombreBase = tarjeta.said.front() + (base.cadena ? base.cadena : "") + ".WAV";
+        Texto sonido(nombre);
+        Texto respaldo(nombreBase.c_str());
+        lecciones::reproducirSonido(sonido, respaldo);
+    }
+}
+
 int32_t Guion::mostrarBit(int32_t paso) {
     if (paso < 0) return -1;
+    const common::LessonCard& tarjeta = tarjetas[tarjetaActual];
+    const int32_t duracion = duraciones[tarjetaActual];
     if (paso == 0) {
         universo->mostrarPaso = true;
         ++tarjetasMostradas;
-        colocarBolas(numeroActual);
-        char nombre[256];
-        const int largo = std::snprintf(nombre, sizeof nombre, "%d%s.WAV", numeroActual,
-                                        idioma.cadena ? idioma.cadena : "");
-        // A name that does not fit the buffer plays nothing.
-        if (largo > 0 && largo < static_cast<int>(sizeof nombre)) {
-            char nombreBase[32];
-            std::snprintf(nombreBase, sizeof nombreBase, "%d%s.WAV", numeroActual,
-                          base.cadena ? base.cadena : "");
-            Texto sonido(nombre);
-            Texto respaldo(nombreBase);
-            lecciones::reproducirSonido(sonido, respaldo);
-        }
-    } else if (int64_t{paso} == int64_t{pasosPorBit} - 1) {  // pasosPorBit may be the lowest int32
-        for (int32_t i = 0; i < cuentaBolas; ++i) bolas[i]->muerta = true;
-        std::free(bolas);
-        bolas = nullptr;
+        if (tarjeta.drawn == common::Drawn::numeral) escribirNumero(tarjeta.value);
+        else colocarBolas(tarjeta.value);
+        decir(tarjeta);
+        return acotar(int64_t{paso} - duraciones[tarjetaActual]);
+    }
+    if (int64_t{paso} == int64_t{duracion} - 1) {  // the duration may be the lowest int32
+        for (Identidad* b : bolas) b->muerta = true;
+        bolas.clear();
         bolasEnPantalla -= cuentaBolas;
         cuentaBolas = 0;
     }
-    return acotar(int64_t{paso} - pasosPorBit);
+    return acotar(int64_t{paso} - duracion);
 }
 
 int32_t Guion::mostrarFinal(int32_t paso) {
@@ -236,10 +264,12 @@ void Guion::cerrarLeccion() {
     });
 }
 
-void Guion::probar(int32_t numero) {
+void Guion::probar(const std::string& item) {
     prueba = true;
-    numeros.vaciar();
-    numeros.agregar(numero);
+    // One item: a comma would make it several.
+    tarjetas = common::lessonCards(common::readLessonItems(item.substr(0, item.find(',')).c_str()),
+                                   lecciones::azar);
+    duraciones.assign(tarjetas.size(), pasosPorBit);
 }
 
 common::DiaryEntry Guion::entradaDiario(common::DiaryEnd fin) const {
@@ -247,7 +277,7 @@ common::DiaryEntry Guion::entradaDiario(common::DiaryEnd fin) const {
     e.lesson = leccionMostrada;
     e.pass = paseMostrado;
     e.cardsShown = tarjetasMostradas;
-    e.cards = static_cast<int32_t>(numeros.cuenta);
+    e.cards = static_cast<int32_t>(tarjetas.size());
     e.end = fin;
     e.progressSaved = progresoNoGuardado == common::FileProblem::none;
     return e;

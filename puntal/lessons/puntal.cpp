@@ -5,6 +5,7 @@
 #include "common/diary.h"
 #include "common/exit_status.h"
 #include "common/launch_token.h"
+#include "common/lesson_content.h"
 #include "common/profile.h"
 #include "common/screens.h"
 #include "puntal/frame/big_bang.h"
@@ -22,15 +23,18 @@
 
 Puntal::~Puntal() = default;
 
-std::optional<int32_t> numeroDePrueba(const char* lineaComandos) {
+std::optional<std::string> itemDePrueba(const char* lineaComandos) {
     constexpr std::string_view kOpcion = "--probar ";
     const std::string_view linea = lineaComandos ? lineaComandos : "";
     if (linea.substr(0, kOpcion.size()) != kOpcion) return std::nullopt;
-    const std::string numero(linea.substr(kOpcion.size()));
-    // The whole rest of the line, as "%d" writes it.
-    std::optional<int32_t> n = common::parseDecimal(numero.c_str());
-    if (!n || common::formatDecimal(*n) != numero) return std::nullopt;
-    return n;
+    const std::string item(linea.substr(kOpcion.size()));
+    // The whole rest of the line: an item with signs and neither blanks nor commas, or a
+    // number as "%d" writes it.
+    if (item.find_first_of(common::kItemSigns) != std::string::npos)
+        return item.find_first_of(" \t,") == std::string::npos ? std::optional(item) : std::nullopt;
+    std::optional<int32_t> n = common::parseDecimal(item.c_str());
+    if (!n || common::formatDecimal(*n) != item) return std::nullopt;
+    return item;
 }
 
 int32_t Puntal::pantalla() { return lecciones::leerAjusteEntero(common::settings::kScreen); }
@@ -38,7 +42,7 @@ int32_t Puntal::pantalla() { return lecciones::leerAjusteEntero(common::settings
 void Puntal::crear() {
     // The sound device opens while the world is made and the first frame drawn.
     audio::open();
-    const std::optional<int32_t> prueba = numeroDePrueba(lineaComandos);
+    const std::optional<std::string> prueba = itemDePrueba(lineaComandos);
     // A run killed while it wrote the progress or trimmed the diary, or Tablero killed while
     // it saved, may have left a temporary file behind (a try-out touches no file).
     if (!prueba) common::removeAbandonedTemporaries(".");

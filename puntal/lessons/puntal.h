@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class Guion;
 class Observador;
@@ -14,9 +15,10 @@ class Observador;
 //
 // Its command line says how it was started:
 //   (the launch token)   started by Tablero: the lesson without the closing card;
-//   --probar <n>         a try-out: the one card <n> (a "%d" number), spoken in the lesson's
-//                        language, then the program ends; nothing is written, neither the
-//                        progress nor the diary;
+//   --probar <item>      a try-out: the cards of one item of a lesson, a number as "%d" writes
+//                        it ("7") or an item with signs, written without blanks ("3+2=",
+//                        "#7", "#1-3"), spoken in the lesson's language, then the program
+//                        ends; nothing is written, neither the progress nor the diary;
 //   anything else        started by hand: the lesson, then the closing card.
 class Puntal : public Dios {
 public:
@@ -34,5 +36,5 @@ private:
     bool conEscape = false;  // Escape ended the lesson
 };
 
-// The number of a try-out's command line ("--probar <n>"), or none for any other line.
-std::optional<int32_t> numeroDePrueba(const char* lineaComandos);
+// The item of a try-out's command line ("--probar <item>"), or none for any other line.
+std::optional<std::string> itemDePrueba(const char* lineaComandos);

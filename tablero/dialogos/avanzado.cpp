@@ -624,21 +624,23 @@ void Avanzado::OnBnClickedQuitar() {
 
 void Avanzado::OnBnClickedProbar() {
     // The lesson as the edit line holds it: what the adult sees, saved or not.
-    const std::optional<int32_t> numero = numeroAProbar(numeroPrueba_->text(),
-                                                        m_filaEditada >= 0 ? linea_->text() : QString());
-    if (!numero) {
-        avisar(this, tr("Escriba un número para probar, o elija una lección que tenga tarjetas."));
+    const std::optional<ItemAProbar> prueba = itemAProbar(numeroPrueba_->text(),
+                                                          m_filaEditada >= 0 ? linea_->text() : QString());
+    if (!prueba) {
+        avisar(this, tr("Escriba un número, una cuenta (3+2=) o # y un número (#7) para probar, o elija una "
+                        "lección que tenga tarjetas."));
         return;
     }
     // What the card will show, said before it does, when it is not what the number says.
-    if (*numero == 0) avisar(this, tr("La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco."));
-    else if (*numero > common::kBallsThatFit)
+    if (prueba->bolas == 0)
+        avisar(this, tr("La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco."));
+    else if (prueba->bolas > common::kBallsThatFit)
         avisar(this, tr("En una tarjeta caben unas %1 bolas: Puntal mostrará las que caben, no %2.")
                          .arg(common::kBallsThatFit)
-                         .arg(*numero));
+                         .arg(*prueba->bolas));
     const std::optional<std::filesystem::path> puntal = buscarPrograma("Puntal", carpetaPropia(),
                                                                        std::getenv("PATH"));
-    const pid_t pid = puntal ? iniciarPrograma(*puntal, argumentosDePrueba(*numero)) : -1;
+    const pid_t pid = puntal ? iniciarPrograma(*puntal, argumentosDePrueba(prueba->item)) : -1;
     if (pid < 0) {
         avisar(this, tr("No se puede iniciar el programa Puntal."));
         return;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,122 @@ QString duracion(int64_t tarjetas, uint32_t decimas) {
     return QCoreApplication::translate("VistaPrevia", "unos %1 min").arg((segundos + 30) / 60);
 }
 
-// What Puntal makes of one entry, as the line names it.
-QString entrada(const common::LessonEntry& e) {
+QString operando(const common::Operand& o) {
+    if (!o.range) return QString::number(o.from);
+    return QCoreApplication::translate("VistaPrevia", "(%1 a %2)", "an operand drawn from a range")
+        .arg(o.from)
+        .arg(o.to);
+}
+
+QString signo(common::Operation op) {
+    switch (op) {
+    case common::Operation::plus:
+        return QStringLiteral("+");
+    case common::Operation::minus:
+        return QStringLiteral("−");
+    case common::Operation::times:
+        return QStringLiteral("×");
+    case common::Operation::dividedBy:
+        return QStringLiteral(":");
+    }
+    return {};
+}
+
+// An equation as the line names it: "3 + 2 = 5", "(1 a 5) + (1 a 5)".
+QString cuenta(const common::LessonItem& item) {
+    QString t = operando(item.first) + u' ' + signo(item.operation) + u' ' + operando(item.second);
+    if (!item.first.range && !item.second.range) {
+        const common::Result r = common::equationResult(item.first.from, item.operation, item.second.from,
+                                                        std::nullopt);
+        if (r.fault == common::ItemFault::none) t += QStringLiteral(" = %1").arg(r.value);
+    } else if (item.writtenResult) {
+        t += QStringLiteral(" = %1").arg(*item.writtenResult);
+    }
+    return t;
+}
+
+// What Puntal makes of one item, as the line names it.
+QString entrada(const common::LessonItem& item) {
+    const common::Operand& e = item.first;
+    if (item.kind == common::ItemKind::malformed ||
+        (item.kind == common::ItemKind::equation && item.fault != common::ItemFault::none))
+        return QCoreApplication::translate("VistaPrevia", "ninguna");
+    if (item.kind == common::ItemKind::equation) {
+        const bool azar = item.first.range || item.second.range;
+        if (item.numeral)
+            return azar ? QCoreApplication::translate("VistaPrevia",
+                                                      "#%1: 3 tarjetas, números al azar y escritos")
+                              .arg(cuenta(item))
+                        : QCoreApplication::translate("VistaPrevia",
+                                                      "#%1: 3 tarjetas con los números escritos")
+                              .arg(cuenta(item));
+        return azar ? QCoreApplication::translate("VistaPrevia", "%1: 3 tarjetas, números al azar")
+                          .arg(cuenta(item))
+                    : QCoreApplication::translate("VistaPrevia", "%1: 3 tarjetas").arg(cuenta(item));
+    }
+    if (item.numeral) {
+        if (!e.range)
+            return QCoreApplication::translate("VistaPrevia", "#%1: el número %1 escrito").arg(e.from);
+        if (e.from > e.to)
+            return QCoreApplication::translate("VistaPrevia", "ninguna (del %1 al %2)").arg(e.from).arg(e.to);
+        return QCoreApplication::translate("VistaPrevia",
+                                           "#%1-%2: los números del %1 al %2 escritos, al azar")
+            .arg(e.from)
+            .arg(e.to);
+    }
     if (!e.range) return QString::number(e.from);
     if (e.from > e.to)
         return QCoreApplication::translate("VistaPrevia", "ninguna (del %1 al %2)").arg(e.from).arg(e.to);
     return QCoreApplication::translate("VistaPrevia", "del %1 al %2 en orden al azar").arg(e.from).arg(e.to);
+}
+
+// The warning for an item with signs (escrito, trimmed), empty when it shows as written.
+QString avisoDeSignos(const QString& escrito, const common::LessonItem& item) {
+    switch (item.fault) {
+    case common::ItemFault::malformed:
+        return QCoreApplication::translate(
+                   "VistaPrevia",
+                   "«%1» no se entiende: escriba un número (7), un rango (1-5), una cuenta (3+2=) "
+                   "o # y un número (#7); Puntal no lo muestra")
+            .arg(escrito);
+    case common::ItemFault::reversedRange:
+        return QCoreApplication::translate(
+                   "VistaPrevia", "«%1»: del mayor al menor no da ningún número; Puntal no lo muestra")
+            .arg(escrito);
+    case common::ItemFault::notWhole:
+        return QCoreApplication::translate("VistaPrevia", "%1 no da un número entero").arg(escrito);
+    case common::ItemFault::negative:
+        return QCoreApplication::translate("VistaPrevia", "%1 da menos de cero").arg(escrito);
+    case common::ItemFault::tooLarge:
+        return QCoreApplication::translate("VistaPrevia", "%1: en una cuenta los números llegan hasta %2")
+            .arg(escrito)
+            .arg(common::kLargestEquationNumber);
+    case common::ItemFault::wrongResult:
+        if (item.first.range || item.second.range)
+            return QCoreApplication::translate("VistaPrevia", "%1: ninguna cuenta de esos números da %2")
+                .arg(escrito)
+                .arg(*item.writtenResult);
+        return QCoreApplication::translate("VistaPrevia", "%1: la cuenta da %2, no %3")
+            .arg(escrito)
+            .arg(
+                common::equationResult(item.first.from, item.operation, item.second.from, std::nullopt).value)
+            .arg(*item.writtenResult);
+    case common::ItemFault::none:
+        break;
+    }
+    if (item.numeral) return {};
+    // Balls: the largest number the equation can show.
+    int32_t mayor = item.first.to;
+    common::forEachEquation(item, [&](int32_t a, int32_t b, int32_t r) {
+        mayor = std::max({mayor, a, b, r});
+        return true;
+    });
+    if (mayor > common::kBallsThatFit)
+        return QCoreApplication::translate(
+                   "VistaPrevia", "«%1»: en una tarjeta caben unas %2 bolas; Puntal muestra las que caben")
+            .arg(escrito)
+            .arg(common::kBallsThatFit);
+    return {};
 }
 
 bool esCifra(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -42,15 +153,18 @@ bool esBlanco(QChar c) { return c == u' ' || c == u'\t'; }
 
 // The warning for one item (the text between two commas) that Puntal reads as `e`; empty when
 // Puntal reads it as written.
-QString avisoDe(const QString& item, const common::LessonEntry& e) {
+QString avisoDe(const QString& item, const common::LessonItem& leido) {
+    const common::Operand& e = leido.first;
     const QString escrito = item.trimmed();
+    if (escrito.toStdString().find_first_of(common::kItemSigns) != std::string::npos)
+        return avisoDeSignos(escrito, leido);
     if (escrito.isEmpty())
         return QCoreApplication::translate("VistaPrevia",
                                            "un elemento vacío: Puntal muestra una tarjeta sin bolas");
     for (QChar c : escrito)
         if (!esCifra(c) && !esBlanco(c) && c != u'-')
             return QCoreApplication::translate("VistaPrevia", "«%1» no es un número: Puntal lo lee como %2")
-                .arg(escrito, entrada(e));
+                .arg(escrito, entrada(leido));
     // A number, or two joined by '-' (blanks around it are harmless); anything else is read
     // as something the adult did not write: "5 6" as 56, "1-2-3" as 2-3, "-5" as 0-5.
     static const QRegularExpression comoSeEscribe(QStringLiteral("^[0-9]+([ \\t]*-[ \\t]*[0-9]+)?$"));
@@ -58,10 +172,10 @@ QString avisoDe(const QString& item, const common::LessonEntry& e) {
     if (escrito.contains(cifrasSeparadas))
         return QCoreApplication::translate("VistaPrevia",
                                            "«%1»: los espacios no separan números; Puntal lo lee como %2")
-            .arg(escrito, entrada(e));
+            .arg(escrito, entrada(leido));
     if (!comoSeEscribe.match(escrito).hasMatch())
         return QCoreApplication::translate("VistaPrevia", "«%1»: Puntal lo lee como %2")
-            .arg(escrito, entrada(e));
+            .arg(escrito, entrada(leido));
     if (e.range && e.from > e.to)
         return QCoreApplication::translate("VistaPrevia",
                                            "«%1»: del mayor al menor no da ninguna tarjeta (escriba %2-%3)")
@@ -118,9 +232,8 @@ VistaPrevia vistaPrevia(const QString& contenido, uint32_t decimas) {
     std::string bytes = contenido.toStdString();
     const bool cortado = bytes.size() > static_cast<size_t>(kLargoLeido);
     if (cortado) bytes.resize(static_cast<size_t>(kLargoLeido));
-    const std::vector<common::LessonEntry> entradas = common::readLessonContent(bytes.c_str());
-    // Every comma closes one entry, as the end does: the items between commas are the entries.
-    const QStringList items = QString::fromStdString(bytes).split(u',');
+    const std::vector<common::LessonItem> entradas = common::readLessonItems(bytes.c_str());
+    const std::vector<std::string_view> items = common::lessonItemTexts(bytes.c_str());
 
     const int64_t todas = common::lessonCardCount(bytes.c_str());
     r.tarjetas = std::min(todas, common::kMaxLessonCards);
@@ -139,8 +252,10 @@ VistaPrevia vistaPrevia(const QString& contenido, uint32_t decimas) {
                                               "Lección vacía: Puntal mostraría una tarjeta sin bolas");
         return r;
     }
-    for (size_t i = 0; i < entradas.size() && i < static_cast<size_t>(items.size()); ++i)
-        if (QString aviso = avisoDe(items[static_cast<qsizetype>(i)], entradas[i]); !aviso.isEmpty())
+    for (size_t i = 0; i < entradas.size(); ++i)
+        if (QString aviso = avisoDe(
+                QString::fromUtf8(items[i].data(), static_cast<qsizetype>(items[i].size())), entradas[i]);
+            !aviso.isEmpty())
             r.avisos << aviso;
     if (todas > common::kMaxLessonCards)
         r.avisos << QCoreApplication::translate("VistaPrevia",

@@ -1,6 +1,6 @@
 #pragma once
 // What the child will see, said to the adult while a lesson is typed: the cards a lesson's
-// content makes, read the way Puntal reads it (common::readLessonContent), how long they take,
+// content makes, read the way Puntal reads it (common::readLessonItems), how long they take,
 // and the items that Puntal reads as something the adult surely did not mean, each with what
 // Puntal will do with it. Plain logic: the dialogs show its texts.
 #include <cstdint>

@@ -20,8 +20,8 @@ namespace {
 bool esLetra(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool esCifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// A file name holds 255 bytes: "100" and ".WAV" leave this many for the voice.
-constexpr qsizetype kNombreMaximo = 255 - 3 - 4;
+// A file name holds 255 bytes: the longest sound ("ENTRE") and ".WAV" leave this many for the voice.
+constexpr qsizetype kNombreMaximo = 255 - 5 - 4;
 
 }  // namespace
 
@@ -36,17 +36,19 @@ NombreDeVoz comprobarNombreDeVoz(const QString& nombre) {
     return NombreDeVoz::valido;
 }
 
-std::string nombreDeArchivo(int numero, const QString& voz) {
-    return std::to_string(numero) + voz.toStdString() + ".WAV";
+std::string nombreDeArchivo(const std::string& sonido, const QString& voz) {
+    return sonido + voz.toStdString() + ".WAV";
 }
 
-std::string archivoGrabado(int numero, const QString& voz) {
+std::string archivoGrabado(const std::string& numero, const QString& voz) {
     return common::findSoundFile(nombreDeArchivo(numero, voz).c_str());
 }
 
-bool estaGrabado(int numero, const QString& voz) { return !archivoGrabado(numero, voz).empty(); }
+bool estaGrabado(const std::string& numero, const QString& voz) {
+    return !archivoGrabado(numero, voz).empty();
+}
 
-Grabacion leerGrabacion(int numero, const QString& voz) {
+Grabacion leerGrabacion(const std::string& numero, const QString& voz) {
     const std::string archivo = archivoGrabado(numero, voz);
     if (archivo.empty()) return {};
     std::string imagen;
@@ -64,7 +66,8 @@ Grabacion leerGrabacion(int numero, const QString& voz) {
     return {Grabacion::Estado::usable, std::move(muestras)};
 }
 
-common::FileProblem guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras) {
+common::FileProblem guardarGrabacion(const std::string& numero, const QString& voz,
+                                     std::span<const int16_t> muestras) {
     std::string archivo = archivoGrabado(numero, voz);
     if (archivo.empty()) archivo = nombreDeArchivo(numero, voz);
     if (common::replaceFileAtomically(archivo.c_str(), imagenWave(muestras), common::Links::refused))
@@ -72,7 +75,7 @@ common::FileProblem guardarGrabacion(int numero, const QString& voz, std::span<c
     return common::writeProblem(errno, archivo.c_str(), common::Links::refused);
 }
 
-bool borrarGrabacion(int numero, const QString& voz) {
+bool borrarGrabacion(const std::string& numero, const QString& voz) {
     const std::string nombre = nombreDeArchivo(numero, voz);
     std::error_code error;
     std::vector<std::filesystem::path> variantes;
@@ -94,11 +97,38 @@ bool guardarBase(const QString& voz, common::BuiltInVoice base) {
 
 std::set<int> numerosDelPlan(const QStringList& lecciones) {
     std::set<int> numeros;
+    const auto poner = [&](int32_t n) {
+        if (n >= kPrimerNumero && n <= kUltimoNumero) numeros.insert(n);
+    };
     for (const QString& leccion : lecciones)
-        for (const common::LessonEntry& e : common::readLessonContent(leccion.toStdString().c_str()))
-            for (int32_t n = std::max(e.from, kPrimerNumero); n <= std::min(e.to, kUltimoNumero); ++n)
+        for (const common::LessonItem& item : common::readLessonItems(leccion.toStdString().c_str())) {
+            if (item.kind == common::ItemKind::equation) {
+                common::forEachEquation(item, [&](int32_t a, int32_t b, int32_t r) {
+                    poner(a), poner(b), poner(r);
+                    return true;
+                });
+                continue;
+            }
+            if (item.kind == common::ItemKind::malformed) continue;
+            for (int32_t n = std::max(item.first.from, kPrimerNumero);
+                 n <= std::min(item.first.to, kUltimoNumero); ++n)
                 numeros.insert(n);
+        }
     return numeros;
+}
+
+std::vector<std::string> palabrasDelPlan(const QStringList& lecciones) {
+    std::set<std::string> usadas;
+    for (const QString& leccion : lecciones)
+        for (const common::LessonItem& item : common::readLessonItems(leccion.toStdString().c_str()))
+            if (item.kind == common::ItemKind::equation && item.fault == common::ItemFault::none)
+                // Its cards: a range operand takes the first pair that gives a result.
+                for (const common::LessonCard& c : common::lessonCards({item}, [] { return 0; }))
+                    if (c.said.size() > 1) usadas.insert(c.said.front());
+    std::vector<std::string> palabras;
+    for (const char* p : common::kSoundWords)
+        if (usadas.contains(p)) palabras.push_back(p);
+    return palabras;
 }
 
 std::vector<int> ordenDeNumeros(const std::set<int>& delPlan) {

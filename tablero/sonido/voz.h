@@ -1,5 +1,6 @@
 #pragma once
-// A recorded voice: the parent's own spoken numbers, files "<n><voz>.WAV" in the working
+// A recorded voice: the parent's own spoken numbers and the words of an equation, files
+// "<sound><voz>.WAV" ("7mama.WAV", "MASmama.WAV") in the working
 // folder that Puntal plays when "Idioma" is the voice's name (found as Puntal finds them,
 // case ignored). Plain logic, without widgets.
 #include "common/sound_file.h"
@@ -35,11 +36,12 @@ enum class NombreDeVoz {
 };
 NombreDeVoz comprobarNombreDeVoz(const QString& nombre);
 
-// "<n><voz>.WAV": the name Puntal asks for.
-std::string nombreDeArchivo(int numero, const QString& voz);
+// A sound is named by its number ("7") or its word (common::kSoundWords, "MAS").
+// "<sound><voz>.WAV": the name Puntal asks for.
+std::string nombreDeArchivo(const std::string& numero, const QString& voz);
 // The file of the working folder Puntal plays for `numero` in that voice; empty when none.
-std::string archivoGrabado(int numero, const QString& voz);
-bool estaGrabado(int numero, const QString& voz);
+std::string archivoGrabado(const std::string& numero, const QString& voz);
+bool estaGrabado(const std::string& numero, const QString& voz);
 
 // The recording of `numero` as Puntal would take it: the file it plays read as Puntal reads
 // one (a regular file of at most common::kLargestSoundFile bytes, never waited on), and
@@ -55,14 +57,34 @@ struct Grabacion {
     Estado estado = Estado::falta;
     std::vector<int16_t> muestras;  // of a usable one
 };
-Grabacion leerGrabacion(int numero, const QString& voz);
+Grabacion leerGrabacion(const std::string& numero, const QString& voz);
 // Stores a correct take (tablero::prepararToma) as the recording, replacing the file Puntal
 // would play, else as nombreDeArchivo, atomically: a failure or a kill leaves the old file or
 // none, never a part; never through a link (common::Links::refused). Why it could not be
 // written, or none.
-common::FileProblem guardarGrabacion(int numero, const QString& voz, std::span<const int16_t> muestras);
+common::FileProblem guardarGrabacion(const std::string& numero, const QString& voz,
+                                     std::span<const int16_t> muestras);
 // Removes every file Puntal could take for it (all the case variants); true when none is left.
-bool borrarGrabacion(int numero, const QString& voz);
+bool borrarGrabacion(const std::string& numero, const QString& voz);
+
+// The same, for a number.
+inline std::string nombreDeArchivo(int numero, const QString& voz) {
+    return nombreDeArchivo(std::to_string(numero), voz);
+}
+inline std::string archivoGrabado(int numero, const QString& voz) {
+    return archivoGrabado(std::to_string(numero), voz);
+}
+inline bool estaGrabado(int numero, const QString& voz) { return estaGrabado(std::to_string(numero), voz); }
+inline Grabacion leerGrabacion(int numero, const QString& voz) {
+    return leerGrabacion(std::to_string(numero), voz);
+}
+inline common::FileProblem guardarGrabacion(int numero, const QString& voz,
+                                            std::span<const int16_t> muestras) {
+    return guardarGrabacion(std::to_string(numero), voz, muestras);
+}
+inline bool borrarGrabacion(int numero, const QString& voz) {
+    return borrarGrabacion(std::to_string(numero), voz);
+}
 
 // The built-in voice that says what the voice has no recording of (common::readVoiceBase).
 common::BuiltInVoice baseDeVoz(const QString& voz);
@@ -73,6 +95,8 @@ bool guardarBase(const QString& voz, common::BuiltInVoice base);
 // The numbers 0 to 100 the lessons show (a lesson's content as the "Leccion" keys hold it):
 // the one list of what the plan needs a voice to say.
 std::set<int> numerosDelPlan(const QStringList& lecciones);
+// The words the lessons' equations say, in the order of common::kSoundWords.
+std::vector<std::string> palabrasDelPlan(const QStringList& lecciones);
 // 0 to 100, the plan's numbers first, each part in increasing order.
 std::vector<int> ordenDeNumeros(const std::set<int>& delPlan);
 // What "Grabar todos" records, in order: ordenDeNumeros without the usable recordings.

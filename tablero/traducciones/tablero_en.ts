@@ -239,16 +239,16 @@ Which values stay?</translation>
         <translation>&amp;Correct them</translation>
     </message>
     <message>
-        <source>Escriba un número para probar, o elija una lección que tenga tarjetas.</source>
-        <translation>Type a number to try, or select a lesson that has cards.</translation>
-    </message>
-    <message>
         <source>La tarjeta del 0 no tiene bolas: Puntal la mostrará en blanco.</source>
         <translation>The card of 0 has no balls: Puntal will show it blank.</translation>
     </message>
     <message>
         <source>En una tarjeta caben unas %1 bolas: Puntal mostrará las que caben, no %2.</source>
         <translation>A card holds about %1 balls: Puntal will show those that fit, not %2.</translation>
+    </message>
+    <message>
+        <source>Escriba un número, una cuenta (3+2=) o # y un número (#7) para probar, o elija una lección que tenga tarjetas.</source>
+        <translation>Type a number, a sum (3+2=) or # and a number (#7) to try, or select a lesson that has cards.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +261,8 @@ Which values stay?</translation>
         <source>Tablero prepara las lecciones que Puntal muestra a pantalla completa.
 
 • Lección: números separados por comas. Cada número es una tarjeta con ese número de bolas; un intervalo como 1-5 muestra del 1 al 5 en orden al azar.
+• Cuentas: 3+2= muestra tres tarjetas, 3 bolas («tres»), 2 («más dos») y 5 («es igual a cinco»). También 5-3= (la resta lleva =), 2x3 y 6:2; un intervalo da números distintos cada día: 1-5+1-5.
+• Números escritos: # delante muestra la cifra en vez de las bolas: #7, #1-10, #3+2=.
 • Bit: una tarjeta. «Tiempo por bit» es cuánto queda a la vista cada tarjeta, en décimas de segundo (40 = 4 s).
 • Pase: mostrar la lección entera una vez. Tras los «Pases por lección», Tablero pasa a la lección siguiente.
 • Empezar: muestra la lección de hoy; Escape la termina.
@@ -268,6 +270,8 @@ Which values stay?</translation>
         <translation>Tablero prepares the lessons that Puntal shows full screen.
 
 • Lesson: numbers separated by commas. Each number is a card with that many balls; a range such as 1-5 shows 1 to 5 in random order.
+• Sums: 3+2= shows three cards, 3 balls (“three”), 2 (“plus two”) and 5 (“equals five”). Also 5-3= (a subtraction needs the =), 2x3 and 6:2; a range gives different numbers every day: 1-5+1-5.
+• Written numbers: # in front shows the figure instead of the balls: #7, #1-10, #3+2=.
 • Bit: a card. “Time per card” is how long each card stays in view, in tenths of a second (40 = 4 s).
 • Pass: showing the whole lesson once. After the “Passes per lesson”, Tablero moves on to the next lesson.
 • Start: shows today’s lesson; Escape ends it.
@@ -706,6 +710,67 @@ Start anyway?</translation>
     <message>
         <source>%1 → escriba %2 (décimas de segundo)</source>
         <translation>%1 → type %2 (tenths of a second)</translation>
+    </message>
+    <message>
+        <source>(%1 a %2)</source>
+        <comment>an operand drawn from a range</comment>
+        <translation>(%1 to %2)</translation>
+    </message>
+    <message>
+        <source>ninguna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>#%1: 3 tarjetas, números al azar y escritos</source>
+        <translation>#%1: 3 cards, random numbers, written</translation>
+    </message>
+    <message>
+        <source>#%1: 3 tarjetas con los números escritos</source>
+        <translation>#%1: 3 cards with the numbers written</translation>
+    </message>
+    <message>
+        <source>%1: 3 tarjetas, números al azar</source>
+        <translation>%1: 3 cards, random numbers</translation>
+    </message>
+    <message>
+        <source>%1: 3 tarjetas</source>
+        <translation>%1: 3 cards</translation>
+    </message>
+    <message>
+        <source>#%1: el número %1 escrito</source>
+        <translation>#%1: the number %1 written</translation>
+    </message>
+    <message>
+        <source>#%1-%2: los números del %1 al %2 escritos, al azar</source>
+        <translation>#%1-%2: the numbers %1 to %2 written, in random order</translation>
+    </message>
+    <message>
+        <source>«%1» no se entiende: escriba un número (7), un rango (1-5), una cuenta (3+2=) o # y un número (#7); Puntal no lo muestra</source>
+        <translation>“%1” cannot be read: type a number (7), a range (1-5), a sum (3+2=) or # and a number (#7); Puntal does not show it</translation>
+    </message>
+    <message>
+        <source>«%1»: del mayor al menor no da ningún número; Puntal no lo muestra</source>
+        <translation>“%1”: from the larger to the smaller gives no number; Puntal does not show it</translation>
+    </message>
+    <message>
+        <source>%1 no da un número entero</source>
+        <translation>%1 does not give a whole number</translation>
+    </message>
+    <message>
+        <source>%1 da menos de cero</source>
+        <translation>%1 gives less than zero</translation>
+    </message>
+    <message>
+        <source>%1: en una cuenta los números llegan hasta %2</source>
+        <translation>%1: the numbers of a sum go up to %2</translation>
+    </message>
+    <message>
+        <source>%1: ninguna cuenta de esos números da %2</source>
+        <translation>%1: no sum of those numbers gives %2</translation>
+    </message>
+    <message>
+        <source>%1: la cuenta da %2, no %3</source>
+        <translation>%1: the sum gives %2, not %3</translation>
     </message>
 </context>
 <context>

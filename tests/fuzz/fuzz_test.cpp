@@ -110,13 +110,14 @@ TEST(Fuzz, LessonContent) {
     const std::vector<std::string> fichas = {",", "-", " ", "9", "99999999999", "\xc3\xb1", ",,", "--"};
     for (int i = 0; i < kEntradas * 3; ++i) {
         std::string texto = i % 3 == 0 ? m.aleatorio(60) : m.mutar("3,1-5,8, 10-20", fichas);
-        std::vector<common::LessonEntry> entradas = common::readLessonContent(texto.c_str());
-        // One entry for every comma before the end of the text, and one for the end.
+        std::vector<common::LessonItem> entradas = common::readLessonItems(texto.c_str());
+        // One item for every comma before the end of the text, and one for the end.
         const size_t fin = std::strlen(texto.c_str());
         ASSERT_EQ(entradas.size(),
                   static_cast<size_t>(std::count(texto.begin(), texto.begin() + fin, ',')) + 1)
             << SEMILLA(m);
-        for (const auto& e : entradas) {
+        for (const auto& item : entradas) {
+            const common::Operand& e = item.first;
             ASSERT_GE(e.from, 0) << SEMILLA(m);
             ASSERT_GE(e.to, 0) << SEMILLA(m);
             if (!e.range) {
@@ -124,9 +125,91 @@ TEST(Fuzz, LessonContent) {
             }
         }
         // Every single number is a card; a range adds its values, never a negative count.
-        const auto sueltos = std::count_if(entradas.begin(), entradas.end(),
-                                           [](const auto& e) { return !e.range; });
+        const auto sueltos = std::count_if(entradas.begin(), entradas.end(), [](const auto& item) {
+            return item.kind == common::ItemKind::number;
+        });
         ASSERT_GE(common::lessonCardCount(texto.c_str()), sueltos) << SEMILLA(m);
+    }
+}
+
+// The display program's generator, seeded.
+struct Tirador {
+    uint32_t estado;
+    int32_t operator()() {
+        estado = estado * 214013u + 2531011u;
+        return static_cast<int32_t>((estado >> 16) & 0x7FFF);
+    }
+};
+
+// The cards of a content without signs as the display program made them before items had
+// signs: its own reading of the text into numbers and ranges, and each range's values in the
+// order first drawn, up to the lesson's bound.
+std::vector<int32_t> tarjetasDeAntes(const std::string& texto, Tirador t) {
+    std::vector<std::pair<int32_t, int32_t>> entradas;
+    int32_t valor = 0, menor = 0;
+    bool rango = false;
+    for (const char* p = texto.c_str();; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            const int cifra = *p - '0';
+            valor = valor > (INT32_MAX - cifra) / 10 ? INT32_MAX : valor * 10 + cifra;
+        } else if (*p == '-') {
+            menor = valor, rango = true, valor = 0;
+        } else if (*p == ',' || *p == '\0') {
+            entradas.emplace_back(rango ? menor : valor, rango ? valor : -1);
+            rango = false, valor = 0;
+            if (*p == '\0') break;
+        }
+    }
+    std::vector<int32_t> out;
+    for (auto [desde, hasta] : entradas) {
+        const int64_t cupo = common::kMaxLessonCards - static_cast<int64_t>(out.size());
+        if (hasta < 0) {
+            if (cupo > 0) out.push_back(desde);
+            continue;
+        }
+        if (desde > hasta || cupo <= 0) continue;
+        const int64_t cuantos = int64_t{hasta} - desde + 1;
+        std::vector<bool> visto(static_cast<size_t>(std::min<int64_t>(cuantos, 32768)));
+        for (int64_t tomados = 0; tomados < std::min(cuantos, cupo);) {
+            const int64_t d = t() % cuantos;
+            if (visto[static_cast<size_t>(d)]) continue;
+            visto[static_cast<size_t>(d)] = true;
+            out.push_back(static_cast<int32_t>(desde + d));
+            ++tomados;
+        }
+    }
+    return out;
+}
+
+// A content without signs makes the cards it always made, drawn alike; any content keeps the
+// bound, and every card shows a number and says it.
+TEST(Fuzz, LessonCards) {
+    Mutador m(8);
+    const std::vector<std::string> fichas = {",", "-", " ", "9", "99999999999", "\xc3\xb1", ",,",  "--",
+                                             "+", "=", "#", "x", ":",           "1-3",      "0-30"};
+    for (int i = 0; i < kEntradas * 3; ++i) {
+        const std::string texto = i % 3 == 0 ? m.aleatorio(60) : m.mutar("3,1-5,8, 10-20,2+3=,#4", fichas);
+        const uint32_t semilla = static_cast<uint32_t>(m.hasta(1u << 30));
+        const std::vector<common::LessonCard> tarjetas = common::lessonCards(
+            common::readLessonItems(texto.c_str()), Tirador{semilla});
+        ASSERT_LE(static_cast<int64_t>(tarjetas.size()), common::kMaxLessonCards) << SEMILLA(m);
+        ASSERT_LE(static_cast<int64_t>(tarjetas.size()), common::lessonCardCount(texto.c_str()))
+            << SEMILLA(m);
+        for (const common::LessonCard& t : tarjetas) {
+            ASSERT_GE(t.value, 0) << SEMILLA(m);
+            ASSERT_FALSE(t.said.empty()) << SEMILLA(m);
+            ASSERT_EQ(t.said.back(), std::to_string(t.value)) << SEMILLA(m);
+        }
+        const std::string_view visto(texto.c_str());
+        if (visto.find_first_of(common::kItemSigns) != std::string_view::npos) continue;
+        std::vector<int32_t> valores;
+        for (const common::LessonCard& t : tarjetas) {
+            ASSERT_EQ(t.drawn, common::Drawn::balls) << SEMILLA(m);
+            ASSERT_EQ(t.said.size(), 1u) << SEMILLA(m);
+            ASSERT_FALSE(t.waitsForPhrase) << SEMILLA(m);
+            valores.push_back(t.value);
+        }
+        ASSERT_EQ(valores, tarjetasDeAntes(texto, Tirador{semilla})) << SEMILLA(m) << " \"" << texto << "\"";
     }
 }
 

@@ -85,8 +85,9 @@ TEST_F(TarjetaHabla, ARecordedVoiceSaysItsGapsInItsBaseVoice) {
                                "[General]\nTiempoBit=1\nIdioma=mama\n[Lecciones]\nLeccion1=1-5\n");
         BigBang origen(mundo);
         Guion* guion = new Guion(&origen, &raiz, false);
-        ASSERT_EQ(guion->numeros.cuenta, 5u);
-        const std::vector<int> orden(guion->numeros.elementos, guion->numeros.elementos + 5);
+        ASSERT_EQ(guion->tarjetas.size(), 5u);
+        std::vector<int> orden;
+        for (const common::LessonCard& t : guion->tarjetas) orden.push_back(static_cast<int>(t.value));
         for (int n : orden) {
             const size_t desde = recordedSize();
             mundo->avanzar();

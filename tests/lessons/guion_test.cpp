@@ -11,6 +11,7 @@
 #include "puntal/lessons/puntal.h"
 #include "puntal/objects/clase_dinamica.h"
 #include "puntal/world/luz.h"
+#include "puntal/world/numero_escrito.h"
 #include "puntal/world/textura.h"
 #include "tests/frame/raiz_prueba.h"
 #include "tests/support/file_watch.h"
@@ -33,7 +34,9 @@ using testsupport::TempDir;
 using testsupport::writeFile;
 
 std::vector<int> numerosDe(const Guion& g) {
-    return std::vector<int>(g.numeros.elementos, g.numeros.elementos + g.numeros.cuenta);
+    std::vector<int> out;
+    for (const common::LessonCard& t : g.tarjetas) out.push_back(t.value);
+    return out;
 }
 
 // A world with the display program's camera and origin being, in a fresh directory whose
@@ -246,6 +249,30 @@ TEST_F(ConGuion, ALessonKeepsItsFirstThousandCards) {
         }
         mundo->avanzar();
     }
+}
+
+// Equations and written numbers in the lesson: their cards in order, a written number drawn as
+// one shape two thirds of the card high, and one line on standard error for each item that
+// shows nothing.
+TEST_F(ConGuion, EquationsAndWrittenNumbersMakeTheirCardsAndFaultyItemsSayWhy) {
+    testing::internal::CaptureStderr();
+    Guion* g = guion("[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=3+2=,#47,10:3,2\n");
+    const std::string avisos = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(numerosDe(*g), (std::vector<int>{3, 2, 5, 47, 2}));
+    EXPECT_EQ(g->tarjetas[3].drawn, common::Drawn::numeral);
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), '\n'), 1) << avisos;
+    EXPECT_NE(avisos.find("Leccion1, item 3 shows nothing"), std::string::npos) << avisos;
+    // The written number's card: one being of the shape, scaled to 20 of the card's 30 units
+    // high (the two digits fit its width).
+    g->tarjetaActual = 3;
+    g->mostrarBit(0);
+    ASSERT_EQ(g->bolas.size(), 1u);
+    auto* numero = dynamic_cast<APNumero*>(g->bolas[0]->dibujo);
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->valor(), 47);
+    EXPECT_EQ(g->bolas[0]->escala.y, 20.0);
+    g->muerta = true;
+    mundo->avanzar();
 }
 
 // The progress written at the end of a complete lesson.

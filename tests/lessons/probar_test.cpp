@@ -86,7 +86,7 @@ TEST(Probar, OnlyTheExactLineIsATryOut) {
     const std::string display = testsupport::xvfbDisplay();
     ASSERT_FALSE(display.empty());
     TempDir dir;
-    for (const char* otro : {"--probar 07", "--probar 7 8"}) {
+    for (const char* otro : {"--probar 07", "--probar 7 8", "--probar 3 + 2", "--probar 3+2,4"}) {
         writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=1\n[Lecciones]\nLeccion1=2\n");
         testsupport::ProcessOptions o;
         o.cwd = dir.path();
@@ -103,6 +103,26 @@ TEST(Probar, OnlyTheExactLineIsATryOut) {
         EXPECT_TRUE(fs::exists(dir / "Diario.csv")) << otro;
         fs::remove(dir / "Diario.csv");
     }
+}
+
+// An equation tried out: its three cards, at the lesson's time each (longer than its phrases),
+// and nothing written.
+TEST(Probar, AnEquationShowsItsThreeCardsAndNothingIsWritten) {
+    const std::string display = testsupport::xvfbDisplay();
+    ASSERT_FALSE(display.empty());
+    TempDir dir, fuera;
+    writeFile(dir / "Tablero.ini", "[General]\nTiempoBit=20\nLecciones=1\n[Lecciones]\nLeccion1=1\n");
+    const auto antes = contenido(dir);
+    testsupport::ProcessOptions o;
+    o.cwd = dir.path();
+    o.env = {{"DISPLAY", display},
+             {"SDL_AUDIODRIVER", "dummy"},
+             {"PUNTAL_FRAME_LOG", (fuera / "frames.log").string()}};
+    testsupport::ProcessResult r = testsupport::runProcess(
+        {testsupport::builtProgram("Puntal").string(), "--probar", "3+2="}, o);
+    ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+    EXPECT_EQ(testsupport::readFrameLines(fuera / "frames.log").back().step, 3 * 120 + 1);
+    EXPECT_EQ(contenido(dir), antes);
 }
 
 }  // namespace

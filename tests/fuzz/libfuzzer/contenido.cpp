@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (c == '\0') break;
         commas += c == ',';
     }
-    if (common::readLessonContent(text.c_str()).size() != commas + 1) std::abort();
+    if (common::readLessonItems(text.c_str()).size() != commas + 1) std::abort();
     if (common::lessonCardCount(text.c_str()) < 0) std::abort();
     common::parseDecimal(text.c_str());
     return 0;

@@ -4,9 +4,11 @@
 
 #include "tablero/dialogos/about_dlg.h"
 #include "tablero/dialogos/avanzado.h"
+#include "tablero/dialogos/ayuda.h"
 #include "tablero/dialogos/diario_dlg.h"
 #include "tablero/dialogos/tablero_dlg.h"
 #include "tablero/dialogos/voz_dlg.h"
+#include "tablero/plan/vista_previa.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
 
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -156,6 +159,56 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     EXPECT_EQ(principal.findChild<QLabel*>("aviso")->text(), "Pass: please type a whole number.");
     EXPECT_EQ(CTableroDlg::tr("&Acerca de Tablero..."), "&About Tablero...");  // the window menu's item
     EXPECT_EQ(QCoreApplication::translate("Ayuda", "Ayuda de Tablero"), "Tablero help");  // F1's page
+}
+
+// Equations and written numbers in both languages: what the preview says of them and flags,
+// the help page's examples, and the voice dialog's words.
+TEST_F(TraduccionesTest, EquationsAndWrittenNumbersAreSaidInBothLanguages) {
+    struct Idioma {
+        const char* nombre;
+        const char* linea;
+        const char* aviso;
+        const char* ejemplo;
+        QStringList palabras;
+    };
+    const Idioma idiomas[] = {
+        {"es-ES",
+         "7 tarjetas: 3 + 2 = 5: 3 tarjetas, #7: el número 7 escrito, 2 − 1 = 1: 3 tarjetas, ninguna (unos "
+         "28 s)",
+         "10:3 no da un número entero",
+         "2 («más dos»)",
+         {"más", "menos", "por", "entre", "es igual a"}},
+        {"en-GB",
+         "7 cards: 3 + 2 = 5: 3 cards, #7: the number 7 written, 2 − 1 = 1: 3 cards, none (about 28 s)",
+         "10:3 does not give a whole number",
+         "2 (“plus two”)",
+         {"plus", "minus", "times", "divided by", "equals"}},
+    };
+    for (const Idioma& i : idiomas) {
+        SCOPED_TRACE(i.nombre);
+        const Traducciones traducciones({QString::fromLatin1(i.nombre)});
+        const VistaPrevia v = vistaPrevia("3+2=,#7,2-1=,10:3", 40);
+        EXPECT_EQ(v.linea, QString::fromUtf8(i.linea));
+        EXPECT_EQ(v.avisos, QStringList{QString::fromUtf8(i.aviso)});
+        QString ayuda;
+        {
+            CerradorModal cerrador([&ayuda](QWidget* modal) {
+                for (auto* l : modal->findChildren<QLabel*>()) ayuda += l->text();
+                modal->close();
+            });
+            mostrarAyuda(nullptr);
+        }
+        for (const char* ejemplo : {"3+2=", "5-3=", "2x3", "6:2", "1-5+1-5", "#7", "#1-10", "#3+2="})
+            EXPECT_TRUE(ayuda.contains(QString::fromLatin1(ejemplo))) << ejemplo;
+        EXPECT_TRUE(ayuda.contains(QString::fromUtf8(i.ejemplo))) << ayuda.toStdString();
+        VozDlg voz({"3+2="}, "mama");
+        auto* tabla = voz.findChild<QTableWidget*>("numeros");
+        QStringList filas;
+        for (int fila = 0; fila < tabla->rowCount(); ++fila) filas << tabla->item(fila, 0)->text();
+        // The plan's numbers (2, 3, 5), its words, then the other numbers and words.
+        EXPECT_EQ(filas.mid(0, 5), (QStringList{"2", "3", "5", i.palabras[0], i.palabras[4]}));
+        EXPECT_EQ(filas.mid(filas.size() - 3), i.palabras.mid(1, 3));
+    }
 }
 
 // The words a parent may not know ("bit", a pass, a range) are explained where they are typed.

@@ -101,6 +101,65 @@ TEST(VistaPrevia, SaysWhatPuntalShowsAndFlagsWhatItReadsOtherwise) {
     EXPECT_EQ(larga.avisos, QStringList{"el texto pasa de 1023 caracteres: Puntal lee solo los primeros"});
 }
 
+// Equations and written numbers: what each shows, and the flags of those that show nothing.
+TEST(VistaPrevia, SaysWhatEquationsAndWrittenNumbersShowAndWhyOneShowsNothing) {
+    struct Caso {
+        QString contenido;
+        int64_t tarjetas;
+        QString linea;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {"3+2=", 3, "3 tarjetas: 3 + 2 = 5: 3 tarjetas (unos 12 s)", {}},
+        {"3 + 2", 3, "3 tarjetas: 3 + 2 = 5: 3 tarjetas (unos 12 s)", {}},
+        {"5-3=,2x3,6:2",
+         9,
+         "9 tarjetas: 5 − 3 = 2: 3 tarjetas, 2 × 3 = 6: 3 tarjetas, 6 : 2 = 3: 3 tarjetas (unos 36 s)",
+         {}},
+        {"1-5+1-5", 3, "3 tarjetas: (1 a 5) + (1 a 5): 3 tarjetas, números al azar (unos 12 s)", {}},
+        {"#7", 1, "1 tarjeta: #7: el número 7 escrito (unos 4 s)", {}},
+        {"#1-10", 10, "10 tarjetas: #1-10: los números del 1 al 10 escritos, al azar (unos 40 s)", {}},
+        {"#3+2=", 3, "3 tarjetas: #3 + 2 = 5: 3 tarjetas con los números escritos (unos 12 s)", {}},
+        {"#500", 1, "1 tarjeta: #500: el número 500 escrito (unos 4 s)", {}},
+        {"10:3", 0, "0 tarjetas: ninguna (unos 0 s)", {"10:3 no da un número entero"}},
+        {"2-5=", 0, "0 tarjetas: ninguna (unos 0 s)", {"2-5= da menos de cero"}},
+        {"3+2=6", 0, "0 tarjetas: ninguna (unos 0 s)", {"3+2=6: la cuenta da 5, no 6"}},
+        {"1-2+1-2=9",
+         0,
+         "0 tarjetas: ninguna (unos 0 s)",
+         {"1-2+1-2=9: ninguna cuenta de esos números da 9"}},
+        {"99999x99999",
+         0,
+         "0 tarjetas: ninguna (unos 0 s)",
+         {"99999x99999: en una cuenta los números llegan hasta 1000"}},
+        {"5-1+2",
+         0,
+         "0 tarjetas: ninguna (unos 0 s)",
+         {"«5-1+2»: del mayor al menor no da ningún número; Puntal no lo muestra"}},
+        {"100+100", 3, "3 tarjetas: 100 + 100 = 200: 3 tarjetas (unos 12 s)", {"«100+100»: " + kNoCaben}},
+        {"#100+100", 3, "3 tarjetas: #100 + 100 = 200: 3 tarjetas con los números escritos (unos 12 s)", {}},
+        {"3++2,#,#x",
+         0,
+         "0 tarjetas: ninguna, ninguna, ninguna (unos 0 s)",
+         {"«3++2» no se entiende: escriba un número (7), un rango (1-5), una cuenta (3+2=) o # y un número "
+          "(#7); "
+          "Puntal no lo muestra",
+          "«#» no se entiende: escriba un número (7), un rango (1-5), una cuenta (3+2=) o # y un número "
+          "(#7); "
+          "Puntal no lo muestra",
+          "«#x» no se entiende: escriba un número (7), un rango (1-5), una cuenta (3+2=) o # y un número "
+          "(#7); "
+          "Puntal no lo muestra"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contenido.toStdString());
+        const VistaPrevia v = vistaPrevia(c.contenido, 40);
+        EXPECT_EQ(v.tarjetas, c.tarjetas);
+        EXPECT_EQ(v.linea, c.linea);
+        EXPECT_EQ(v.avisos, c.avisos);
+    }
+}
+
 TEST(VistaPrevia, TheTextShowsTheLineThenTheFirstWarnings) {
     const VistaPrevia v = vistaPrevia("a,b,c", 40);
     EXPECT_EQ(v.texto(1),

@@ -47,8 +47,9 @@ TEST(NombreDeVoz, OnlyLettersAndDigitsThatMakeNoOtherFile) {
         {"INGLES", NombreDeVoz::ingles},
         {"Ingles", NombreDeVoz::ingles},
         {"inglesa", NombreDeVoz::valido},
-        {QString(248, u'a'), NombreDeVoz::valido},
-        {QString(249, u'a'), NombreDeVoz::largo},
+        // "ENTRE" + the name + ".WAV" fits in a file name of 255 bytes.
+        {QString(246, u'a'), NombreDeVoz::valido},
+        {QString(247, u'a'), NombreDeVoz::largo},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(comprobarNombreDeVoz(c.nombre), c.esperado) << c.nombre.toStdString();
