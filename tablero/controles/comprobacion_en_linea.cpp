@@ -52,12 +52,19 @@ void ComprobacionEnLinea::marcar(QWidget* control, const QString& mensaje) {
     }
     linea_->setText(mensaje);
     linea_->setAccessibleDescription(mensaje);
+    if (soloConAviso_) linea_->show();
 }
 
 void ComprobacionEnLinea::limpiar() {
     if (marcado_) marcado_->setPalette(paletaOriginal_);
     marcado_ = nullptr;
     linea_->clear();
+    if (soloConAviso_) linea_->hide();
+}
+
+void ComprobacionEnLinea::mostrarSoloConAviso() {
+    soloConAviso_ = true;
+    linea_->setVisible(marcado_ != nullptr);
 }
 
 bool ComprobacionEnLinea::eventFilter(QObject* objeto, QEvent* evento) {

@@ -34,6 +34,9 @@ public:
     bool confirmar();
     // The marked field, if any.
     QWidget* marcado() const { return marcado_; }
+    // The line takes no room while there is nothing to say (in a laid-out dialog whose height
+    // is short on a small screen).
+    void mostrarSoloConAviso();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -45,6 +48,7 @@ private:
     std::function<Intercambio(Sentido)> lista_;
     QPointer<QWidget> marcado_;
     QPalette paletaOriginal_;
+    bool soloConAviso_ = false;
 };
 
 }  // namespace tablero

@@ -157,6 +157,7 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
     comprobacion_ = new ComprobacionEnLinea(avisoGeneral,
                                             [this](Sentido sentido) { return intercambiar(sentido); },
                                             {tiempoBit_, pasesPorLeccion_});
+    comprobacion_->mostrarSoloConAviso();
 
     auto* idioma = new QGroupBox(tr("Idioma"), this);
     auto* opciones = new QGridLayout(idioma);

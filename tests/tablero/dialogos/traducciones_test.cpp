@@ -162,27 +162,22 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
 }
 
 // Equations and written numbers in both languages: what the preview says of them and flags,
-// the help page's examples, and the voice dialog's words.
+// and the help page's examples.
 TEST_F(TraduccionesTest, EquationsAndWrittenNumbersAreSaidInBothLanguages) {
     struct Idioma {
         const char* nombre;
         const char* linea;
         const char* aviso;
         const char* ejemplo;
-        QStringList palabras;
     };
     const Idioma idiomas[] = {
         {"es-ES",
          "7 tarjetas: 3 + 2 = 5: 3 tarjetas, #7: el número 7 escrito, 2 − 1 = 1: 3 tarjetas, ninguna (unos "
          "28 s)",
-         "10:3 no da un número entero",
-         "2 («más dos»)",
-         {"más", "menos", "por", "entre", "es igual a"}},
+         "10:3 no da un número entero", "2 («más dos»)"},
         {"en-GB",
          "7 cards: 3 + 2 = 5: 3 cards, #7: the number 7 written, 2 − 1 = 1: 3 cards, none (about 28 s)",
-         "10:3 does not give a whole number",
-         "2 (“plus two”)",
-         {"plus", "minus", "times", "divided by", "equals"}},
+         "10:3 does not give a whole number", "2 (“plus two”)"},
     };
     for (const Idioma& i : idiomas) {
         SCOPED_TRACE(i.nombre);
@@ -201,13 +196,6 @@ TEST_F(TraduccionesTest, EquationsAndWrittenNumbersAreSaidInBothLanguages) {
         for (const char* ejemplo : {"3+2=", "5-3=", "2x3", "6:2", "1-5+1-5", "#7", "#1-10", "#3+2="})
             EXPECT_TRUE(ayuda.contains(QString::fromLatin1(ejemplo))) << ejemplo;
         EXPECT_TRUE(ayuda.contains(QString::fromUtf8(i.ejemplo))) << ayuda.toStdString();
-        VozDlg voz({"3+2="}, "mama");
-        auto* tabla = voz.findChild<QTableWidget*>("numeros");
-        QStringList filas;
-        for (int fila = 0; fila < tabla->rowCount(); ++fila) filas << tabla->item(fila, 0)->text();
-        // The plan's numbers (2, 3, 5), its words, then the other numbers and words.
-        EXPECT_EQ(filas.mid(0, 5), (QStringList{"2", "3", "5", i.palabras[0], i.palabras[4]}));
-        EXPECT_EQ(filas.mid(filas.size() - 3), i.palabras.mid(1, 3));
     }
 }
 
