@@ -70,6 +70,42 @@ TEST_F(Escritorio, WhenTheDisplayGoesAwayPuntalEndsAtOnceAndLeavesTheProgressAsI
     }
 }
 
+// The display lost while the program is still making its window, its visual and its GL context
+// (30 to 50 ms after its start here): it ends the same way, with no fault.
+TEST_F(Escritorio, WhenTheDisplayGoesAwayWhileTheWindowIsMadePuntalEndsTheSameWay) {
+    {
+        // One start first, so that the program's libraries are read before the times are taken.
+        OwnDisplay pantalla("1024x768");
+        ASSERT_TRUE(pantalla.running());
+        writeFile(dir / "Tablero.ini", kAjustes);
+        std::filesystem::remove(dir / "frames.log");
+        Process p({builtProgram("Puntal").string()}, opciones(pantalla));
+        ASSERT_TRUE(esperarCuadros(p, 1));
+    }
+    int perdidas = 0;  // the runs that had opened the display when it went
+    for (int ms : {30, 35, 40, 45, 50}) {
+        SCOPED_TRACE(std::to_string(ms) + " ms");
+        OwnDisplay pantalla("1024x768");
+        ASSERT_TRUE(pantalla.running());
+        writeFile(dir / "Tablero.ini", kAjustes);
+        Process p({builtProgram("Puntal").string()}, opciones(pantalla));
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        pantalla.end(SIGKILL);
+        ProcessResult r = p.wait(5s);
+        EXPECT_FALSE(r.timedOut) << "still running 5 s after the display ended";
+        // Gone before the program reached it, the display was never there.
+        const bool nuncaAbierta = r.status == 1 &&
+                                  r.err.find("no display to show the window on") != std::string::npos;
+        perdidas += r.status == 3;
+        EXPECT_TRUE(r.exited && (r.status == 3 || nuncaAbierta))
+            << "status " << r.status << ", signal " << r.signal << "\n"
+            << r.err;
+        EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
+        EXPECT_FALSE(std::filesystem::exists(dir / "core"));
+    }
+    EXPECT_GE(perdidas, 3) << "the display went too early to try the loss while the window is made";
+}
+
 // A D-Bus session bus of the test's own, with a monitor recording every call to the
 // screensaver (whether or not anything serves it).
 class BusDeSesion {
