@@ -5,8 +5,11 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
+#include <csignal>
 #include <cstdlib>
+#include <poll.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace window {
 
@@ -14,15 +17,49 @@ namespace {
 
 // When the display goes away (a logout, the X server ended) Xlib's I/O error handler would
 // call exit, and SDL_Quit, run from atexit, would wait on the dead connection for ever.
-int displayLost(Display*) {
+[[noreturn]] void displayLost() {
     static const char message[] = "Puntal: the connection to the display was lost\n";
     [[maybe_unused]] ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
     _exit(3);
 }
+int displayLost(Display*) { displayLost(); }
+
+// Mesa's GLX talks to the display over XCB and, when the display goes while it makes the
+// window's visual or context, reads the missing reply through a null pointer: the fault never
+// reaches Xlib's handler. A connection of our own, idle, sees its end then: a fault with the
+// display gone is the lost display; any other goes on to the handler that was there before.
+int watchedConnection = -1;
+struct sigaction faultBefore[2];
+constexpr int faults[2] = {SIGSEGV, SIGBUS};
+
+bool displayGone() {
+    pollfd end{watchedConnection, POLLRDHUP, 0};
+    return watchedConnection >= 0 && poll(&end, 1, 0) == 1 && (end.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+void faulted(int signal) {
+    if (displayGone()) displayLost();
+    // Returning runs the faulting instruction again, under the handler that was there before.
+    for (int i = 0; i < 2; ++i)
+        if (faults[i] == signal) sigaction(signal, &faultBefore[i], nullptr);
+}
 
 }  // namespace
 
-void endAtOnceWhenTheDisplayIsLost() { XSetIOErrorHandler(displayLost); }
+void endAtOnceWhenTheDisplayIsLost() {
+    XSetIOErrorHandler(displayLost);
+    xcb_connection_t* watch = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(watch)) {
+        xcb_disconnect(watch);
+        return;
+    }
+    // Kept open for the process's life: the descriptor stays valid for the fault handler.
+    watchedConnection = xcb_get_file_descriptor(watch);
+    struct sigaction action {};
+    action.sa_handler = faulted;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < 2; ++i) sigaction(faults[i], &action, &faultBefore[i]);
+}
 
 X11Window x11Window(SDL_Window* window) {
     SDL_SysWMinfo info;

@@ -22,8 +22,10 @@ struct X11Window {
 };
 X11Window x11Window(SDL_Window* window);
 
-// When the display goes away the process ends at once (exit status 3), with nothing more said
-// to the display and nothing written: a lesson cut short leaves the progress as it was.
+// When the X display (DISPLAY's) goes away the process ends at once (exit status 3), with
+// nothing more said to the display and nothing written: a lesson cut short leaves the progress
+// as it was. Called before the display is first opened: a loss while the window, its visual and
+// its GL context are made ends the same way, also where GLX faults on the missing replies.
 void endAtOnceWhenTheDisplayIsLost();
 
 // Asks the window manager, before the window is first shown, to keep it full screen (above

@@ -63,6 +63,8 @@ void registerClass(Procedure procedure) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The screensaver is held off by keepScreenOn, under the program's own name and reason.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Before SDL opens the display: a display lost from its first request on ends the same way.
+    endAtOnceWhenTheDisplayIsLost();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Puntal: no video: %s\n", SDL_GetError());
         return;
@@ -76,7 +78,6 @@ void registerClass(Procedure procedure) {
         SDL_SetError("no display to show the window on");
         return;
     }
-    if (SDL_strcmp(driver ? driver : "", "x11") == 0) endAtOnceWhenTheDisplayIsLost();
     // SDL's own end (the sound device closed, the window gone) at a normal exit.
     std::atexit(SDL_Quit);
 }

@@ -1,8 +1,6 @@
 #include "tablero/programa/activacion.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QInputEvent>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
@@ -12,24 +10,42 @@
 
 namespace tablero {
 
-Activacion::Activacion(QObject* padre) : QObject(padre) {
-    QCoreApplication::instance()->installEventFilter(this);
+namespace {
+
+// The X server's time now: the time stamp of a property change on a window of a connection of
+// our own (the events of Qt's connection are Qt's); 0 where the display does not answer.
+unsigned long horaDelServidor() {
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, nullptr),
+                                                                         &xcb_disconnect);
+    if (xcb_connection_has_error(x.get())) return 0;
+    const xcb_screen_t* pantalla = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data;
+    const xcb_window_t ventana = xcb_generate_id(x.get());
+    const uint32_t eventos = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(x.get(), 0, ventana, pantalla->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventos);
+    xcb_change_property(x.get(), XCB_PROP_MODE_APPEND, ventana, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(x.get());
+    while (xcb_generic_event_t* evento = xcb_wait_for_event(x.get())) {
+        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> guardado(evento, &std::free);
+        if ((evento->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+            return reinterpret_cast<xcb_property_notify_event_t*>(evento)->time;
+    }
+    return 0;
 }
 
-Activacion::~Activacion() { QCoreApplication::instance()->removeEventFilter(this); }
-
-bool Activacion::eventFilter(QObject* objeto, QEvent* evento) {
-    // On X11 an input event's timestamp is the X server's time of it.
-    const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::KeyPress || tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease)
-        tiempo_ = static_cast<unsigned long>(static_cast<QInputEvent*>(evento)->timestamp());
-    return QObject::eventFilter(objeto, evento);
-}
+}  // namespace
 
 std::string Activacion::entornoDeArranque() {
-    if (tiempo_ == 0 || QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+    // The program is started by the adult's last action in Tablero, whichever it was (a click,
+    // Enter, Space, an access key Qt took as a shortcut, a menu): the server's time now is not
+    // older than any input Tablero took before it, which window managers compare the launch
+    // with, and older than anything the adult does elsewhere afterwards.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+    const unsigned long tiempo = horaDelServidor();
+    if (tiempo == 0) return {};
     return "DESKTOP_STARTUP_ID=Tablero" + std::to_string(getpid()) + "-" + std::to_string(++arranques_) +
-           "_TIME" + std::to_string(tiempo_);
+           "_TIME" + std::to_string(tiempo);
 }
 
 namespace {

@@ -70,6 +70,42 @@ TEST_F(Escritorio, WhenTheDisplayGoesAwayPuntalEndsAtOnceAndLeavesTheProgressAsI
     }
 }
 
+// The display lost while the program is still making its window, its visual and its GL context
+// (30 to 50 ms after its start here): it ends the same way, with no fault.
+TEST_F(Escritorio, WhenTheDisplayGoesAwayWhileTheWindowIsMadePuntalEndsTheSameWay) {
+    {
+        // One start first, so that the program's libraries are read before the times are taken.
+        OwnDisplay pantalla("1024x768");
+        ASSERT_TRUE(pantalla.running());
+        writeFile(dir / "Tablero.ini", kAjustes);
+        std::filesystem::remove(dir / "frames.log");
+        Process p({builtProgram("Puntal").string()}, opciones(pantalla));
+        ASSERT_TRUE(esperarCuadros(p, 1));
+    }
+    int perdidas = 0;  // the runs that had opened the display when it went
+    for (int ms : {30, 35, 40, 45, 50}) {
+        SCOPED_TRACE(std::to_string(ms) + " ms");
+        OwnDisplay pantalla("1024x768");
+        ASSERT_TRUE(pantalla.running());
+        writeFile(dir / "Tablero.ini", kAjustes);
+        Process p({builtProgram("Puntal").string()}, opciones(pantalla));
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        pantalla.end(SIGKILL);
+        ProcessResult r = p.wait(5s);
+        EXPECT_FALSE(r.timedOut) << "still running 5 s after the display ended";
+        // Gone before the program reached it, the display was never there.
+        const bool nuncaAbierta = r.status == 1 &&
+                                  r.err.find("no display to show the window on") != std::string::npos;
+        perdidas += r.status == 3;
+        EXPECT_TRUE(r.exited && (r.status == 3 || nuncaAbierta))
+            << "status " << r.status << ", signal " << r.signal << "\n"
+            << r.err;
+        EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
+        EXPECT_FALSE(std::filesystem::exists(dir / "core"));
+    }
+    EXPECT_GE(perdidas, 3) << "the display went too early to try the loss while the window is made";
+}
+
 // A D-Bus session bus of the test's own, with a monitor recording every call to the
 // screensaver (whether or not anything serves it).
 class BusDeSesion {
@@ -133,70 +169,144 @@ bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds l
     return testsupport::waitUntil(condicion, limite);
 }
 
+// A window property of `ventana` as xprop prints it.
+std::string propiedad(const std::string& pantalla, const std::string& ventana, const char* nombre) {
+    return runProcess({"/usr/bin/xprop", "-display", pantalla, "-id", ventana, nombre}).out;
+}
+// The number after `marca` in `texto`; 0 when there is none.
+unsigned long numeroTras(const std::string& texto, const std::string& marca) {
+    const size_t at = texto.find(marca);
+    return at == std::string::npos ? 0 : std::strtoul(texto.c_str() + at + marca.size(), nullptr, 10);
+}
+
 // Under a window manager that keeps new windows from taking the focus while another window
-// stays on top (GNOME's), the card still gets the keyboard and comes above everything, started
-// by hand or from Tablero's "Empezar": Escape ends the lesson.
+// stays on top (GNOME's), the card still gets the keyboard and comes above everything, however
+// it was started: by hand, or from Tablero by each way an adult starts a lesson or a try-out.
+// Escape ends it. The launch Tablero names is not older than the last input Tablero's own
+// window took (which the window manager compares it with).
 TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAndEscapeEndsIt) {
-    for (bool desdeTablero : {false, true}) {
-        SCOPED_TRACE(desdeTablero ? "from Tablero" : "started directly");
-        OwnDisplay pantalla("1024x768");
-        ASSERT_TRUE(pantalla.running());
-        ProcessOptions o = opciones(pantalla);
-        // Tablero on the display, in the language of its texts here.
-        o.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-        Process gestor({"/usr/bin/metacity", "--replace"}, o);
-        ASSERT_TRUE(esperarHasta([&] {
-            return !testsupport::rootWindowList(pantalla.name(), "_NET_SUPPORTING_WM_CHECK").empty();
-        })) << "display running: "
-            << pantalla.running() << "\n"
-            << gestor.wait(1s).err;
-        Process encima({builtProgram("siempre_encima").string()}, o);
-        const std::string arriba = testsupport::findWindow(pantalla.name(), "Encima");
-        ASSERT_FALSE(arriba.empty());
-        writeFile(dir / "Tablero.ini", kAjustes);
+    const struct Caso {
+        const char* caso;
+        bool desdeTablero;
+        std::vector<std::string> teclas;  // xdotool's: key, keydown, keyup, sleep, click
+    } casos[] = {
+        {"started directly", false, {}},
+        {"Enter", true, {"key", "Return"}},
+        // Once a lesson ended the focus is on "Empezar".
+        {"Space, after a lesson", true, {"key", "Return", "lesson ended", "key", "space"}},
+        {"Empezar's access key", true, {"key", "alt+e"}},
+        {"Empezar's access key held",
+         true,
+         {"keydown", "alt", "sleep", "0.1", "keydown", "e", "sleep", "0.2", "keyup", "e", "keyup", "alt"}},
+        {"a click on Empezar", true, {"click"}},
+        {"the try-out's access key in Advanced", true, {"key", "alt+a", "advanced", "key", "alt+r"}},
+    };
+    for (const Caso& c : casos)
+        [&] {
+            SCOPED_TRACE(c.caso);
+            OwnDisplay pantalla("1024x768");
+            ASSERT_TRUE(pantalla.running());
+            const std::string& x = pantalla.name();
+            ProcessOptions o = opciones(pantalla);
+            // Tablero on the display, in the language of its texts here.
+            o.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+            Process gestor({"/usr/bin/metacity", "--replace"}, o);
+            ASSERT_TRUE(esperarHasta([&] {
+                return !testsupport::rootWindowList(x, "_NET_SUPPORTING_WM_CHECK").empty();
+            })) << "display running: "
+                << pantalla.running() << "\n"
+                << gestor.wait(1s).err;
+            Process encima({builtProgram("siempre_encima").string()}, o);
+            const std::string arriba = testsupport::findWindow(x, "Encima");
+            ASSERT_FALSE(arriba.empty());
+            writeFile(dir / "Tablero.ini", kAjustes);
 
-        std::unique_ptr<Process> puntal, tablero;
-        if (desdeTablero) {
-            tablero = std::make_unique<Process>(std::vector<std::string>{builtProgram("Tablero").string()},
-                                                o);
-            testsupport::XdotoolResult busqueda = testsupport::xdotool(
-                pantalla.name(), {"search", "--sync", "--onlyvisible", "--name", "^Tablero$"});
-            const std::string dialogo = busqueda.out.substr(0, busqueda.out.find('\n'));
-            ASSERT_FALSE(dialogo.empty());
-            // The adult's click on the dialog, then Enter: "Empezar".
-            ASSERT_TRUE(testsupport::xdotool(pantalla.name(), {"windowactivate", "--sync", dialogo}).ok);
-            ASSERT_TRUE(testsupport::pressKey(pantalla.name(), "Return"));
-        } else {
-            puntal = std::make_unique<Process>(std::vector<std::string>{builtProgram("Puntal").string()}, o);
-        }
-        const std::string tarjeta = testsupport::findWindow(pantalla.name(), "Ruzizo");
-        ASSERT_FALSE(tarjeta.empty());
-        EXPECT_TRUE(esperarHasta([&] {
-            return testsupport::rootWindowList(pantalla.name(), "_NET_ACTIVE_WINDOW") ==
-                   std::vector<std::string>{tarjeta};
-        })) << "the card never got the focus";
-        if (desdeTablero) {
-            // The launch it belongs to, with the time of the key press that started it.
-            ProcessResult id = runProcess(
-                {"/usr/bin/xprop", "-display", pantalla.name(), "-id", tarjeta, "_NET_STARTUP_ID"});
-            EXPECT_TRUE(std::regex_search(id.out, std::regex("= \"Tablero[0-9]+-1_TIME[1-9][0-9]*\"")))
-                << id.out;
-        }
-        std::vector<std::string> pila = testsupport::rootWindowList(pantalla.name(),
-                                                                    "_NET_CLIENT_LIST_STACKING");
-        ASSERT_FALSE(pila.empty());
-        EXPECT_EQ(pila.back(), tarjeta) << "the card is not above every other window";
+            std::unique_ptr<Process> puntal, tablero;
+            std::string dialogo;
+            bool prueba = false;  // started from Advanced
+            if (c.desdeTablero) {
+                tablero = std::make_unique<Process>(
+                    std::vector<std::string>{builtProgram("Tablero").string()}, o);
+                testsupport::XdotoolResult busqueda = testsupport::xdotool(
+                    x, {"search", "--sync", "--onlyvisible", "--name", "^Tablero$"});
+                dialogo = busqueda.out.substr(0, busqueda.out.find('\n'));
+                ASSERT_FALSE(dialogo.empty());
+                // The adult's click on the dialog's title, then the way of the case.
+                ASSERT_TRUE(testsupport::xdotool(x, {"windowactivate", "--sync", dialogo}).ok);
+                for (size_t i = 0; i < c.teclas.size(); ++i) {
+                    const std::string& que = c.teclas[i];
+                    if (que == "click") {
+                        // "Empezar" is at (45, 100) to (95, 116) of the dialog's 271 × 123 units.
+                        testsupport::XdotoolResult g = testsupport::xdotool(
+                            x, {"getwindowgeometry", "--shell", dialogo});
+                        ASSERT_TRUE(g.ok);
+                        const long ancho = long(numeroTras(g.out, "WIDTH=")),
+                                   alto = long(numeroTras(g.out, "HEIGHT="));
+                        ASSERT_TRUE(testsupport::xdotool(x, {"mousemove", "--window", dialogo,
+                                                             std::to_string(ancho * 70 / 271),
+                                                             std::to_string(alto * 108 / 123), "click", "1"})
+                                        .ok);
+                    } else if (que == "lesson ended") {
+                        const std::string primera = testsupport::findWindow(x, "Ruzizo");
+                        ASSERT_FALSE(primera.empty());
+                        ASSERT_TRUE(esperarHasta([&] {
+                            return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
+                                   std::vector<std::string>{primera};
+                        }));
+                        ASSERT_TRUE(testsupport::pressKey(x, "Escape"));
+                        // Tablero takes keys again once the lesson's program has ended.
+                        ASSERT_TRUE(esperarHasta([&] {
+                            return !testsupport::hasChildren(tablero->pid()) &&
+                                   testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
+                                       std::vector<std::string>{dialogo};
+                        }));
+                    } else if (que == "advanced") {
+                        const std::string avanzado = testsupport::findWindow(
+                            x, "Configuraci.*n avanzada\\.\\.\\.");
+                        ASSERT_FALSE(avanzado.empty()) << "Advanced did not open";
+                        ASSERT_TRUE(esperarHasta([&] {
+                            return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
+                                   std::vector<std::string>{avanzado};
+                        })) << "Advanced has not the keyboard";
+                        dialogo = avanzado;
+                        prueba = true;
+                    } else {
+                        ASSERT_TRUE(testsupport::xdotool(x, {que, c.teclas[++i]}).ok) << que;
+                    }
+                }
+            } else {
+                puntal = std::make_unique<Process>(std::vector<std::string>{builtProgram("Puntal").string()},
+                                                   o);
+            }
+            const std::string tarjeta = testsupport::findWindow(x, "Ruzizo");
+            ASSERT_FALSE(tarjeta.empty());
+            EXPECT_TRUE(esperarHasta([&] {
+                return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
+                       std::vector<std::string>{tarjeta};
+            })) << "the card never got the focus";
+            if (c.desdeTablero && !prueba) {
+                // The launch it belongs to, at a time no older than the last input Tablero took
+                // (the try-out names none: its card's request for the focus then carries no time,
+                // which the window manager takes for now).
+                const std::string id = propiedad(x, tarjeta, "_NET_STARTUP_ID");
+                EXPECT_TRUE(std::regex_search(id, std::regex("= \"Tablero[0-9]+-[12]_TIME[1-9][0-9]*\"")))
+                    << id;
+                const unsigned long tablero = numeroTras(propiedad(x, dialogo, "_NET_WM_USER_TIME"), "= ");
+                EXPECT_GE(numeroTras(id, "_TIME"), tablero) << id;
+            }
+            std::vector<std::string> pila = testsupport::rootWindowList(x, "_NET_CLIENT_LIST_STACKING");
+            ASSERT_FALSE(pila.empty());
+            EXPECT_EQ(pila.back(), tarjeta) << "the card is not above every other window";
 
-        ASSERT_TRUE(testsupport::pressKey(pantalla.name(), "Escape"));
-        EXPECT_TRUE(esperarHasta([&] {
-            return testsupport::findWindow(pantalla.name(), "Ruzizo", 0s).empty();
-        })) << "Escape did not end the lesson";
-        if (puntal) {
-            ProcessResult r = puntal->wait(10s);
-            EXPECT_TRUE(r.exited && r.status == 0) << r.err;
-        }
-        EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
-    }
+            ASSERT_TRUE(testsupport::pressKey(x, "Escape"));
+            EXPECT_TRUE(esperarHasta([&] { return testsupport::findWindow(x, "Ruzizo", 0s).empty(); }))
+                << "Escape did not end the lesson";
+            if (puntal) {
+                ProcessResult r = puntal->wait(10s);
+                EXPECT_TRUE(r.exited && r.status == 0) << r.err;
+            }
+            EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
+        }();
 }
 
 }  // namespace
