@@ -21,6 +21,7 @@ class QPushButton;
 namespace tablero {
 class CampoContenido;
 class ComprobacionEnLinea;
+class ModeloPlan;
 }  // namespace tablero
 
 class CTableroDlg : public QDialog {
@@ -51,6 +52,10 @@ public:
     // Offered beside the hint while the plan has no numbers: the starter plan is written, with
     // its first lesson today's.
     void OnBnClickedPlanDeInicio();
+    // Beside it: the course assistant (curso_dlg.h), its course written the same way.
+    void OnBnClickedPlanPorDias();
+    // `plan` written into the file, and shown; false (and said) when the write failed.
+    bool escribirPlan(const tablero::ModeloPlan& plan);
 
     // True while the display program runs (the dialog then refuses input).
     bool esperandoPrograma() const { return espera_.esperando(); }
@@ -102,6 +107,7 @@ private:
     QDate (*const dia_)();   // what day it is
     QLabel* vistaPrevia_ = nullptr;
     QPushButton* planDeInicio_ = nullptr;
+    QPushButton* planPorDias_ = nullptr;  // shown with planDeInicio_
     // Today's lesson and pass as last read from the file.
     uint32_t leccionLeida_ = 0;
     uint32_t paseLeido_ = 0;

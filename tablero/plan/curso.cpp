@@ -2,6 +2,8 @@
 
 #include "tablero/plan/modelo_plan.h"
 
+#include "common/decimal.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -41,8 +43,10 @@ QString texto(const Serie& cartas) {
 std::optional<QString> errorDelCurso(const ParametrosCurso& p) {
     const auto entre = [](int v, int desde, int hasta) { return v >= desde && v <= hasta; };
     if (!entre(p.desde, 1, kCursoCantidadMaxima) || !entre(p.hasta, 1, kCursoCantidadMaxima))
-        return QCoreApplication::translate("Curso", "Las cantidades van de 1 a %1.").arg(kCursoCantidadMaxima);
-    if (!entre(p.tarjetasPorSerie, 1, kCursoTarjetasMaximas) || !entre(p.seriesPorDia, 1, kCursoSeriesMaximas) ||
+        return QCoreApplication::translate("Curso", "Las cantidades van de 1 a %1.")
+            .arg(kCursoCantidadMaxima);
+    if (!entre(p.tarjetasPorSerie, 1, kCursoTarjetasMaximas) ||
+        !entre(p.seriesPorDia, 1, kCursoSeriesMaximas) ||
         !entre(p.sesionesPorDia, 1, kCursoSesionesMaximas) ||
         !entre(p.diasSinCambio, 1, kCursoDiasSinCambioMaximos))
         return QCoreApplication::translate("Curso", "Un valor está fuera de su margen.");
@@ -77,7 +81,8 @@ QString textoDelResumen(const ParametrosCurso& p, const ResumenCurso& r) {
         .arg(cuenta(r.dias, QT_TRANSLATE_NOOP("Curso", "1 día"), QT_TRANSLATE_NOOP("Curso", "%1 días")),
              cuenta(p.sesionesPorDia, QT_TRANSLATE_NOOP("Curso", "1 sesión al día"),
                     QT_TRANSLATE_NOOP("Curso", "%1 sesiones al día")),
-             cuenta(r.lecciones, QT_TRANSLATE_NOOP("Curso", "1 lección"), QT_TRANSLATE_NOOP("Curso", "%1 lecciones")),
+             cuenta(r.lecciones, QT_TRANSLATE_NOOP("Curso", "1 lección"),
+                    QT_TRANSLATE_NOOP("Curso", "%1 lecciones")),
              cuenta(r.nuevasPorDia, QT_TRANSLATE_NOOP("Curso", "cada día 1 tarjeta nueva"),
                     QT_TRANSLATE_NOOP("Curso", "cada día %1 tarjetas nuevas")));
 }
@@ -116,6 +121,11 @@ QStringList leccionesDelCurso(const ParametrosCurso& p, uint32_t semilla, int di
         }
     }
     return lecciones;
+}
+
+int sesionesPorDia(const LecturaAjustes& ajustes) {
+    const auto n = common::parseDecimal(ajustes.valor(common::settings::kSessionsPerDay).c_str());
+    return n && *n >= 1 && *n <= ModeloPlan::kFilasMaximas ? static_cast<int>(*n) : 0;
 }
 
 }  // namespace tablero

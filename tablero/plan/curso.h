@@ -9,10 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "tablero/plan/ajustes.h"
+
 namespace tablero {
 
 struct ParametrosCurso {
-    int desde = 1;            // the first quantity
+    int desde = 1;             // the first quantity
     int tarjetasPorSerie = 5;  // cards in a set
     int seriesPorDia = 2;      // sets a day
     int sesionesPorDia = 3;    // sessions a day: one lesson each
@@ -33,9 +35,9 @@ inline constexpr int kCursoDiasSinCambioMaximos = 30;
 // What the parameters make, said before anything is written.
 struct ResumenCurso {
     int dias = 0;
-    int lecciones = 0;       // dias x sesionesPorDia, even beyond what a plan holds
-    int nuevasPorDia = 0;    // on the days of change (the last may add fewer)
-    int diasQueCaben = 0;    // the days whose lessons fit in a plan (ModeloPlan::kFilasMaximas)
+    int lecciones = 0;     // dias x sesionesPorDia, even beyond what a plan holds
+    int nuevasPorDia = 0;  // on the days of change (the last may add fewer)
+    int diasQueCaben = 0;  // the days whose lessons fit in a plan (ModeloPlan::kFilasMaximas)
 };
 
 // Why the parameters make no course (a text for the adult), or nothing when they do.
@@ -52,5 +54,9 @@ QString textoDelResumen(const ParametrosCurso& p, const ResumenCurso& r);
 // before; from the third day the sets' cards mixed together in one order. `semilla` chooses
 // the orders: the same seed makes the same lessons. Only for parameters errorDelCurso accepts.
 QStringList leccionesDelCurso(const ParametrosCurso& p, uint32_t semilla, int dias);
+
+// The sessions a day of the course the file holds (common::settings::kSessionsPerDay), 0 for
+// a plan made by hand or a value that is no count of sessions.
+int sesionesPorDia(const LecturaAjustes& ajustes);
 
 }  // namespace tablero

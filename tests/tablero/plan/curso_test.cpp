@@ -192,7 +192,8 @@ TEST(Curso, WrittenThroughThePlanModel) {
     // The starter plan afterwards is a plan by hand again.
     ModeloPlan otro{leido};
     otro.usarPlanDeInicio();
-    ASSERT_TRUE(common::writeProfileStrings(otro.guardar(LecturaAjustes()).conLosDeAqui, common::kSettingsFile));
+    ASSERT_TRUE(
+        common::writeProfileStrings(otro.guardar(LecturaAjustes()).conLosDeAqui, common::kSettingsFile));
     EXPECT_EQ(LecturaAjustes().valor(settings::kSessionsPerDay), "0");
     EXPECT_EQ(LecturaAjustes().valor(settings::kLessonCount), "10");
 }
