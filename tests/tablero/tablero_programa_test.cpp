@@ -2,6 +2,8 @@
 // display program beside it, waits, and the dialog then holds the advanced lesson and pass.
 #include "common/diary.h"
 #include "common/launch_token.h"
+#include "tablero/plan/curso.h"
+#include "tablero/plan/diario.h"
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
 #include "tests/support/temp_dir.h"
@@ -51,6 +53,15 @@ protected:
     }
 
     fs::path archivo() const { return dir / "trabajo" / "Tablero.ini"; }
+    // The value of `clave` in the settings file as it is now, "<none>" without it.
+    std::string valor(const char* clave) const {
+        const std::string texto = readFile(archivo());
+        const std::string linea = std::string("\n") + clave + "=";
+        const auto i = texto.find(linea);
+        return i == std::string::npos
+                   ? std::string("<none>")
+                   : texto.substr(i + linea.size(), texto.find('\n', i + 1) - i - linea.size());
+    }
 
     void iniciar(const fs::path& tablero, std::map<std::string, std::string> entorno) {
         entorno["DISPLAY"] = display;
@@ -317,14 +328,6 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     // before then would be replaced by the starter plan's.
     std::this_thread::sleep_for(500ms);
     pulsar(avanzado, {"alt+t", "ctrl+a", "1", "0", "Return"}, false);
-    const auto valor = [&](const char* clave) {
-        const std::string texto = readFile(archivo());
-        const std::string linea = std::string("\n") + clave + "=";
-        const auto i = texto.find(linea);
-        return i == std::string::npos
-                   ? std::string("<none>")
-                   : texto.substr(i + linea.size(), texto.find('\n', i + 1) - i - linea.size());
-    };
     ASSERT_TRUE(esperarHasta([&] { return valor("Lecciones") == "10"; }, 20s)) << readFile(archivo());
     EXPECT_EQ(valor("LeccionActual"), "1");
     EXPECT_EQ(valor("PaseActual"), "1");
@@ -360,6 +363,58 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     EXPECT_EQ(diario[0].pass, 1);
     EXPECT_EQ(diario[0].cardsShown, 5);
     EXPECT_EQ(diario[0].end, common::DiaryEnd::complete);
+    salir();
+}
+
+// A first day with a course: an empty plan, "Plan por días…" from the main dialog, a course of
+// three sessions a day, and the day's three sessions run with the real Puntal one after the
+// other: each a lesson of its own, its cards in a new order, each in the diary, and the day
+// complete in today's line.
+TEST_F(TableroPrograma, ACourseByDaysRunsTheDaysThreeSessionsWithTheRealPuntal) {
+    ASSERT_TRUE(fs::exists(builtProgram("Puntal"))) << "Puntal is built with the tests";
+    writeFile(archivo(), "[General]\nTiempoBit=5\n");  // half a second a card, for the test's sake
+    iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}});
+
+    pulsar("Tablero", {"alt+r"});  // "Plan por días…", beside the starter plan
+    // One set of two cards, 3 sessions a day, 2 days before the first change, on to 10; "Crear".
+    pulsar("Plan por d.*as", {"Tab", "ctrl+a", "2", "Tab", "ctrl+a", "1", "Tab", "ctrl+a", "3", "Tab",
+                              "ctrl+a", "2", "Tab", "Tab", "ctrl+a", "1", "0", "Return"});
+    ASSERT_TRUE(esperarHasta([&] { return valor("Lecciones") == "30"; }, 20s)) << readFile(archivo());
+    EXPECT_EQ(valor("SesionesPorDia"), "3");
+    EXPECT_EQ(valor("PasesPorLeccion"), "1");
+    EXPECT_EQ(valor("LeccionActual"), "1");
+    EXPECT_EQ(valor("TiempoBit"), "5");
+    std::set<std::string> ordenes;
+    for (const char* clave : {"Leccion1", "Leccion2", "Leccion3"}) {
+        EXPECT_TRUE(valor(clave) == "1,2" || valor(clave) == "2,1") << clave << " " << valor(clave);
+        ordenes.insert(valor(clave));
+    }
+    EXPECT_NE(valor("Leccion1"), valor("Leccion2")) << "a new order every session";
+    EXPECT_NE(valor("Leccion2"), valor("Leccion3"));
+
+    for (int sesion = 1; sesion <= 3; ++sesion) {
+        SCOPED_TRACE(sesion);
+        pulsar("Tablero", {"Return"});  // the keyboard is on "Empezar"
+        ASSERT_TRUE(esperarHasta([&] { return valor("LeccionActual") == std::to_string(sesion + 1); }, 60s))
+            << readFile(archivo());
+        ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
+    }
+    const std::vector<common::DiaryEntry> diario = common::readDiary(
+        (dir / "trabajo" / "Diario.csv").c_str());
+    ASSERT_EQ(diario.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(diario[i].lesson, i + 1);
+        EXPECT_EQ(diario[i].pass, 1);
+        EXPECT_EQ(diario[i].cardsShown, 2);
+        EXPECT_EQ(diario[i].end, common::DiaryEnd::complete);
+    }
+    // Today's line as the main dialog shows it, from what the lessons left behind.
+    {
+        testsupport::ScopedCwd cwd(dir / "trabajo");
+        const QString hoy = tablero::lineaDeHoy(diario, QDate::currentDate(),
+                                                tablero::sesionesPorDia(tablero::LecturaAjustes()));
+        EXPECT_TRUE(hoy.startsWith(QStringLiteral("Hoy: 3 de 3 sesiones ("))) << hoy.toStdString();
+    }
     salir();
 }
 
