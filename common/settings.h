@@ -41,6 +41,10 @@ inline constexpr Key kScreen{kGeneral, "Pantalla", "1", Kind::number, kCapacity}
 // for a plan made by hand. Only Tablero reads it, for today's line.
 inline constexpr Key kSessionsPerDay{kGeneral, "SesionesPorDia", "0", Kind::number, kCapacity};
 
+// In the family folder of a Tablero started from the menu: the child whose plan was last open
+// (the name of its folder there). Only Tablero reads it.
+inline constexpr Key kChild{kGeneral, "Nino", "", Kind::text, kCapacity};
+
 // The one value of kLanguage that means the built-in English voice.
 inline constexpr char kEnglish[] = "ingles";
 

@@ -13,6 +13,7 @@
 #include "tablero/dialogos/ayuda.h"
 #include "tablero/dialogos/curso_dlg.h"
 #include "tablero/dialogos/diario_dlg.h"
+#include "tablero/dialogos/eleccion_nino.h"
 #include "tablero/plan/ajustes.h"
 #include "tablero/plan/curso.h"
 #include "tablero/plan/diario.h"
@@ -191,6 +192,28 @@ void CTableroDlg::leerConfiguracion() {
 void CTableroDlg::archivoCambiado() {
     if (comprobacion_->marcado() || esperandoPrograma()) return;
     refrescar();
+}
+
+void CTableroDlg::usarFamilia(Familia familia) {
+    const Unidades u(font());
+    nino_ = new EleccionNino(std::move(familia), this);
+    nino_->setGeometry(u.rect(7, 4, 200, 14));
+    nino_->show();
+    setTabOrder(nino_, leccion_);
+    const auto mostrarNino = [this] {
+        setWindowTitle(QStringLiteral("Tablero — %1").arg(nino_->nino()));
+        // The folder now watched is the child's.
+        if (!vigilante_.directories().isEmpty()) vigilante_.removePaths(vigilante_.directories());
+        if (!vigilante_.files().isEmpty()) vigilante_.removePaths(vigilante_.files());
+        vigilante_.addPath(QDir::currentPath());
+    };
+    // The title changes last: once it names the child, the dialog shows the child's plan.
+    connect(nino_, &EleccionNino::cambiado, this, [this, mostrarNino] {
+        refrescar();
+        empezar_->setFocus(Qt::OtherFocusReason);
+        mostrarNino();
+    });
+    mostrarNino();
 }
 
 void CTableroDlg::OnBnClickedPlanDeInicio() {

@@ -12,9 +12,11 @@
 #include <QTimer>
 
 #include "tablero/controles/intercambio.h"
+#include "tablero/plan/familia.h"
 #include "tablero/programa/activacion.h"
 #include "tablero/programa/espera_programa.h"
 
+class EleccionNino;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +41,8 @@ public:
     bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar).correcto(); }
 
     void OnInitDialog();
+    // Started from the menu: the choice of child above the fields, and the child in the title.
+    void usarFamilia(tablero::Familia familia);
     void OnSysCommand(unsigned comando);
     // An accepted change of either field writes what the adult changed of today's lesson and
     // pass (never a value the file has changed since it was shown), then shows the file again;
@@ -108,6 +112,7 @@ private:
     QLabel* vistaPrevia_ = nullptr;
     QPushButton* planDeInicio_ = nullptr;
     QPushButton* planPorDias_ = nullptr;  // shown with planDeInicio_
+    EleccionNino* nino_ = nullptr;        // only when started from the menu
     // Today's lesson and pass as last read from the file.
     uint32_t leccionLeida_ = 0;
     uint32_t paseLeido_ = 0;

@@ -277,6 +277,14 @@ Which values stay?</translation>
 • Start: shows today’s lesson; Escape ends it.
 • Advanced...: the whole plan, the time, the passes and the language.</translation>
     </message>
+    <message>
+        <source>• Plan por días…: un curso día a día. Cada día unas series de tarjetas (por ejemplo dos de cinco), mostradas en varias sesiones al día, cada una en un orden nuevo; desde el tercer día las series se mezclan. Tras los días elegidos, cada día cada serie retira sus tarjetas más bajas y entran otras nuevas, hasta la última cantidad (100 como mucho). Cada sesión es una lección del plan, de un pase: «Empezar» muestra la siguiente, y la línea «Hoy» cuenta las sesiones del día. El plan hecho es un plan como cualquier otro: Avanzado lo cambia.</source>
+        <translation>• Plan by days…: a course day by day. Every day a few sets of cards (two of five, say), shown in several sessions a day, each in a new order; from the third day the sets are mixed. After the days chosen, every day each set retires its lowest cards and new ones come in, up to the last quantity (100 at most). Each session is one lesson of the plan, of one pass: “Start” shows the next one, and the “Today” line counts the day’s sessions. The plan made is a plan like any other: Advanced changes it.</translation>
+    </message>
+    <message>
+        <source>• Niño (Tablero abierto desde el menú): cada niño tiene su plan, su diario y sus voces en una carpeta propia. La lista «Niño» cambia de niño; «Añadir un niño…» crea otro.</source>
+        <translation>• Child (Tablero opened from the menu): each child has their own plan, diary and voices in a folder of their own. The “Child” list changes the child; “Add a child…” makes another.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -627,6 +635,29 @@ Start anyway?</translation>
     </message>
 </context>
 <context>
+    <name>EleccionNino</name>
+    <message>
+        <source>&amp;Niño:</source>
+        <translation>&amp;Child:</translation>
+    </message>
+    <message>
+        <source>Añadir un niño</source>
+        <translation>Add a child</translation>
+    </message>
+    <message>
+        <source>Nombre (letras, cifras y espacios):</source>
+        <translation>Name (letters, digits and spaces):</translation>
+    </message>
+    <message>
+        <source>Añadir un niño…</source>
+        <translation>Add a child…</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la carpeta de %1.</source>
+        <translation>The folder of %1 cannot be opened.</translation>
+    </message>
+</context>
+<context>
     <name>EsperaPrograma</name>
     <message>
         <source>Puntal terminó con el código de error %1.</source>
@@ -651,6 +682,33 @@ Start anyway?</translation>
     <message>
         <source>La lección se ha mostrado, pero el progreso no se ha podido guardar: %1</source>
         <translation>The lesson was shown, but the progress could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Familia</name>
+    <message>
+        <source>Niño 1</source>
+        <translation>Child 1</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la carpeta de %1.</source>
+        <translation>The folder of %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Un nombre de niño lleva letras, cifras y espacios (hasta %1).</source>
+        <translation>A child’s name is letters, digits and spaces (up to %1).</translation>
+    </message>
+    <message>
+        <source>Ya hay un niño llamado %1.</source>
+        <translation>There is already a child called %1.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la carpeta %1.</source>
+        <translation>The folder %1 could not be made.</translation>
+    </message>
+    <message>
+        <source>No se ha podido mover %1 a %2.</source>
+        <translation>%1 could not be moved to %2.</translation>
     </message>
 </context>
 <context>

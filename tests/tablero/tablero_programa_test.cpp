@@ -53,9 +53,11 @@ protected:
     }
 
     fs::path archivo() const { return dir / "trabajo" / "Tablero.ini"; }
-    // The value of `clave` in the settings file as it is now, "<none>" without it.
-    std::string valor(const char* clave) const {
-        const std::string texto = readFile(archivo());
+    // The value of `clave` in the settings file (of folder `carpeta`) as it is now, "<none>"
+    // without it.
+    std::string valor(const char* clave) const { return valorEn(dir / "trabajo", clave); }
+    static std::string valorEn(const fs::path& carpeta, const char* clave) {
+        const std::string texto = readFile(carpeta / "Tablero.ini");
         const std::string linea = std::string("\n") + clave + "=";
         const auto i = texto.find(linea);
         return i == std::string::npos
@@ -63,7 +65,8 @@ protected:
                    : texto.substr(i + linea.size(), texto.find('\n', i + 1) - i - linea.size());
     }
 
-    void iniciar(const fs::path& tablero, std::map<std::string, std::string> entorno) {
+    void iniciar(const fs::path& tablero, std::map<std::string, std::string> entorno,
+                 std::vector<std::string> argumentos = {}) {
         entorno["DISPLAY"] = display;
         testsupport::ProcessOptions opciones;
         opciones.cwd = dir / "trabajo";
@@ -71,7 +74,8 @@ protected:
         // The language comes from the test's `entorno` alone.
         opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE",
                              "LC_ALL",          "LC_MESSAGES",     "LANG"};
-        tablero_ = std::make_unique<Process>(std::vector<std::string>{tablero.string()}, opciones);
+        argumentos.insert(argumentos.begin(), tablero.string());
+        tablero_ = std::make_unique<Process>(argumentos, opciones);
     }
 
     // Runs xdotool on the display; true when it succeeded.
@@ -118,8 +122,9 @@ protected:
     }
 
     // Escape shows the About box (titled `acerca`); closing it ends the program.
-    void salir(const std::string& acerca = "Acerca de Tablero y Puntal") {
-        pulsar("Tablero", {"Escape"});
+    void salir(const std::string& acerca = "Acerca de Tablero y Puntal",
+               const std::string& titulo = "Tablero") {
+        pulsar(titulo, {"Escape"});
         pulsar(acerca, {"Escape"});
         auto r = tablero_->wait(20000ms);
         EXPECT_TRUE(r.exited) << r.err;
@@ -416,6 +421,52 @@ TEST_F(TableroPrograma, ACourseByDaysRunsTheDaysThreeSessionsWithTheRealPuntal) 
         EXPECT_TRUE(hoy.startsWith(QStringLiteral("Hoy: 3 de 3 sesiones ("))) << hoy.toStdString();
     }
     salir();
+}
+
+// Started from the menu (the launcher's --familia) in a family folder that held one plan: that
+// plan becomes the first child's, a second child is added in the main dialog, and a lesson run
+// with the real Puntal for each child is written in that child's folder alone.
+TEST_F(TableroPrograma, TwoChildrenEachWithTheLessonsInTheirOwnFolder) {
+    ASSERT_TRUE(fs::exists(builtProgram("Puntal"))) << "Puntal is built with the tests";
+    const fs::path familia = dir / "trabajo";
+    fs::remove(familia / "Puntal");  // the decoy would move with nothing: no sound file
+    iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}}, {"--familia"});
+    const fs::path primero = familia / "Niño 1", ana = familia / "Ana";
+    ASSERT_TRUE(esperarHasta([&] { return readFile(primero / "Tablero.ini") == kAntes; }, 20s));
+    ASSERT_TRUE(
+        esperarHasta([&] { return readFile(familia / "Tablero.ini") == "[General]\nNino=Niño 1\n"; }, 20s));
+
+    // "Añadir un niño…", the last of the choice, and the name.
+    pulsar("Tablero .* Ni.*o 1", {"alt+n", "End"});
+    pulsar("A.*adir un ni.*o", {"A", "n", "a", "Return"});
+    ASSERT_TRUE(
+        esperarHasta([&] { return readFile(familia / "Tablero.ini") == "[General]\nNino=Ana\n"; }, 20s));
+    ASSERT_TRUE(fs::is_directory(ana));
+    // Her plan the starter plan (the button beside the empty plan's hint), and her lesson 1.
+    pulsar("Tablero .* Ana", {"alt+i"});
+    ASSERT_TRUE(esperarHasta([&] { return valorEn(ana, "Lecciones") == "10"; }, 20s));
+    pulsar("Tablero .* Ana", {"Return"});  // "Empezar" has the keyboard after the starter plan
+    ASSERT_TRUE(esperarHasta([&] { return valorEn(ana, "PaseActual") == "2"; }, 60s))
+        << readFile(ana / "Tablero.ini");
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
+    EXPECT_EQ(common::readDiary((ana / "Diario.csv").c_str()).size(), 1u);
+    EXPECT_EQ(readFile(primero / "Tablero.ini"), kAntes);
+    EXPECT_FALSE(fs::exists(primero / "Diario.csv"));
+
+    // Back to the first child, whose lesson 2, pass 2 runs.
+    pulsar("Tablero .* Ana", {"alt+n", "Down"});  // the children in alphabetical order
+    ASSERT_TRUE(
+        esperarHasta([&] { return readFile(familia / "Tablero.ini") == "[General]\nNino=Niño 1\n"; }, 20s));
+    pulsar("Tablero .* Ni.*o 1", {"Return"});
+    ASSERT_TRUE(esperarHasta([&] { return readFile(primero / "Tablero.ini") == kDespues; }, 60s))
+        << readFile(primero / "Tablero.ini");
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
+    const std::vector<common::DiaryEntry> diario = common::readDiary((primero / "Diario.csv").c_str());
+    ASSERT_EQ(diario.size(), 1u);
+    EXPECT_EQ(diario[0].lesson, 2);
+    EXPECT_EQ(common::readDiary((ana / "Diario.csv").c_str()).size(), 1u);
+    EXPECT_EQ(valorEn(ana, "PaseActual"), "2");
+    salir("Acerca de Tablero y Puntal", "Tablero .* Ni.*o 1");
 }
 
 }  // namespace
