@@ -37,6 +37,13 @@ inline constexpr Key kLanguage{kGeneral, "Idioma", "", Kind::text, kCapacity};
 // The screen the lesson is shown on: its number as "%d", 1 for the primary. Missing, or naming
 // no screen there is now (one unplugged since, a value that is no number), the primary.
 inline constexpr Key kScreen{kGeneral, "Pantalla", "1", Kind::number, kCapacity};
+// The sessions a day of a course by days (Tablero's "Plan por días"): "%d", 0 (the default)
+// for a plan made by hand. Only Tablero reads it, for today's line.
+inline constexpr Key kSessionsPerDay{kGeneral, "SesionesPorDia", "0", Kind::number, kCapacity};
+
+// In the family folder of a Tablero started from the menu: the child whose plan was last open
+// (the name of its folder there). Only Tablero reads it.
+inline constexpr Key kChild{kGeneral, "Nino", "", Kind::text, kCapacity};
 
 // The one value of kLanguage that means the built-in English voice.
 inline constexpr char kEnglish[] = "ingles";

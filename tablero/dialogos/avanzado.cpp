@@ -8,6 +8,7 @@
 #include "tablero/controles/marco_foco.h"
 #include "tablero/controles/unidades.h"
 #include "tablero/dialogos/ayuda.h"
+#include "tablero/dialogos/curso_dlg.h"
 #include "tablero/dialogos/voz_dlg.h"
 #include "tablero/plan/ajustes.h"
 #include "tablero/plan/plan_inicio.h"
@@ -298,6 +299,12 @@ Avanzado::Avanzado(QWidget* padre) : QDialog(padre) {
         connect(planDeInicio_, &QPushButton::clicked, this, &Avanzado::OnBnClickedPlanDeInicio);
         setTabOrder(m_lista, planDeInicio_);
     }
+    auto* planPorDias = new QPushButton(tr("Plan por &días…"), grupoLista);
+    planPorDias->setObjectName(QStringLiteral("planPorDias"));
+    planPorDias->setAutoDefault(true);
+    lecciones_->addWidget(planPorDias, 4, 0, Qt::AlignLeft);
+    connect(planPorDias, &QPushButton::clicked, this, &Avanzado::OnBnClickedPlanPorDias);
+    setTabOrder(numeroPrueba_, planPorDias);  // the last of the lessons' group, before "Guardar"
 
     // At its smallest size; it can be made larger, never smaller. On a screen too short for it
     // the list gives up rows (down to two), then the groups scroll.
@@ -320,6 +327,16 @@ void Avanzado::OnBnClickedPlanDeInicio() {
     mostrarFilas();
     editarFila(0);
     planDeInicio_->setEnabled(false);
+    guardar_->setFocus();
+}
+
+void Avanzado::OnBnClickedPlanPorDias() {
+    if (!leerCampos() || !CursoDlg::crearEn(this, *plan_)) return;
+    m_pasesPorLeccion = 1;
+    m_filaEditada = -1;
+    mostrarFilas();
+    editarFila(0);
+    if (planDeInicio_) planDeInicio_->setEnabled(false);
     guardar_->setFocus();
 }
 

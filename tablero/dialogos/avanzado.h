@@ -69,6 +69,9 @@ public:
     // its first lesson today's, pass 1; it is written only by "Guardar". Offered when the dialog
     // opens on an empty plan; asks first when something typed would be lost.
     void OnBnClickedPlanDeInicio();
+    // "Plan por días…": the course assistant (curso_dlg.h) replaces the lessons and passes
+    // shown (asking first when the plan has content); written only by "Guardar".
+    void OnBnClickedPlanPorDias();
     // Moves the edited row one place up or down, with the edit line.
     void OnBnClickedSubir();
     void OnBnClickedBajar();

@@ -29,7 +29,22 @@ void mostrarAyuda(QWidget* padre) {
             "• Pase: mostrar la lección entera una vez. Tras los «Pases por lección», Tablero "
             "pasa a la lección siguiente.\n"
             "• Empezar: muestra la lección de hoy; Escape la termina.\n"
-            "• Avanzado...: el plan entero, el tiempo, los pases y el idioma."),
+            "• Avanzado...: el plan entero, el tiempo, los pases y el idioma.") +
+            u'\n' +
+            QCoreApplication::translate(
+                "Ayuda",
+                "• Plan por días…: un curso día a día. Cada día unas series de tarjetas (por ejemplo dos "
+                "de cinco), mostradas en varias sesiones al día, cada una en un orden nuevo; desde el "
+                "tercer día las series se mezclan. Tras los días elegidos, cada día cada serie retira "
+                "sus tarjetas más bajas y entran otras nuevas, hasta la última cantidad (100 como "
+                "mucho). Cada sesión es una lección del plan, de un pase: «Empezar» muestra la "
+                "siguiente, y la línea «Hoy» cuenta las sesiones del día. El plan hecho es un plan "
+                "como cualquier otro: Avanzado lo cambia.") +
+            u'\n' +
+            QCoreApplication::translate(
+                "Ayuda",
+                "• Niño (Tablero abierto desde el menú): cada niño tiene su plan, su diario y sus voces "
+                "en una carpeta propia. La lista «Niño» cambia de niño; «Añadir un niño…» crea otro."),
         &dialogo);
     texto->setTextFormat(Qt::PlainText);
     texto->setWordWrap(true);

@@ -1,6 +1,8 @@
 #include "tablero/dialogos/diario_dlg.h"
 
 #include "tablero/controles/controles.h"
+#include "tablero/plan/ajustes.h"
+#include "tablero/plan/curso.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -113,9 +115,16 @@ void GraficoDiario::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
     const QFontMetrics fm(font());
-    const int arriba = fm.height() / 2 + kMargen, abajo = height() - fm.height() - kMargen;
+    int arriba = fm.height() / 2 + kMargen;
+    const int abajo = height() - fm.height() - kMargen;
     int mayor = 1;
-    for (const LeccionesDelDia& d : dias_) mayor = std::max(mayor, d.completas + d.interrumpidas);
+    bool marcas = false;
+    for (const LeccionesDelDia& d : dias_) {
+        mayor = std::max(mayor, d.completas + d.interrumpidas);
+        marcas = marcas || d.todasLasSesiones;
+    }
+    // Room over the tallest bar for the mark of a day with all its sessions.
+    if (marcas) arriba += fm.height();
 
     // The scale: a line per lesson up to 5, else at the top only.
     const auto altura = [&](int n) { return abajo - (abajo - arriba) * n / mayor; };
@@ -132,6 +141,11 @@ void GraficoDiario::paintEvent(QPaintEvent*) {
         const int base = altura(0), medio = altura(d.completas), cima = altura(d.completas + d.interrumpidas);
         p.fillRect(QRect(QPoint(desde, medio), QPoint(hasta, base - 1)), QColor::fromRgba(kCompletas));
         p.fillRect(QRect(QPoint(desde, cima), QPoint(hasta, medio - 1)), QColor::fromRgba(kInterrumpidas));
+        if (d.todasLasSesiones) {
+            p.setPen(QColor::fromRgba(kCompletas));
+            p.drawText(QRect(desde - 10, cima - fm.height() - 1, hasta - desde + 20, fm.height()),
+                       Qt::AlignHCenter, QString(kMarcaDiaCompleto));
+        }
         // The day of the month under today and every seventh day before it.
         if ((dias_.size() - 1 - i) % 7 == 0) {
             p.setPen(palette().text().color());
@@ -166,15 +180,23 @@ DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
         return QStringLiteral("<span style=\"color:%1\">&#9632;</span> %2")
             .arg(QColor::fromRgba(color).name(), texto.toHtmlEscaped());
     };
-    auto* leyenda = new QLabel(muestra(tablero::GraficoDiario::kCompletas, tr("completas")) +
-                                   QStringLiteral("&nbsp;&nbsp;&nbsp;") +
-                                   muestra(tablero::GraficoDiario::kInterrumpidas, tr("interrumpidas")),
-                               this);
+    const int sesiones = tablero::sesionesPorDia(tablero::LecturaAjustes());
+    QString textoLeyenda = muestra(tablero::GraficoDiario::kCompletas, tr("completas")) +
+                           QStringLiteral("&nbsp;&nbsp;&nbsp;") +
+                           muestra(tablero::GraficoDiario::kInterrumpidas, tr("interrumpidas"));
+    if (sesiones > 0)
+        textoLeyenda += QStringLiteral("&nbsp;&nbsp;&nbsp;<span style=\"color:%1\">%2</span> %3")
+                            .arg(QColor::fromRgba(tablero::GraficoDiario::kCompletas).name(),
+                                 QString(tablero::GraficoDiario::kMarcaDiaCompleto),
+                                 (sesiones == 1 ? tr("día con su sesión")
+                                                : tr("día con sus %1 sesiones").arg(sesiones))
+                                     .toHtmlEscaped());
+    auto* leyenda = new QLabel(textoLeyenda, this);
     leyenda->setObjectName(QStringLiteral("leyenda"));
     leyenda->setTextFormat(Qt::RichText);
     capa->addWidget(leyenda);
     grafico = new tablero::GraficoDiario(this);
-    grafico->ponerDias(tablero::leccionesPorDia(diario, hoy));
+    grafico->ponerDias(tablero::leccionesPorDia(diario, hoy, 30, sesiones));
     capa->addWidget(grafico, 2);
     capa->addWidget(new QLabel(tr("Últimas lecciones:"), this));
     recientes = new tablero::ListaRecientes(this);

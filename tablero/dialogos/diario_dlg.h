@@ -14,11 +14,14 @@ class QListView;
 
 namespace tablero {
 
-// The chart: one bar per day, the complete lessons at its foot, the stopped ones on top.
+// The chart: one bar per day, the complete lessons at its foot, the stopped ones on top, and
+// with a course by days a mark over each day that had all its sessions.
 class GraficoDiario : public QWidget {
 public:
     static constexpr QRgb kCompletas = 0xff2e7d32;
     static constexpr QRgb kInterrumpidas = 0xffef8c00;
+    // Over the bar of a day that had all the sessions of a course by days.
+    static constexpr QChar kMarcaDiaCompleto{0x2713};
 
     explicit GraficoDiario(QWidget* padre = nullptr);
     void ponerDias(std::vector<LeccionesDelDia> dias);

@@ -11,8 +11,11 @@
 #include "tablero/dialogos/about_dlg.h"
 #include "tablero/dialogos/avanzado.h"
 #include "tablero/dialogos/ayuda.h"
+#include "tablero/dialogos/curso_dlg.h"
 #include "tablero/dialogos/diario_dlg.h"
+#include "tablero/dialogos/eleccion_nino.h"
 #include "tablero/plan/ajustes.h"
+#include "tablero/plan/curso.h"
 #include "tablero/plan/diario.h"
 #include "tablero/plan/modelo_plan.h"
 #include "tablero/plan/plan_inicio.h"
@@ -99,6 +102,15 @@ CTableroDlg::CTableroDlg(QWidget* padre, QDate (*hoy)())
     planDeInicio_->setToolTip(tr("10 lecciones: 1-5, 6-10 … 46-50, tres pases cada una, 4 s por tarjeta."));
     planDeInicio_->hide();
     setTabOrder(avanzado, planDeInicio_);
+    planPorDias_ = new QPushButton(tr("Plan po&r días…"), this);
+    planPorDias_->setObjectName(QStringLiteral("planPorDias"));
+    planPorDias_->setAutoDefault(true);
+    planPorDias_->adjustSize();
+    planPorDias_->move(planDeInicio_->geometry().right() + u.x(4), planDeInicio_->y());
+    planPorDias_->setToolTip(
+        tr("Un curso día a día: series de tarjetas, varias sesiones al día, hasta 100."));
+    planPorDias_->hide();
+    setTabOrder(planDeInicio_, planPorDias_);
     new MarcoFoco(this);
 
     // The file is replaced, not written in place, by every save: its folder is watched too.
@@ -110,6 +122,7 @@ CTableroDlg::CTableroDlg(QWidget* padre, QDate (*hoy)())
     connect(&vigilante_, &QFileSystemWatcher::fileChanged, this, releer);
     connect(&releer_, &QTimer::timeout, this, &CTableroDlg::archivoCambiado);
     connect(planDeInicio_, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedPlanDeInicio);
+    connect(planPorDias_, &QPushButton::clicked, this, &CTableroDlg::OnBnClickedPlanPorDias);
 
     connect(leccion_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangeLeccion);
     connect(pase_, &QLineEdit::textChanged, this, &CTableroDlg::OnEnChangePase);
@@ -181,17 +194,49 @@ void CTableroDlg::archivoCambiado() {
     refrescar();
 }
 
+void CTableroDlg::usarFamilia(Familia familia) {
+    const Unidades u(font());
+    nino_ = new EleccionNino(std::move(familia), this);
+    nino_->setGeometry(u.rect(7, 4, 200, 14));
+    nino_->show();
+    setTabOrder(nino_, leccion_);
+    const auto mostrarNino = [this] {
+        setWindowTitle(QStringLiteral("Tablero — %1").arg(nino_->nino()));
+        // The folder now watched is the child's.
+        if (!vigilante_.directories().isEmpty()) vigilante_.removePaths(vigilante_.directories());
+        if (!vigilante_.files().isEmpty()) vigilante_.removePaths(vigilante_.files());
+        vigilante_.addPath(QDir::currentPath());
+    };
+    // The title changes last: once it names the child, the dialog shows the child's plan.
+    connect(nino_, &EleccionNino::cambiado, this, [this, mostrarNino] {
+        refrescar();
+        empezar_->setFocus(Qt::OtherFocusReason);
+        mostrarNino();
+    });
+    mostrarNino();
+}
+
 void CTableroDlg::OnBnClickedPlanDeInicio() {
     ModeloPlan plan{LecturaAjustes()};
     plan.usarPlanDeInicio();
+    escribirPlan(plan);
+}
+
+void CTableroDlg::OnBnClickedPlanPorDias() {
+    ModeloPlan plan{LecturaAjustes()};
+    if (CursoDlg::crearEn(this, plan)) escribirPlan(plan);
+}
+
+bool CTableroDlg::escribirPlan(const ModeloPlan& plan) {
     EscrituraAjustes escritura;
     for (const common::ProfileEntry& e : plan.guardar(LecturaAjustes()).conLosDeAqui) escritura.entrada(e);
     if (const auto motivo = escritura.escribir()) {
         avisar(this, mensajeNoGuardado(*motivo));
-        return;
+        return false;
     }
     refrescar();
     empezar_->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void CTableroDlg::refrescar() {
@@ -200,7 +245,7 @@ void CTableroDlg::refrescar() {
     mostrarPlan();
     mostrarVistaPrevia();
     const QDate hoy = dia_();
-    hoy_->setText(lineaDeHoy(leerDiario(hoy, 0), hoy));
+    hoy_->setText(lineaDeHoy(leerDiario(hoy, 0), hoy, sesionesPorDia(LecturaAjustes())));
 }
 
 void CTableroDlg::mostrarVistaPrevia() {
@@ -209,6 +254,7 @@ void CTableroDlg::mostrarVistaPrevia() {
     for (uint32_t n = 1; n <= m_lecciones && n <= uint32_t(ModeloPlan::kFilasMaximas); ++n)
         lecciones << ajustes.texto(common::settings::LessonKey(n).key());
     planDeInicio_->setVisible(planVacio(lecciones));
+    planPorDias_->setVisible(planDeInicio_->isVisibleTo(this));
     if (leccionVacia(m_contenido)) {
         mostrarLineaInformativa(vistaPrevia_, tr("Escriba los números de la lección en Avanzado…"));
         return;

@@ -12,15 +12,18 @@
 #include <QTimer>
 
 #include "tablero/controles/intercambio.h"
+#include "tablero/plan/familia.h"
 #include "tablero/programa/activacion.h"
 #include "tablero/programa/espera_programa.h"
 
+class EleccionNino;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace tablero {
 class CampoContenido;
 class ComprobacionEnLinea;
+class ModeloPlan;
 }  // namespace tablero
 
 class CTableroDlg : public QDialog {
@@ -38,6 +41,8 @@ public:
     bool mostrarCampos() { return intercambiar(tablero::Sentido::mostrar).correcto(); }
 
     void OnInitDialog();
+    // Started from the menu: the choice of child above the fields, and the child in the title.
+    void usarFamilia(tablero::Familia familia);
     void OnSysCommand(unsigned comando);
     // An accepted change of either field writes what the adult changed of today's lesson and
     // pass (never a value the file has changed since it was shown), then shows the file again;
@@ -51,6 +56,10 @@ public:
     // Offered beside the hint while the plan has no numbers: the starter plan is written, with
     // its first lesson today's.
     void OnBnClickedPlanDeInicio();
+    // Beside it: the course assistant (curso_dlg.h), its course written the same way.
+    void OnBnClickedPlanPorDias();
+    // `plan` written into the file, and shown; false (and said) when the write failed.
+    bool escribirPlan(const tablero::ModeloPlan& plan);
 
     // True while the display program runs (the dialog then refuses input).
     bool esperandoPrograma() const { return espera_.esperando(); }
@@ -102,6 +111,8 @@ private:
     QDate (*const dia_)();   // what day it is
     QLabel* vistaPrevia_ = nullptr;
     QPushButton* planDeInicio_ = nullptr;
+    QPushButton* planPorDias_ = nullptr;  // shown with planDeInicio_
+    EleccionNino* nino_ = nullptr;        // only when started from the menu
     // Today's lesson and pass as last read from the file.
     uint32_t leccionLeida_ = 0;
     uint32_t paseLeido_ = 0;

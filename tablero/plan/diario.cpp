@@ -25,15 +25,23 @@ std::vector<common::DiaryEntry> leerDiario(QDate desde, size_t cuantas) {
 
 QDate diaDe(const common::DiaryEntry& e) { return QDate(e.year, e.month, e.day); }
 
-QString lineaDeHoy(const std::vector<common::DiaryEntry>& diario, QDate hoy) {
+QString lineaDeHoy(const std::vector<common::DiaryEntry>& diario, QDate hoy, int sesionesPorDia) {
     QStringList completas, paradas;
     for (const common::DiaryEntry& e : diario)
         if (diaDe(e) == hoy) (e.end == common::DiaryEnd::complete ? completas : paradas) << hora(e);
     const auto lista = [](const QStringList& horas) { return horas.join(QStringLiteral(", ")); };
     QString linea;
-    if (completas.isEmpty() && paradas.isEmpty())
+    if (sesionesPorDia > 0) {
+        linea = sesionesPorDia == 1
+                    ? QCoreApplication::translate("Diario", "Hoy: %1 de 1 sesión").arg(completas.size())
+                    : QCoreApplication::translate("Diario", "Hoy: %1 de %2 sesiones")
+                          .arg(completas.size())
+                          .arg(sesionesPorDia);
+        if (!completas.isEmpty()) linea += QStringLiteral(" (%1)").arg(lista(completas));
+    } else if (completas.isEmpty() && paradas.isEmpty())
         return QCoreApplication::translate("Diario", "Hoy: ninguna lección todavía");
-    if (completas.isEmpty()) linea = QCoreApplication::translate("Diario", "Hoy: ninguna lección completa");
+    else if (completas.isEmpty())
+        linea = QCoreApplication::translate("Diario", "Hoy: ninguna lección completa");
     else if (completas.size() == 1)
         linea = QCoreApplication::translate("Diario", "Hoy: 1 lección (%1)").arg(completas.front());
     else
@@ -51,7 +59,7 @@ QString lineaDeHoy(const std::vector<common::DiaryEntry>& diario, QDate hoy) {
 }
 
 std::vector<LeccionesDelDia> leccionesPorDia(const std::vector<common::DiaryEntry>& diario, QDate hoy,
-                                             int dias) {
+                                             int dias, int sesionesPorDia) {
     std::vector<LeccionesDelDia> out(static_cast<size_t>(std::max(dias, 0)));
     for (size_t i = 0; i < out.size(); ++i) out[i].dia = hoy.addDays(static_cast<qint64>(i) - (dias - 1));
     for (const common::DiaryEntry& e : diario) {
@@ -62,6 +70,7 @@ std::vector<LeccionesDelDia> leccionesPorDia(const std::vector<common::DiaryEntr
         LeccionesDelDia& d = out[static_cast<size_t>(dias - 1 - atras)];
         (e.end == common::DiaryEnd::complete ? d.completas : d.interrumpidas) += 1;
     }
+    for (LeccionesDelDia& d : out) d.todasLasSesiones = sesionesPorDia > 0 && d.completas >= sesionesPorDia;
     return out;
 }
 

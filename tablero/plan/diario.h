@@ -17,6 +17,8 @@ struct LeccionesDelDia {
     QDate dia;
     int completas = 0;
     int interrumpidas = 0;
+    // With a course by days: whether the day had all its sessions (complete lessons).
+    bool todasLasSesiones = false;
 
     bool operator==(const LeccionesDelDia&) const = default;
 };
@@ -30,13 +32,14 @@ QDate diaDe(const common::DiaryEntry& e);
 
 // "Hoy: 2 lecciones (9:10, 13:25)" for the lessons that started on `hoy` and showed every card,
 // in diary order, then those stopped apart ("; 1 parada (11:02)"); "Hoy: ninguna lección
-// todavía" without any.
-QString lineaDeHoy(const std::vector<common::DiaryEntry>& diario, QDate hoy);
+// todavía" without any. With a course of `sesionesPorDia` sessions a day (more than 0), the
+// complete ones are sessions of those: "Hoy: 2 de 3 sesiones (9:10, 13:25)".
+QString lineaDeHoy(const std::vector<common::DiaryEntry>& diario, QDate hoy, int sesionesPorDia = 0);
 
 // The `dias` days that end with `hoy`, oldest first, each with its lessons (none on a day
-// without any).
+// without any), and with a course of `sesionesPorDia` sessions a day, whether it had them all.
 std::vector<LeccionesDelDia> leccionesPorDia(const std::vector<common::DiaryEntry>& diario, QDate hoy,
-                                             int dias = 30);
+                                             int dias = 30, int sesionesPorDia = 0);
 
 // One lesson as a line of the dialog's list:
 // "16/12/2026 9:10  Lección 3, pase 1: 12 de 12 tarjetas, 75 s, completa".

@@ -13,7 +13,8 @@ namespace {
 
 // The general values the dialog edits, in the order they are written.
 const settings::Key* const kGenerales[] = {&settings::kCardTime, &settings::kLanguage,
-                                           &settings::kPassesPerLesson, &settings::kScreen};
+                                           &settings::kPassesPerLesson, &settings::kScreen,
+                                           &settings::kSessionsPerDay};
 
 // A number as the dialog shows it and would write it back: "%d" of what the file's text reads
 // as (an unsigned field's 32 bits), the key's default when it is no number.
@@ -112,11 +113,22 @@ int ModeloPlan::filaDeHoy() const {
 
 void ModeloPlan::usarPlanDeInicio() {
     const PlanDeInicio plan = planDeInicio();
-    filas_.clear();
-    for (const QString& texto : plan.lecciones) filas_.push_back({texto, -1, siguienteId_++});
-    hoy_ = filas_.front().id;
-    ponerValor(settings::kPassesPerLesson, common::formatDecimal(plan.pasesPorLeccion));
+    reemplazar(plan.lecciones, plan.pasesPorLeccion, 0);
     ponerValor(settings::kCardTime, common::formatDecimal(plan.tiempoBit));
+}
+
+void ModeloPlan::usarCurso(const QStringList& lecciones, int sesionesPorDia) {
+    reemplazar(lecciones, 1, sesionesPorDia);
+}
+
+void ModeloPlan::reemplazar(const QStringList& lecciones, uint32_t pases, int sesionesPorDia) {
+    filas_.clear();
+    for (const QString& texto : lecciones.mid(0, kFilasMaximas))
+        filas_.push_back({texto, -1, siguienteId_++});
+    if (filas_.empty()) filas_.push_back({QString(), -1, siguienteId_++});
+    hoy_ = filas_.front().id;
+    ponerValor(settings::kPassesPerLesson, common::formatDecimal(pases));
+    ponerValor(settings::kSessionsPerDay, common::formatDecimal(sesionesPorDia));
     estructura_ = inicio_ = true;
 }
 

@@ -25,7 +25,7 @@ public:
     explicit ModeloPlan(const LecturaAjustes& archivo);
 
     // A general value as the file would hold it ("%d" numbers as text): TiempoBit,
-    // PasesPorLeccion, Idioma, Pantalla.
+    // PasesPorLeccion, Idioma, Pantalla, SesionesPorDia.
     const std::string& valor(const common::settings::Key& clave) const;
     void ponerValor(const common::settings::Key& clave, std::string valor);
 
@@ -46,6 +46,10 @@ public:
     // The starter plan (plan_inicio.h) replaces the rows, passes and time; today's lesson becomes
     // its first, and today's pass 1.
     void usarPlanDeInicio();
+    // A course by days (curso.h) replaces the rows (the first kFilasMaximas of `lecciones`):
+    // one pass a lesson, today's lesson its first and today's pass 1, and its sessions a day
+    // kept (common::settings::kSessionsPerDay; the starter plan sets it to 0). The time stays.
+    void usarCurso(const QStringList& lecciones, int sesionesPorDia);
 
     // Whether row `fila` was added here or holds otherwise than its lesson did when read.
     bool cambiada(int fila) const;
@@ -84,6 +88,7 @@ private:
         std::string ahora;
     };
 
+    void reemplazar(const QStringList& lecciones, uint32_t pases, int sesionesPorDia);
     std::vector<common::ProfileEntry> escrituras(const LecturaAjustes& ahora, bool losDeAqui,
                                                  std::vector<Conflicto>* conflictos) const;
 

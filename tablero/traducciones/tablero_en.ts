@@ -250,6 +250,10 @@ Which values stay?</translation>
         <source>Escriba un número, una cuenta (3+2=) o # y un número (#7) para probar, o elija una lección que tenga tarjetas.</source>
         <translation>Type a number, a sum (3+2=) or # and a number (#7) to try, or select a lesson that has cards.</translation>
     </message>
+    <message>
+        <source>Plan por &amp;días…</source>
+        <translation>Plan &amp;by days…</translation>
+    </message>
 </context>
 <context>
     <name>Ayuda</name>
@@ -276,6 +280,14 @@ Which values stay?</translation>
 • Pass: showing the whole lesson once. After the “Passes per lesson”, Tablero moves on to the next lesson.
 • Start: shows today’s lesson; Escape ends it.
 • Advanced...: the whole plan, the time, the passes and the language.</translation>
+    </message>
+    <message>
+        <source>• Plan por días…: un curso día a día. Cada día unas series de tarjetas (por ejemplo dos de cinco), mostradas en varias sesiones al día, cada una en un orden nuevo; desde el tercer día las series se mezclan. Tras los días elegidos, cada día cada serie retira sus tarjetas más bajas y entran otras nuevas, hasta la última cantidad (100 como mucho). Cada sesión es una lección del plan, de un pase: «Empezar» muestra la siguiente, y la línea «Hoy» cuenta las sesiones del día. El plan hecho es un plan como cualquier otro: Avanzado lo cambia.</source>
+        <translation>• Plan by days…: a course day by day. Every day a few sets of cards (two of five, say), shown in several sessions a day, each in a new order; from the third day the sets are mixed. After the days chosen, every day each set retires its lowest cards and new ones come in, up to the last quantity (100 at most). Each session is one lesson of the plan, of one pass: “Start” shows the next one, and the “Today” line counts the day’s sessions. The plan made is a plan like any other: Advanced changes it.</translation>
+    </message>
+    <message>
+        <source>• Niño (Tablero abierto desde el menú): cada niño tiene su plan, su diario y sus voces en una carpeta propia. La lista «Niño» cambia de niño; «Añadir un niño…» crea otro.</source>
+        <translation>• Child (Tablero opened from the menu): each child has their own plan, diary and voices in a folder of their own. The “Child” list changes the child; “Add a child…” makes another.</translation>
     </message>
 </context>
 <context>
@@ -417,6 +429,128 @@ Start anyway?</translation>
         <source>10 lecciones: 1-5, 6-10 … 46-50, tres pases cada una, 4 s por tarjeta.</source>
         <translation>10 lessons: 1-5, 6-10 … 46-50, three passes each, 4 s a card.</translation>
     </message>
+    <message>
+        <source>Plan po&amp;r días…</source>
+        <translation>Plan &amp;by days…</translation>
+    </message>
+    <message>
+        <source>Un curso día a día: series de tarjetas, varias sesiones al día, hasta 100.</source>
+        <translation>A course day by day: sets of cards, several sessions a day, up to 100.</translation>
+    </message>
+</context>
+<context>
+    <name>Curso</name>
+    <message>
+        <source>Las cantidades van de 1 a %1.</source>
+        <translation>Quantities go from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Un valor está fuera de su margen.</source>
+        <translation>A value is out of its range.</translation>
+    </message>
+    <message>
+        <source>Cada serie cambia de 1 a %1 tarjetas al día.</source>
+        <translation>Each set changes 1 to %1 cards a day.</translation>
+    </message>
+    <message>
+        <source>De %1 a %2 no hay tarjetas para %3 series de %4.</source>
+        <translation>From %1 to %2 there are not enough cards for %3 sets of %4.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3; %4</source>
+        <translation>%1, %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>1 día</source>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <source>%1 días</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>1 sesión al día</source>
+        <translation>1 session a day</translation>
+    </message>
+    <message>
+        <source>%1 sesiones al día</source>
+        <translation>%1 sessions a day</translation>
+    </message>
+    <message>
+        <source>1 lección</source>
+        <translation>1 lesson</translation>
+    </message>
+    <message>
+        <source>%1 lecciones</source>
+        <translation>%1 lessons</translation>
+    </message>
+    <message>
+        <source>cada día 1 tarjeta nueva</source>
+        <translation>1 new card every day</translation>
+    </message>
+    <message>
+        <source>cada día %1 tarjetas nuevas</source>
+        <translation>%1 new cards every day</translation>
+    </message>
+</context>
+<context>
+    <name>CursoDlg</name>
+    <message>
+        <source>Plan por días</source>
+        <translation>Plan by days</translation>
+    </message>
+    <message>
+        <source>Cada día unas series de tarjetas, cada serie en cada sesión en un orden nuevo. Tras unos días, cada día se retiran las tarjetas más bajas de cada serie y entran otras nuevas.</source>
+        <translation>Every day a few sets of cards, each set in a new order every session. After some days, every day the lowest cards of each set are retired and new ones come in.</translation>
+    </message>
+    <message>
+        <source>&amp;Empieza en la cantidad:</source>
+        <translation>&amp;Start at quantity:</translation>
+    </message>
+    <message>
+        <source>&amp;Tarjetas en una serie:</source>
+        <translation>Cards in a se&amp;t:</translation>
+    </message>
+    <message>
+        <source>&amp;Series al día:</source>
+        <translation>S&amp;ets a day:</translation>
+    </message>
+    <message>
+        <source>Sesi&amp;ones al día:</source>
+        <translation>Sessi&amp;ons a day:</translation>
+    </message>
+    <message>
+        <source>&amp;Días antes del primer cambio:</source>
+        <translation>&amp;Days before the first change:</translation>
+    </message>
+    <message>
+        <source>Tarjetas que cambia cada serie a&amp;l día:</source>
+        <translation>Cards each set &amp;replaces a day:</translation>
+    </message>
+    <message>
+        <source>Ter&amp;mina en la cantidad:</source>
+        <translation>&amp;Finish at quantity:</translation>
+    </message>
+    <message>
+        <source>C&amp;rear el plan</source>
+        <translation>Create the &amp;plan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>El curso necesita %1 lecciones y un plan guarda %2. ¿Escribir sus primeros %3 días (%4 lecciones)?</source>
+        <translation>The course needs %1 lessons and a plan holds %2. Write its first %3 days (%4 lessons)?</translation>
+    </message>
+    <message>
+        <source>El plan por días sustituye la lección del plan. ¿Sustituirla?</source>
+        <translation>The plan by days replaces the plan&apos;s lesson. Replace it?</translation>
+    </message>
+    <message>
+        <source>El plan por días sustituye las %1 lecciones del plan. ¿Sustituirlas?</source>
+        <translation>The plan by days replaces the plan&apos;s %1 lessons. Replace them?</translation>
+    </message>
 </context>
 <context>
     <name>Diario</name>
@@ -460,6 +594,14 @@ Start anyway?</translation>
         <source>; %1 paradas (%2)</source>
         <translation>; %1 stopped (%2)</translation>
     </message>
+    <message>
+        <source>Hoy: %1 de 1 sesión</source>
+        <translation>Today: %1 of 1 session</translation>
+    </message>
+    <message>
+        <source>Hoy: %1 de %2 sesiones</source>
+        <translation>Today: %1 of %2 sessions</translation>
+    </message>
 </context>
 <context>
     <name>DiarioDlg</name>
@@ -487,6 +629,37 @@ Start anyway?</translation>
         <source>&amp;Cerrar</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>día con su sesión</source>
+        <translation>day with its session</translation>
+    </message>
+    <message>
+        <source>día con sus %1 sesiones</source>
+        <translation>day with its %1 sessions</translation>
+    </message>
+</context>
+<context>
+    <name>EleccionNino</name>
+    <message>
+        <source>&amp;Niño:</source>
+        <translation>&amp;Child:</translation>
+    </message>
+    <message>
+        <source>Añadir un niño</source>
+        <translation>Add a child</translation>
+    </message>
+    <message>
+        <source>Nombre (letras, cifras y espacios):</source>
+        <translation>Name (letters, digits and spaces):</translation>
+    </message>
+    <message>
+        <source>Añadir un niño…</source>
+        <translation>Add a child…</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la carpeta de %1.</source>
+        <translation>The folder of %1 cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>EsperaPrograma</name>
@@ -513,6 +686,33 @@ Start anyway?</translation>
     <message>
         <source>La lección se ha mostrado, pero el progreso no se ha podido guardar: %1</source>
         <translation>The lesson was shown, but the progress could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Familia</name>
+    <message>
+        <source>Niño 1</source>
+        <translation>Child 1</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la carpeta de %1.</source>
+        <translation>The folder of %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Un nombre de niño lleva letras, cifras y espacios (hasta %1).</source>
+        <translation>A child’s name is letters, digits and spaces (up to %1).</translation>
+    </message>
+    <message>
+        <source>Ya hay un niño llamado %1.</source>
+        <translation>There is already a child called %1.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la carpeta %1.</source>
+        <translation>The folder %1 could not be made.</translation>
+    </message>
+    <message>
+        <source>No se ha podido mover %1 a %2.</source>
+        <translation>%1 could not be moved to %2.</translation>
     </message>
 </context>
 <context>

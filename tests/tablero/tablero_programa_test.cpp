@@ -2,6 +2,8 @@
 // display program beside it, waits, and the dialog then holds the advanced lesson and pass.
 #include "common/diary.h"
 #include "common/launch_token.h"
+#include "tablero/plan/curso.h"
+#include "tablero/plan/diario.h"
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
 #include "tests/support/temp_dir.h"
@@ -51,8 +53,20 @@ protected:
     }
 
     fs::path archivo() const { return dir / "trabajo" / "Tablero.ini"; }
+    // The value of `clave` in the settings file (of folder `carpeta`) as it is now, "<none>"
+    // without it.
+    std::string valor(const char* clave) const { return valorEn(dir / "trabajo", clave); }
+    static std::string valorEn(const fs::path& carpeta, const char* clave) {
+        const std::string texto = readFile(carpeta / "Tablero.ini");
+        const std::string linea = std::string("\n") + clave + "=";
+        const auto i = texto.find(linea);
+        return i == std::string::npos
+                   ? std::string("<none>")
+                   : texto.substr(i + linea.size(), texto.find('\n', i + 1) - i - linea.size());
+    }
 
-    void iniciar(const fs::path& tablero, std::map<std::string, std::string> entorno) {
+    void iniciar(const fs::path& tablero, std::map<std::string, std::string> entorno,
+                 std::vector<std::string> argumentos = {}) {
         entorno["DISPLAY"] = display;
         testsupport::ProcessOptions opciones;
         opciones.cwd = dir / "trabajo";
@@ -60,7 +74,8 @@ protected:
         // The language comes from the test's `entorno` alone.
         opciones.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE",
                              "LC_ALL",          "LC_MESSAGES",     "LANG"};
-        tablero_ = std::make_unique<Process>(std::vector<std::string>{tablero.string()}, opciones);
+        argumentos.insert(argumentos.begin(), tablero.string());
+        tablero_ = std::make_unique<Process>(argumentos, opciones);
     }
 
     // Runs xdotool on the display; true when it succeeded.
@@ -107,8 +122,9 @@ protected:
     }
 
     // Escape shows the About box (titled `acerca`); closing it ends the program.
-    void salir(const std::string& acerca = "Acerca de Tablero y Puntal") {
-        pulsar("Tablero", {"Escape"});
+    void salir(const std::string& acerca = "Acerca de Tablero y Puntal",
+               const std::string& titulo = "Tablero") {
+        pulsar(titulo, {"Escape"});
         pulsar(acerca, {"Escape"});
         auto r = tablero_->wait(20000ms);
         EXPECT_TRUE(r.exited) << r.err;
@@ -317,14 +333,6 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     // before then would be replaced by the starter plan's.
     std::this_thread::sleep_for(500ms);
     pulsar(avanzado, {"alt+t", "ctrl+a", "1", "0", "Return"}, false);
-    const auto valor = [&](const char* clave) {
-        const std::string texto = readFile(archivo());
-        const std::string linea = std::string("\n") + clave + "=";
-        const auto i = texto.find(linea);
-        return i == std::string::npos
-                   ? std::string("<none>")
-                   : texto.substr(i + linea.size(), texto.find('\n', i + 1) - i - linea.size());
-    };
     ASSERT_TRUE(esperarHasta([&] { return valor("Lecciones") == "10"; }, 20s)) << readFile(archivo());
     EXPECT_EQ(valor("LeccionActual"), "1");
     EXPECT_EQ(valor("PaseActual"), "1");
@@ -361,6 +369,104 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     EXPECT_EQ(diario[0].cardsShown, 5);
     EXPECT_EQ(diario[0].end, common::DiaryEnd::complete);
     salir();
+}
+
+// A first day with a course: an empty plan, "Plan por días…" from the main dialog, a course of
+// three sessions a day, and the day's three sessions run with the real Puntal one after the
+// other: each a lesson of its own, its cards in a new order, each in the diary, and the day
+// complete in today's line.
+TEST_F(TableroPrograma, ACourseByDaysRunsTheDaysThreeSessionsWithTheRealPuntal) {
+    ASSERT_TRUE(fs::exists(builtProgram("Puntal"))) << "Puntal is built with the tests";
+    writeFile(archivo(), "[General]\nTiempoBit=5\n");  // half a second a card, for the test's sake
+    iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}});
+
+    pulsar("Tablero", {"alt+r"});  // "Plan por días…", beside the starter plan
+    // One set of two cards, 3 sessions a day, 2 days before the first change, on to 10; "Crear".
+    pulsar("Plan por d.*as", {"Tab", "ctrl+a", "2", "Tab", "ctrl+a", "1", "Tab", "ctrl+a", "3", "Tab",
+                              "ctrl+a", "2", "Tab", "Tab", "ctrl+a", "1", "0", "Return"});
+    ASSERT_TRUE(esperarHasta([&] { return valor("Lecciones") == "30"; }, 20s)) << readFile(archivo());
+    EXPECT_EQ(valor("SesionesPorDia"), "3");
+    EXPECT_EQ(valor("PasesPorLeccion"), "1");
+    EXPECT_EQ(valor("LeccionActual"), "1");
+    EXPECT_EQ(valor("TiempoBit"), "5");
+    std::set<std::string> ordenes;
+    for (const char* clave : {"Leccion1", "Leccion2", "Leccion3"}) {
+        EXPECT_TRUE(valor(clave) == "1,2" || valor(clave) == "2,1") << clave << " " << valor(clave);
+        ordenes.insert(valor(clave));
+    }
+    EXPECT_NE(valor("Leccion1"), valor("Leccion2")) << "a new order every session";
+    EXPECT_NE(valor("Leccion2"), valor("Leccion3"));
+
+    for (int sesion = 1; sesion <= 3; ++sesion) {
+        SCOPED_TRACE(sesion);
+        pulsar("Tablero", {"Return"});  // the keyboard is on "Empezar"
+        ASSERT_TRUE(esperarHasta([&] { return valor("LeccionActual") == std::to_string(sesion + 1); }, 60s))
+            << readFile(archivo());
+        ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
+    }
+    const std::vector<common::DiaryEntry> diario = common::readDiary(
+        (dir / "trabajo" / "Diario.csv").c_str());
+    ASSERT_EQ(diario.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(diario[i].lesson, i + 1);
+        EXPECT_EQ(diario[i].pass, 1);
+        EXPECT_EQ(diario[i].cardsShown, 2);
+        EXPECT_EQ(diario[i].end, common::DiaryEnd::complete);
+    }
+    // Today's line as the main dialog shows it, from what the lessons left behind.
+    {
+        testsupport::ScopedCwd cwd(dir / "trabajo");
+        const QString hoy = tablero::lineaDeHoy(diario, QDate::currentDate(),
+                                                tablero::sesionesPorDia(tablero::LecturaAjustes()));
+        EXPECT_TRUE(hoy.startsWith(QStringLiteral("Hoy: 3 de 3 sesiones ("))) << hoy.toStdString();
+    }
+    salir();
+}
+
+// Started from the menu (the launcher's --familia) in a family folder that held one plan: that
+// plan becomes the first child's, a second child is added in the main dialog, and a lesson run
+// with the real Puntal for each child is written in that child's folder alone.
+TEST_F(TableroPrograma, TwoChildrenEachWithTheLessonsInTheirOwnFolder) {
+    ASSERT_TRUE(fs::exists(builtProgram("Puntal"))) << "Puntal is built with the tests";
+    const fs::path familia = dir / "trabajo";
+    fs::remove(familia / "Puntal");  // the decoy would move with nothing: no sound file
+    iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}}, {"--familia"});
+    const fs::path primero = familia / "Niño 1", ana = familia / "Ana";
+    ASSERT_TRUE(esperarHasta([&] { return readFile(primero / "Tablero.ini") == kAntes; }, 20s));
+    ASSERT_TRUE(
+        esperarHasta([&] { return readFile(familia / "Tablero.ini") == "[General]\nNino=Niño 1\n"; }, 20s));
+
+    // "Añadir un niño…", the last of the choice, and the name.
+    pulsar("Tablero .* Ni.*o 1", {"alt+n", "End"});
+    pulsar("A.*adir un ni.*o", {"A", "n", "a", "Return"});
+    ASSERT_TRUE(
+        esperarHasta([&] { return readFile(familia / "Tablero.ini") == "[General]\nNino=Ana\n"; }, 20s));
+    ASSERT_TRUE(fs::is_directory(ana));
+    // Her plan the starter plan (the button beside the empty plan's hint), and her lesson 1.
+    pulsar("Tablero .* Ana", {"alt+i"});
+    ASSERT_TRUE(esperarHasta([&] { return valorEn(ana, "Lecciones") == "10"; }, 20s));
+    pulsar("Tablero .* Ana", {"Return"});  // "Empezar" has the keyboard after the starter plan
+    ASSERT_TRUE(esperarHasta([&] { return valorEn(ana, "PaseActual") == "2"; }, 60s))
+        << readFile(ana / "Tablero.ini");
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
+    EXPECT_EQ(common::readDiary((ana / "Diario.csv").c_str()).size(), 1u);
+    EXPECT_EQ(readFile(primero / "Tablero.ini"), kAntes);
+    EXPECT_FALSE(fs::exists(primero / "Diario.csv"));
+
+    // Back to the first child, whose lesson 2, pass 2 runs.
+    pulsar("Tablero .* Ana", {"alt+n", "Down"});  // the children in alphabetical order
+    ASSERT_TRUE(
+        esperarHasta([&] { return readFile(familia / "Tablero.ini") == "[General]\nNino=Niño 1\n"; }, 20s));
+    pulsar("Tablero .* Ni.*o 1", {"Return"});
+    ASSERT_TRUE(esperarHasta([&] { return readFile(primero / "Tablero.ini") == kDespues; }, 60s))
+        << readFile(primero / "Tablero.ini");
+    ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
+    const std::vector<common::DiaryEntry> diario = common::readDiary((primero / "Diario.csv").c_str());
+    ASSERT_EQ(diario.size(), 1u);
+    EXPECT_EQ(diario[0].lesson, 2);
+    EXPECT_EQ(common::readDiary((ana / "Diario.csv").c_str()).size(), 1u);
+    EXPECT_EQ(valorEn(ana, "PaseActual"), "2");
+    salir("Acerca de Tablero y Puntal", "Tablero .* Ni.*o 1");
 }
 
 }  // namespace

@@ -872,13 +872,13 @@ TEST_F(AvanzadoTest, TabOrderFollowsTheLayoutWithTheLanguageAsOneStop) {
     pulsarFila(1);  // a row that can go up and down
     edicion("tiempoBit")->setFocus();
     QStringList orden;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 16; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         orden << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(orden, QStringList({"pasesPorLeccion", "pantalla", "ingles", "voz", "linea", "lista", "anadir",
-                                  "quitar", "subir", "bajar", "probar", "numeroPrueba", "guardar", "cancelar",
-                                  "tiempoBit"}));
+                                  "quitar", "subir", "bajar", "probar", "numeroPrueba", "planPorDias",
+                                  "guardar", "cancelar", "tiempoBit"}));
 
     // In the group, the arrow keys move the choice; Shift+Tab comes back to the checked one.
     QTest::keyClick(edicion("tiempoBit"), Qt::Key_Tab);

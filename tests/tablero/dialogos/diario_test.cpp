@@ -91,6 +91,56 @@ TEST_F(DiarioTablero, TodaysLineCountsTodaysLessonsWithTheirTimes) {
     EXPECT_EQ(dlg.findChild<QLabel*>("hoy")->text(), "Hoy: 1 lección (9:10); 1 parada (13:25)");
 }
 
+// With a course by days the line counts the day's sessions, and the chart marks each day that
+// had them all; a plan by hand keeps its line.
+TEST_F(DiarioTablero, WithACourseTodaysLineCountsSessionsAndTheChartMarksCompleteDays) {
+    const std::vector<common::DiaryEntry> diario = tablero::leerDiario(hoy.addDays(-39), 0);
+    EXPECT_EQ(tablero::lineaDeHoy(diario, hoy, 3), "Hoy: 1 de 3 sesiones (9:10); 1 parada (13:25)");
+    EXPECT_EQ(tablero::lineaDeHoy(diario, hoy.addDays(-1), 1),
+              QString::fromUtf8("Hoy: 1 de 1 sesión (9:10)"));
+    EXPECT_EQ(tablero::lineaDeHoy(diario, hoy.addDays(-3), 3), "Hoy: 0 de 3 sesiones");
+    std::vector<common::DiaryEntry> tres = diario;
+    tres.push_back(leccion(hoy, 15, 5, DiaryEnd::complete));
+    tres.push_back(leccion(hoy, 18, 40, DiaryEnd::complete));
+    EXPECT_EQ(tablero::lineaDeHoy(tres, hoy, 3),
+              "Hoy: 3 de 3 sesiones (9:10, 15:05, 18:40); 1 parada (13:25)");
+
+    for (int sesiones : {0, 1, 2}) {
+        SCOPED_TRACE(sesiones);
+        const auto dias = tablero::leccionesPorDia(diario, hoy, 30, sesiones);
+        for (int i = 0; i < 30; ++i)
+            EXPECT_EQ(dias[i].todasLasSesiones, sesiones == 1 && completasEl(29 - i) == 1) << i;
+    }
+
+    // The dialog reads the sessions a day from the file; a marked day's column is green in two
+    // places (the mark, then the bar), another's in one.
+    testsupport::writeFile(dir / "Tablero.ini", "[General]\nLecciones=3\nSesionesPorDia=1\n");
+    DiarioDlg dlg(nullptr, hoy);
+    dlg.show();
+    EXPECT_TRUE(dlg.findChild<QLabel*>("leyenda")->text().contains(QString::fromUtf8("día con su sesión")));
+    const QImage imagen = dlg.grafico->grab().toImage();
+    for (size_t i = 0; i < 30; ++i) {
+        const auto [desde, hasta] = dlg.grafico->columna(i);
+        int tramos = 0;
+        bool antes = false;
+        for (int y = 0; y < imagen.height(); ++y) {
+            bool verde = false;
+            for (int x = desde; x <= hasta; ++x) {
+                const QColor c = imagen.pixelColor(x, y);
+                verde = verde || (c.green() > c.red() + 40 && c.green() > c.blue() + 40);
+            }
+            tramos += verde && !antes;
+            antes = verde;
+        }
+        const int atras = 29 - static_cast<int>(i);
+        EXPECT_EQ(tramos, completasEl(atras) ? 2 : 0) << atras << " days ago";
+    }
+
+    // The main dialog says it too.
+    CTableroDlg principal(nullptr, hoyFijo);
+    EXPECT_EQ(principal.findChild<QLabel*>("hoy")->text(), "Hoy: 1 de 1 sesión (9:10); 1 parada (13:25)");
+}
+
 TEST_F(DiarioTablero, TheChartHasTheLast30DaysWithTodayLast) {
     std::vector<tablero::LeccionesDelDia> dias = tablero::leccionesPorDia(
         tablero::leerDiario(hoy.addDays(-39), 0), hoy);

@@ -5,6 +5,7 @@
 #include "tablero/dialogos/about_dlg.h"
 #include "tablero/dialogos/avanzado.h"
 #include "tablero/dialogos/ayuda.h"
+#include "tablero/dialogos/curso_dlg.h"
 #include "tablero/dialogos/diario_dlg.h"
 #include "tablero/dialogos/tablero_dlg.h"
 #include "tablero/dialogos/voz_dlg.h"
@@ -13,6 +14,7 @@
 #include "tests/tablero/qt_prueba.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,10 +103,11 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     const Traducciones traducciones({"en-GB"});
     EXPECT_EQ(traducciones.idioma(), "en");
     CTableroDlg principal;
-    EXPECT_EQ(textos(&principal), ordenados({"Tablero", "Start", "Advanced...", "Quit",
-                                             "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2",
-                                             "Use a starter plan", "Type the lesson's numbers in Advanced…",
-                                             "Today: no lesson yet", QString::fromUtf8("Diary…")}));
+    EXPECT_EQ(textos(&principal),
+              ordenados({"Tablero", "Start", "Advanced...", "Quit",
+                         "Today's lesson:", "Content:", "Pass: ", "of 3", "of 2", "Use a starter plan",
+                         QString::fromUtf8("Plan by days…"), "Type the lesson's numbers in Advanced…",
+                         "Today: no lesson yet", QString::fromUtf8("Diary…")}));
     Avanzado avanzado;
     EXPECT_EQ(textos(&avanzado), ordenados({"Advanced settings...",
                                             "Language",
@@ -127,7 +130,8 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
                                             "General",
                                             "4 s per card",
                                             "Empty lesson: Puntal would show a card without balls",
-                                            "Use a starter plan: 10 lessons, 1-5 … 46-50"}));
+                                            "Use a starter plan: 10 lessons, 1-5 … 46-50",
+                                            QString::fromUtf8("Plan by days…")}));
     DiarioDlg diario;
     QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
     EXPECT_EQ(textos(&diario),
@@ -241,7 +245,8 @@ TEST_F(TraduccionesTest, EveryButtonAndLabelledFieldHasItsOwnAccessKeyInBothLang
         CTableroDlg principal;
         Avanzado avanzado;
         VozDlg voz({"5"}, "mama");
-        for (QWidget* dialogo : std::initializer_list<QWidget*>{&principal, &avanzado, &voz}) {
+        CursoDlg curso;
+        for (QWidget* dialogo : std::initializer_list<QWidget*>{&principal, &avanzado, &voz, &curso}) {
             QStringList teclas;
             for (auto* b : dialogo->findChildren<QAbstractButton*>()) {
                 if (b->isHidden()) continue;  // e.g. the other voice's choice, with no other voice
@@ -256,10 +261,11 @@ TEST_F(TraduccionesTest, EveryButtonAndLabelledFieldHasItsOwnAccessKeyInBothLang
                 EXPECT_FALSE(tecla.isNull()) << l->text().toStdString();
                 teclas << tecla;
             }
-            // The number fields all have a label that leads to them.
+            // The number fields all have a label that leads to them (a spin box's, to the box).
             for (auto* e : dialogo->findChildren<QLineEdit*>()) {
-                if (e->objectName() != "linea") {
-                    EXPECT_FALSE(nombreDeCampo(e).isEmpty()) << e->objectName().toStdString();
+                QWidget* campo = qobject_cast<QAbstractSpinBox*>(e->parentWidget()) ? e->parentWidget() : e;
+                if (campo->objectName() != "linea") {
+                    EXPECT_FALSE(nombreDeCampo(campo).isEmpty()) << campo->objectName().toStdString();
                 }
             }
             const auto todas = teclas.size();
@@ -277,7 +283,8 @@ TEST_F(TraduccionesTest, SpanishDialogsWithQtsSpanishTextsInEveryOtherLanguage) 
         EXPECT_EQ(
             textos(&principal),
             ordenados({"Tablero", "Empezar", "Avanzado...", "Salir", QString::fromUtf8("Lección de hoy:"),
-                       "Usar un plan de inicio", "Contenido:", "Pase Actual: ", "de 3", "de 2",
+                       "Usar un plan de inicio", QString::fromUtf8("Plan por días…"),
+                       "Contenido:", "Pase Actual: ", "de 3", "de 2",
                        QString::fromUtf8("Escriba los números de la lección en Avanzado…"),
                        QString::fromUtf8("Hoy: ninguna lección todavía"), QString::fromUtf8("Diario…")}))
             << idioma;

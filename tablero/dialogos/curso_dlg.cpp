@@ -1,0 +1,115 @@
+#include "tablero/dialogos/curso_dlg.h"
+
+#include "tablero/controles/intercambio.h"
+#include "tablero/controles/marco_foco.h"
+#include "tablero/plan/modelo_plan.h"
+#include "tablero/plan/plan_inicio.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace tablero;
+
+CursoDlg::CursoDlg(QWidget* padre) : QDialog(padre) {
+    setWindowTitle(tr("Plan por días"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto* columna = new QVBoxLayout(this);
+    auto* explicacion = new QLabel(
+        tr("Cada día unas series de tarjetas, cada serie en cada sesión en un orden nuevo. Tras unos días, "
+           "cada día se retiran las tarjetas más bajas de cada serie y entran otras nuevas."),
+        this);
+    explicacion->setWordWrap(true);
+    explicacion->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    columna->addWidget(explicacion);
+    auto* campos = new QFormLayout;
+    campos->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    columna->addLayout(campos);
+    const auto campo = [&](const QString& etiqueta, const char* nombre, int maximo) {
+        auto* caja = new QSpinBox(this);
+        caja->setObjectName(QString::fromLatin1(nombre));
+        caja->setRange(1, kCursoCantidadMaxima);  // every field as wide as the widest
+        caja->setMinimumWidth(caja->sizeHint().width());
+        caja->setRange(1, maximo);
+        campos->addRow(etiqueta, caja);
+        connect(caja, &QSpinBox::valueChanged, this, &CursoDlg::mostrarResumen);
+        return caja;
+    };
+    desde_ = campo(tr("&Empieza en la cantidad:"), "desde", kCursoCantidadMaxima);
+    tarjetas_ = campo(tr("&Tarjetas en una serie:"), "tarjetas", kCursoTarjetasMaximas);
+    series_ = campo(tr("&Series al día:"), "series", kCursoSeriesMaximas);
+    sesiones_ = campo(tr("Sesi&ones al día:"), "sesiones", kCursoSesionesMaximas);
+    diasSinCambio_ = campo(tr("&Días antes del primer cambio:"), "diasSinCambio", kCursoDiasSinCambioMaximos);
+    cambios_ = campo(tr("Tarjetas que cambia cada serie a&l día:"), "cambios", kCursoTarjetasMaximas);
+    hasta_ = campo(tr("Ter&mina en la cantidad:"), "hasta", kCursoCantidadMaxima);
+    resumen_ = new QLabel(this);
+    resumen_->setObjectName(QStringLiteral("resumen"));
+    resumen_->setWordWrap(true);
+    columna->addWidget(resumen_);
+    auto* botones = new QDialogButtonBox(this);
+    crear_ = botones->addButton(tr("C&rear el plan"), QDialogButtonBox::AcceptRole);
+    crear_->setObjectName(QStringLiteral("crear"));
+    botones->addButton(tr("&Cancelar"), QDialogButtonBox::RejectRole);
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    columna->addWidget(botones);
+    new MarcoFoco(this);
+    ponerParametros(ParametrosCurso{});
+    desde_->setFocus();
+}
+
+ParametrosCurso CursoDlg::parametros() const {
+    return {desde_->value(),         tarjetas_->value(), series_->value(), sesiones_->value(),
+            diasSinCambio_->value(), cambios_->value(),  hasta_->value()};
+}
+
+void CursoDlg::ponerParametros(const ParametrosCurso& p) {
+    desde_->setValue(p.desde);
+    tarjetas_->setValue(p.tarjetasPorSerie);
+    series_->setValue(p.seriesPorDia);
+    sesiones_->setValue(p.sesionesPorDia);
+    diasSinCambio_->setValue(p.diasSinCambio);
+    cambios_->setValue(p.cambiosPorSerie);
+    hasta_->setValue(p.hasta);
+    mostrarResumen();
+}
+
+QString CursoDlg::resumen() const { return resumen_->text(); }
+
+void CursoDlg::mostrarResumen() {
+    const ParametrosCurso p = parametros();
+    const auto error = errorDelCurso(p);
+    resumen_->setText(error ? *error : textoDelResumen(p, resumenDelCurso(p)));
+    resumen_->setStyleSheet(error ? QStringLiteral("color: #c00000; font-weight: bold") : QString());
+    crear_->setEnabled(!error);
+}
+
+bool CursoDlg::crearEn(QWidget* padre, ModeloPlan& plan) {
+    CursoDlg dialogo(padre);
+    if (dialogo.exec() != QDialog::Accepted) return false;
+    const ParametrosCurso p = dialogo.parametros();
+    if (errorDelCurso(p)) return false;
+    const ResumenCurso r = resumenDelCurso(p);
+    if (r.diasQueCaben < r.dias &&
+        !preguntar(padre,
+                   tr("El curso necesita %1 lecciones y un plan guarda %2. ¿Escribir sus primeros %3 días "
+                      "(%4 lecciones)?")
+                       .arg(r.lecciones)
+                       .arg(ModeloPlan::kFilasMaximas)
+                       .arg(r.diasQueCaben)
+                       .arg(r.diasQueCaben * p.sesionesPorDia)))
+        return false;
+    if (!planVacio(plan.textos()) &&
+        !preguntar(padre, plan.filas() == 1
+                              ? tr("El plan por días sustituye la lección del plan. ¿Sustituirla?")
+                              : tr("El plan por días sustituye las %1 lecciones del plan. ¿Sustituirlas?")
+                                    .arg(plan.filas())))
+        return false;
+    plan.usarCurso(leccionesDelCurso(p, QRandomGenerator::global()->generate(), r.diasQueCaben),
+                   p.sesionesPorDia);
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The course assistant, "Plan por días…": the parameters of a course by days (curso.h), what it
+// makes said before anything is written, and the course put into a plan model on "Crear".
+#include <QDialog>
+
+#include "tablero/plan/curso.h"
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace tablero {
+class ModeloPlan;
+}
+
+class CursoDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CursoDlg(QWidget* padre = nullptr);
+
+    tablero::ParametrosCurso parametros() const;
+    void ponerParametros(const tablero::ParametrosCurso& p);
+    // The summary line as shown: what the course makes, or why the values make none.
+    QString resumen() const;
+
+    // The assistant over `padre`; when accepted, and once the adult agreed to replace a plan
+    // with content and to cut a course longer than a plan holds, the course replaces `plan`'s
+    // rows. True when it did.
+    static bool crearEn(QWidget* padre, tablero::ModeloPlan& plan);
+
+private:
+    void mostrarResumen();
+
+    QSpinBox* desde_;
+    QSpinBox* tarjetas_;
+    QSpinBox* series_;
+    QSpinBox* sesiones_;
+    QSpinBox* diasSinCambio_;
+    QSpinBox* cambios_;
+    QSpinBox* hasta_;
+    QLabel* resumen_;
+    QPushButton* crear_;
+};

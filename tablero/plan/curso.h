@@ -1,0 +1,62 @@
+#pragma once
+// A course by days: the daily rhythm of a few sets of cards, each set shown in every session of
+// the day in a new order, the lowest cards of each set retired after some days and new ones
+// added every day, on to the last quantity. The rule turns the parameters into lessons, one per
+// session, that make an ordinary plan Advanced edits. Plain logic.
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "tablero/plan/ajustes.h"
+
+namespace tablero {
+
+struct ParametrosCurso {
+    int desde = 1;             // the first quantity
+    int tarjetasPorSerie = 5;  // cards in a set
+    int seriesPorDia = 2;      // sets a day
+    int sesionesPorDia = 3;    // sessions a day: one lesson each
+    int diasSinCambio = 5;     // days with the first sets, before the first change
+    int cambiosPorSerie = 1;   // cards each set retires (its lowest) and adds (the next) each day
+    int hasta = 100;           // the last quantity
+
+    bool operator==(const ParametrosCurso&) const = default;
+};
+
+// The bounds of each parameter as the assistant offers them.
+inline constexpr int kCursoCantidadMaxima = 100;
+inline constexpr int kCursoTarjetasMaximas = 10;
+inline constexpr int kCursoSeriesMaximas = 5;
+inline constexpr int kCursoSesionesMaximas = 10;
+inline constexpr int kCursoDiasSinCambioMaximos = 30;
+
+// What the parameters make, said before anything is written.
+struct ResumenCurso {
+    int dias = 0;
+    int lecciones = 0;     // dias x sesionesPorDia, even beyond what a plan holds
+    int nuevasPorDia = 0;  // on the days of change (the last may add fewer)
+    int diasQueCaben = 0;  // the days whose lessons fit in a plan (ModeloPlan::kFilasMaximas)
+};
+
+// Why the parameters make no course (a text for the adult), or nothing when they do.
+std::optional<QString> errorDelCurso(const ParametrosCurso& p);
+
+// Only for parameters errorDelCurso accepts.
+ResumenCurso resumenDelCurso(const ParametrosCurso& p);
+
+// "45 días, 3 sesiones al día, 270 lecciones; cada día 2 tarjetas nuevas".
+QString textoDelResumen(const ParametrosCurso& p, const ResumenCurso& r);
+
+// The lessons of the first `dias` days (all of them when more), day by day, a day's sessions in
+// order: each the day's sets, each set's cards in an order that differs from the session
+// before; from the third day the sets' cards mixed together in one order. `semilla` chooses
+// the orders: the same seed makes the same lessons. Only for parameters errorDelCurso accepts.
+QStringList leccionesDelCurso(const ParametrosCurso& p, uint32_t semilla, int dias);
+
+// The sessions a day of the course the file holds (common::settings::kSessionsPerDay), 0 for
+// a plan made by hand or a value that is no count of sessions.
+int sesionesPorDia(const LecturaAjustes& ajustes);
+
+}  // namespace tablero
