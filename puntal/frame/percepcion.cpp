@@ -6,6 +6,7 @@
 #include "puntal/world/apariencia.h"
 #include "puntal/world/aprimitiva.h"
 #include "puntal/world/luz.h"
+#include "puntal/world/numero_escrito.h"
 #include "puntal/world/textura.h"
 
 #include <GL/gl.h>
@@ -60,7 +61,7 @@ bool dibujoConocido(const std::type_info& tipo) {
 bool formaConocida(const APrimitiva* dibujo) {
     if (!dibujo) return true;
     const std::type_info& tipo = typeid(*dibujo);
-    return tipo == typeid(APEsfera) || tipo == typeid(APCuadrado);
+    return tipo == typeid(APEsfera) || tipo == typeid(APCuadrado) || tipo == typeid(APNumero);
 }
 
 // Everything the frame's picture is made from, besides what each object's own dibujar may
@@ -100,6 +101,8 @@ bool firmar(const Percepcion& mundo, Percepcion::Firma& firma) {
         if (!formaConocida(a->dibujo) || !dibujoConocido(typeid(*a))) return false;
         f.poner(typeid(*a).hash_code());
         f.poner(a->dibujo ? typeid(*a->dibujo).hash_code() : 0);
+        // A written number's picture is its digits.
+        if (const auto* numero = dynamic_cast<const APNumero*>(a->dibujo)) f.poner(numero->valor());
         f.poner(a->color);
         f.ponerVector(a->posicion);
         f.ponerVector(a->escala);

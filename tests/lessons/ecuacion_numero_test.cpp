@@ -164,6 +164,9 @@ Medida medir(const std::string& size, const char* numero) {
     testsupport::Process p({testsupport::builtProgram("Puntal").string(), "--probar", numero}, o);
     testsupport::waitForSteps(p, fuera / "frames.log", 20);
     const Medida m = medirPantalla(testsupport::screenshot(display.name()));
+    // A still card: drawn at its first step (and again for the window's first expose), not at
+    // every step since.
+    EXPECT_LE(testsupport::readFrameLines(fuera / "frames.log").size(), 4u) << size;
     EXPECT_GT(m.alto, 0) << "not one red shape on " << size;
     return m;
 }
