@@ -198,7 +198,15 @@ DiarioDlg::DiarioDlg(QWidget* padre, QDate hoy) : QDialog(padre) {
     grafico = new tablero::GraficoDiario(this);
     grafico->ponerDias(tablero::leccionesPorDia(diario, hoy, 30, sesiones));
     capa->addWidget(grafico, 2);
-    capa->addWidget(new QLabel(tr("Últimas lecciones:"), this));
+    // An empty diary says so, rather than show an empty list.
+    auto* titulo = new QLabel(diario.empty()
+                                  ? tr("Últimas lecciones: ninguna todavía; cada lección que termine "
+                                       "se anotará aquí.")
+                                  : tr("Últimas lecciones:"),
+                              this);
+    titulo->setObjectName(QStringLiteral("tituloRecientes"));
+    titulo->setWordWrap(true);
+    capa->addWidget(titulo);
     recientes = new tablero::ListaRecientes(this);
     recientes->setObjectName(QStringLiteral("recientes"));
     // Rows of one height: the view lays out only what it shows instead of measuring every row.

@@ -637,6 +637,10 @@ Start anyway?</translation>
         <source>día con sus %1 sesiones</source>
         <translation>day with its %1 sessions</translation>
     </message>
+    <message>
+        <source>Últimas lecciones: ninguna todavía; cada lección que termine se anotará aquí.</source>
+        <translation>Latest lessons: none yet; each lesson that ends will be noted here.</translation>
+    </message>
 </context>
 <context>
     <name>EleccionNino</name>

@@ -168,6 +168,15 @@ TEST_F(DiarioTablero, ALongDiaryIsReadAsFarAsTheDaysAsked) {
     }
 }
 
+TEST_F(DiarioTablero, AnEmptyDiarySaysSoInWords) {
+    std::filesystem::remove(dir / "Diario.csv");
+    DiarioDlg dlg(nullptr, hoy);
+    EXPECT_EQ(
+        dlg.findChild<QLabel*>("tituloRecientes")->text(),
+        QString::fromUtf8("Últimas lecciones: ninguna todavía; cada lección que termine se anotará aquí."));
+    EXPECT_EQ(dlg.findChild<QListView*>("recientes")->model()->rowCount(), 0);
+}
+
 TEST_F(DiarioTablero, TheDialogDrawsEachDayAndListsTheLatestLessonsFirst) {
     DiarioDlg dlg(nullptr, hoy);
     dlg.show();

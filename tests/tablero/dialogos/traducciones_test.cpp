@@ -136,7 +136,8 @@ TEST_F(TraduccionesTest, EnglishDialogsWithQtsEnglishTexts) {
     QLabel* leyenda = diario.findChild<QLabel*>("leyenda");
     EXPECT_EQ(textos(&diario),
               ordenados({"Diary", "Lessons per day, the last 30 days (today at the right):",
-                         "Latest lessons:", "Close", QString(leyenda->text()).remove(u'&')}));
+                         "Latest lessons: none yet; each lesson that ends will be noted here.", "Close",
+                         QString(leyenda->text()).remove(u'&')}));
     EXPECT_TRUE(leyenda->text().contains("</span> complete&nbsp;")) << leyenda->text().toStdString();
     EXPECT_TRUE(leyenda->text().endsWith("</span> stopped")) << leyenda->text().toStdString();
     EXPECT_EQ(textosDeQt().first(), "OK");
