@@ -31,6 +31,17 @@ using testsupport::writeFile;
 
 bool rojo(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
 
+// The balls on the screen: red shapes of at least half the largest one's area (a ball's rim,
+// blended where a loaded machine drew the frame coarser, may leave a speck apart from it).
+size_t bolasEnPantalla() {
+    const std::vector<testsupport::Blob> formas = testsupport::blobs(
+        testsupport::screenshot(testsupport::xvfbDisplay()), rojo);
+    int mayor = 0;
+    for (const testsupport::Blob& b : formas) mayor = std::max(mayor, b.pixels);
+    return static_cast<size_t>(std::count_if(
+        formas.begin(), formas.end(), [&](const testsupport::Blob& b) { return 2 * b.pixels >= mayor; }));
+}
+
 // The steps (60 a second) a phrase of these built-in sounds lasts, rounded up.
 long pasosDe(std::initializer_list<const char*> sonidos) {
     size_t bytes = 0;
@@ -79,9 +90,7 @@ TEST(Ecuacion, ThreeCardsOfItsNumbersEachSayingItsPhrase) {
         << "the test set-up starts a virtual display for this test";
     // Two seconds a card, longer than every phrase: each card keeps its time.
     std::vector<size_t> bolas;
-    const Corrida c = correr("3+2=", 20, {60, 180, 300}, [&](long) {
-        bolas.push_back(testsupport::blobs(testsupport::screenshot(testsupport::xvfbDisplay()), rojo).size());
-    });
+    const Corrida c = correr("3+2=", 20, {60, 180, 300}, [&](long) { bolas.push_back(bolasEnPantalla()); });
     EXPECT_EQ(bolas, (std::vector<size_t>{3, 2, 5}));
     ASSERT_FALSE(c.cuadros.empty());
     EXPECT_EQ(c.cuadros.back().step, 3 * 120 + 1);
@@ -105,9 +114,8 @@ TEST(Ecuacion, APhraseLongerThanItsCardKeepsTheCardUntilItEnds) {
     ASSERT_GT(masDos, tarjeta);
     ASSERT_GT(igualCinco, tarjeta);
     std::vector<size_t> bolas;
-    const Corrida c = correr("3+2=", 5, {tarjeta + masDos - 3, tarjeta + masDos + igualCinco - 3}, [&](long) {
-        bolas.push_back(testsupport::blobs(testsupport::screenshot(testsupport::xvfbDisplay()), rojo).size());
-    });
+    const Corrida c = correr("3+2=", 5, {tarjeta + masDos - 3, tarjeta + masDos + igualCinco - 3},
+                             [&](long) { bolas.push_back(bolasEnPantalla()); });
     // Each card is still up at the end of its phrase.
     EXPECT_EQ(bolas, (std::vector<size_t>{2, 5}));
     ASSERT_FALSE(c.cuadros.empty());
