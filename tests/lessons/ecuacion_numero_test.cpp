@@ -31,15 +31,8 @@ using testsupport::writeFile;
 
 bool rojo(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
 
-// The balls on the screen: red shapes of at least half the largest one's area (a ball's rim,
-// blended where a loaded machine drew the frame coarser, may leave a speck apart from it).
 size_t bolasEnPantalla() {
-    const std::vector<testsupport::Blob> formas = testsupport::blobs(
-        testsupport::screenshot(testsupport::xvfbDisplay()), rojo);
-    int mayor = 0;
-    for (const testsupport::Blob& b : formas) mayor = std::max(mayor, b.pixels);
-    return static_cast<size_t>(std::count_if(
-        formas.begin(), formas.end(), [&](const testsupport::Blob& b) { return 2 * b.pixels >= mayor; }));
+    return testsupport::countBalls(testsupport::screenshot(testsupport::xvfbDisplay()), rojo);
 }
 
 // The steps (60 a second) a phrase of these built-in sounds lasts, rounded up.

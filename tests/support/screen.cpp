@@ -123,4 +123,12 @@ std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb)) {
     return out;
 }
 
+size_t countBalls(const Image& image, bool (*pick)(const uint8_t* rgb)) {
+    const std::vector<Blob> areas = blobs(image, pick);
+    int largest = 0;
+    for (const Blob& b : areas) largest = std::max(largest, b.pixels);
+    return static_cast<size_t>(
+        std::count_if(areas.begin(), areas.end(), [&](const Blob& b) { return 2 * b.pixels >= largest; }));
+}
+
 }  // namespace testsupport

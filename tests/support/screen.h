@@ -49,4 +49,9 @@ struct Blob {
 };
 std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb));
 
+// The balls among them: the areas of at least half the largest one's pixels (a ball's rim,
+// blended where a loaded machine drew the frame coarser and scaled it up, may leave a speck
+// apart from it).
+size_t countBalls(const Image& image, bool (*pick)(const uint8_t* rgb));
+
 }  // namespace testsupport

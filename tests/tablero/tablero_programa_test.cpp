@@ -349,7 +349,7 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     const auto terminada = [&] {
         const testsupport::Image pantalla = testsupport::screenshot(display);
         if (pantalla.width > 0) {
-            const size_t bolas = testsupport::blobs(pantalla, rojo).size();
+            const size_t bolas = testsupport::countBalls(pantalla, rojo);
             if (bolas > 0) vistas.insert(bolas);
         }
         return valor("PaseActual") == "2";
