@@ -183,6 +183,10 @@ void CTableroDlg::leerConfiguracion() {
     ajustes.numero(common::settings::kTodayPass, m_pase);
     ajustes.numero(common::settings::kPassesPerLesson, m_pasesPorLeccion);
     ajustes.numero(common::settings::kCardTime, m_tiempoBit);
+    QStringList lecciones;
+    for (uint32_t n = 1; n <= m_lecciones && n <= uint32_t(ModeloPlan::kFilasMaximas); ++n)
+        lecciones << ajustes.texto(common::settings::LessonKey(n).key());
+    planVacio_ = planVacio(lecciones);
     leccionLeida_ = m_leccion;
     paseLeido_ = m_pase;
     const QString archivo = QDir::current().absoluteFilePath(QString::fromLatin1(common::kSettingsFile));
@@ -249,11 +253,7 @@ void CTableroDlg::refrescar() {
 }
 
 void CTableroDlg::mostrarVistaPrevia() {
-    QStringList lecciones;
-    const LecturaAjustes ajustes;
-    for (uint32_t n = 1; n <= m_lecciones && n <= uint32_t(ModeloPlan::kFilasMaximas); ++n)
-        lecciones << ajustes.texto(common::settings::LessonKey(n).key());
-    planDeInicio_->setVisible(planVacio(lecciones));
+    planDeInicio_->setVisible(planVacio_);
     planPorDias_->setVisible(planDeInicio_->isVisibleTo(this));
     if (leccionVacia(m_contenido)) {
         mostrarLineaInformativa(vistaPrevia_, tr("Escriba los números de la lección en Avanzado…"));

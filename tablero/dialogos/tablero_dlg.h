@@ -116,6 +116,8 @@ private:
     // Today's lesson and pass as last read from the file.
     uint32_t leccionLeida_ = 0;
     uint32_t paseLeido_ = 0;
+    // The plan as last read holds no numbers at all: the starter plan and the course are offered.
+    bool planVacio_ = false;
     QFileSystemWatcher vigilante_;
     QTimer releer_;
     QPointer<QWidget> enfocadoAntes_;  // the focus when the lesson began
