@@ -248,7 +248,6 @@ TEST(FullScreen, ThePictureIsScaledIntoTheDisplayWithTheBackgroundColourInTheMar
     EXPECT_EQ(pixel(dir / "screen.png", 961, 750), "srgb(102,102,102)");
 }
 
-bool red(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
 bool dark(const uint8_t* c) { return c[0] < 100 && c[1] < 100 && c[2] < 100; }
 
 // Waits until the program's world has run `n` steps, by its frame log.
@@ -283,7 +282,7 @@ void expectBallsWholeAndRound(const testsupport::Image& card, int width, int hei
     const Picture picture = pictureOn(width, height);
     // A ball is 1 unit of 40 across the picture: 25.6 pixels of radius at 1024 wide.
     const double radius = 25.6 * picture.scale;
-    std::vector<testsupport::Blob> balls = testsupport::blobs(card, red);
+    std::vector<testsupport::Blob> balls = testsupport::blobs(card, testsupport::isBallRed);
     // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
     std::erase_if(balls, [](const testsupport::Blob& b) { return b.pixels < 10; });
     if (!touching) {

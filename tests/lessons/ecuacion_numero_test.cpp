@@ -29,10 +29,9 @@ using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
 
-bool rojo(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
-
 size_t bolasEnPantalla() {
-    return testsupport::countBalls(testsupport::screenshot(testsupport::xvfbDisplay()), rojo);
+    return testsupport::countBalls(testsupport::screenshot(testsupport::xvfbDisplay()),
+                                   testsupport::isBallRed);
 }
 
 // The steps (60 a second) a phrase of these built-in sounds lasts, rounded up.
@@ -133,7 +132,7 @@ struct Medida {
 
 Medida medirPantalla(const testsupport::Image& pantalla) {
     Medida m;
-    const std::vector<testsupport::Blob> formas = testsupport::blobs(pantalla, rojo);
+    const std::vector<testsupport::Blob> formas = testsupport::blobs(pantalla, testsupport::isBallRed);
     if (formas.size() != 1) return m;
     m.forma = formas[0];
     m.alto = std::min<double>(pantalla.height, pantalla.width * 3.0 / 4.0);
@@ -147,7 +146,7 @@ Medida medirPantalla(const testsupport::Image& pantalla) {
         }
     for (int y = m.forma.top; y <= m.forma.bottom; ++y) {
         int x = m.forma.left;
-        while (x <= m.forma.right && !rojo(pantalla.at(x, y))) ++x;
+        while (x <= m.forma.right && !testsupport::isBallRed(pantalla.at(x, y))) ++x;
         m.bordeIzquierdo.push_back(x);
     }
     return m;

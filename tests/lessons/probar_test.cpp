@@ -39,8 +39,6 @@ std::map<std::string, std::pair<std::string, int64_t>> contenido(const TempDir& 
     return out;
 }
 
-bool rojo(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
-
 TEST(Probar, OneCardShownAndSpokenAndNothingWritten) {
     const std::string display = testsupport::xvfbDisplay();
     ASSERT_FALSE(display.empty()) << "the test set-up starts a virtual display for this test";
@@ -70,7 +68,7 @@ TEST(Probar, OneCardShownAndSpokenAndNothingWritten) {
     testsupport::Image pantalla = testsupport::screenshot(display);
     testsupport::ProcessResult r = p.wait(30s);
     ASSERT_TRUE(r.exited && r.status == 0) << r.err;
-    EXPECT_EQ(testsupport::blobs(pantalla, rojo).size(), 7u);
+    EXPECT_EQ(testsupport::blobs(pantalla, testsupport::isBallRed).size(), 7u);
     // One card of 60 steps and no closing card.
     EXPECT_EQ(testsupport::readFrameLines(fuera / "frames.log").back().step, 10 * 6 + 1);
     // Its number, in the lesson's language.

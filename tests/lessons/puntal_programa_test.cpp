@@ -91,8 +91,6 @@ TEST_F(Programa, EscapeEndsWithoutTouchingTheProgress) {
     EXPECT_EQ(readFile(dir / "Tablero.ini"), ajustes);
 }
 
-bool rojo(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
-
 // On today's GL and on old drivers' (GL 1.4, which refuses a context that names a profile; GL
 // 2.1 without framebuffer objects), the program starts and shows the card.
 TEST_F(Programa, TheBallsOfACardAreSeenApartOnNewAndOldDrivers) {
@@ -117,7 +115,7 @@ TEST_F(Programa, TheBallsOfACardAreSeenApartOnNewAndOldDrivers) {
         if (const char* guardar = std::getenv("PUNTAL_SAVE_SCREENSHOTS"))
             testsupport::savePng(pantalla, guardar);
 
-        std::vector<testsupport::Blob> discos = testsupport::blobs(pantalla, rojo);
+        std::vector<testsupport::Blob> discos = testsupport::blobs(pantalla, testsupport::isBallRed);
         // A lone pixel of a disc's rim touches it only at a corner: not a ball of its own.
         std::erase_if(discos, [](const testsupport::Blob& b) { return b.pixels < 10; });
         ASSERT_EQ(discos.size(), 12u);

@@ -123,6 +123,8 @@ std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb)) {
     return out;
 }
 
+bool isBallRed(const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; }
+
 size_t countBalls(const Image& image, bool (*pick)(const uint8_t* rgb)) {
     const std::vector<Blob> areas = blobs(image, pick);
     int largest = 0;

@@ -49,6 +49,10 @@ struct Blob {
 };
 std::vector<Blob> blobs(const Image& image, bool (*pick)(const uint8_t* rgb));
 
+// The red of a card's balls (lit, so darker at the rim) and written numbers on white, as a
+// screenshot shows it.
+bool isBallRed(const uint8_t* rgb);
+
 // The balls among them: the areas of at least half the largest one's pixels (a ball's rim,
 // blended where a loaded machine drew the frame coarser and scaled it up, may leave a speck
 // apart from it).

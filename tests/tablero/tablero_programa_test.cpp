@@ -344,12 +344,11 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     // balls: every screenshot taken while the lesson runs shows one of them (how many are caught
     // depends on the machine's load; the diary says all five were shown).
     pulsar("Tablero", {"Return"});
-    const auto rojo = [](const uint8_t* c) { return c[0] > 120 && c[1] < 70 && c[2] < 70; };
     std::set<size_t> vistas;
     const auto terminada = [&] {
         const testsupport::Image pantalla = testsupport::screenshot(display);
         if (pantalla.width > 0) {
-            const size_t bolas = testsupport::countBalls(pantalla, rojo);
+            const size_t bolas = testsupport::countBalls(pantalla, testsupport::isBallRed);
             if (bolas > 0) vistas.insert(bolas);
         }
         return valor("PaseActual") == "2";
