@@ -5,6 +5,7 @@
 #include "tablero/plan/modelo_plan.h"
 #include "tablero/plan/plan_inicio.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -26,9 +27,14 @@ CursoDlg::CursoDlg(QWidget* padre) : QDialog(padre) {
     explicacion->setWordWrap(true);
     explicacion->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
     columna->addWidget(explicacion);
-    auto* campos = new QFormLayout;
+    auto* campos = campos_ = new QFormLayout;
     campos->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     columna->addLayout(campos);
+    contenido_ = new QComboBox(this);
+    contenido_->setObjectName(QStringLiteral("contenido"));
+    for (ContenidoCurso c : kContenidosCurso) contenido_->addItem(nombreDelContenido(c), static_cast<int>(c));
+    campos->addRow(tr("&Qué enseña:"), contenido_);
+    connect(contenido_, &QComboBox::activated, this, &CursoDlg::elegirContenido);
     const auto campo = [&](const QString& etiqueta, const char* nombre, int maximo) {
         auto* caja = new QSpinBox(this);
         caja->setObjectName(QString::fromLatin1(nombre));
@@ -59,15 +65,34 @@ CursoDlg::CursoDlg(QWidget* padre) : QDialog(padre) {
     columna->addWidget(botones);
     new MarcoFoco(this);
     ponerParametros(ParametrosCurso{});
-    desde_->setFocus();
+    contenido_->setFocus();
 }
 
 ParametrosCurso CursoDlg::parametros() const {
+    const auto c = static_cast<ContenidoCurso>(contenido_->currentData().toInt());
+    // Equations take no quantities: the step's own are kept, so the values compare as given.
     return {desde_->value(),         tarjetas_->value(), series_->value(), sesiones_->value(),
-            diasSinCambio_->value(), cambios_->value(),  hasta_->value()};
+            diasSinCambio_->value(), cambios_->value(),  hasta_->value(),  c};
+}
+
+void CursoDlg::elegirContenido(int indice) {
+    ponerParametros(
+        parametrosDe(static_cast<ContenidoCurso>(contenido_->itemData(indice).toInt()), sesiones_->value()));
 }
 
 void CursoDlg::ponerParametros(const ParametrosCurso& p) {
+    contenido_->setCurrentIndex(contenido_->findData(static_cast<int>(p.contenido)));
+    const bool ecuaciones = !usaCantidades(p.contenido);
+    for (QSpinBox* caja : {desde_, hasta_}) {
+        caja->setMaximum(cantidadMaxima(p.contenido));
+        campos_->setRowVisible(caja, !ecuaciones);
+    }
+    const auto etiqueta = [this](QWidget* campo, const QString& texto) {
+        static_cast<QLabel*>(campos_->labelForField(campo))->setText(texto);
+    };
+    etiqueta(tarjetas_, ecuaciones ? tr("Ec&uaciones en una serie:") : tr("&Tarjetas en una serie:"));
+    etiqueta(cambios_, ecuaciones ? tr("Ecuaciones que cambia cada serie a&l día:")
+                                  : tr("Tarjetas que cambia cada serie a&l día:"));
     desde_->setValue(p.desde);
     tarjetas_->setValue(p.tarjetasPorSerie);
     series_->setValue(p.seriesPorDia);

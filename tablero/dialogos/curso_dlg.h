@@ -1,10 +1,13 @@
 #pragma once
 // The course assistant, "Plan por días…": the parameters of a course by days (curso.h), what it
-// makes said before anything is written, and the course put into a plan model on "Crear".
+// makes said before anything is written, and the course put into a plan model on "Crear". The
+// first choice is what the course teaches, the method's steps in order; each offers its values.
 #include <QDialog>
 
 #include "tablero/plan/curso.h"
 
+class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -30,7 +33,11 @@ public:
 
 private:
     void mostrarResumen();
+    // The values the step chosen offers first, the sessions a day kept.
+    void elegirContenido(int indice);
 
+    QFormLayout* campos_;
+    QComboBox* contenido_;
     QSpinBox* desde_;
     QSpinBox* tarjetas_;
     QSpinBox* series_;

@@ -492,6 +492,54 @@ Start anyway?</translation>
         <source>cada día %1 tarjetas nuevas</source>
         <translation>%1 new cards every day</translation>
     </message>
+    <message>
+        <source>Cantidades, con bolas</source>
+        <translation>Quantities, in balls</translation>
+    </message>
+    <message>
+        <source>Ecuaciones con resultado hasta 10</source>
+        <translation>Equations with results up to 10</translation>
+    </message>
+    <message>
+        <source>Ecuaciones con resultado hasta 20</source>
+        <translation>Equations with results up to 20</translation>
+    </message>
+    <message>
+        <source>Números escritos del 1 al 10</source>
+        <translation>Written numerals 1 to 10</translation>
+    </message>
+    <message>
+        <source>Números escritos hasta el 100</source>
+        <translation>Written numerals up to 100</translation>
+    </message>
+    <message>
+        <source>cada día las mismas tarjetas</source>
+        <translation>the same cards every day</translation>
+    </message>
+    <message>
+        <source>cada día 1 ecuación nueva</source>
+        <translation>1 new equation every day</translation>
+    </message>
+    <message>
+        <source>cada día %1 ecuaciones nuevas</source>
+        <translation>%1 new equations every day</translation>
+    </message>
+    <message>
+        <source>%1 sumas y restas con números hasta 10</source>
+        <translation>%1 sums and differences with numbers up to 10</translation>
+    </message>
+    <message>
+        <source>%1 sumas y restas con números de 11 a 20, multiplicaciones y divisiones hasta 20</source>
+        <translation>%1 sums and differences with numbers from 11 to 20, products and quotients up to 20</translation>
+    </message>
+    <message>
+        <source>Números escritos del %1 al %2</source>
+        <translation>Written numerals from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CursoDlg</name>
@@ -550,6 +598,18 @@ Start anyway?</translation>
     <message>
         <source>El plan por días sustituye las %1 lecciones del plan. ¿Sustituirlas?</source>
         <translation>The plan by days replaces the plan&apos;s %1 lessons. Replace them?</translation>
+    </message>
+    <message>
+        <source>&amp;Qué enseña:</source>
+        <translation>&amp;What it teaches:</translation>
+    </message>
+    <message>
+        <source>Ec&amp;uaciones en una serie:</source>
+        <translation>Eq&amp;uations in a set:</translation>
+    </message>
+    <message>
+        <source>Ecuaciones que cambia cada serie a&amp;l día:</source>
+        <translation>Equations each set &amp;replaces a day:</translation>
     </message>
 </context>
 <context>

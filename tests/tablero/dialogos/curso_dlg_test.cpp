@@ -6,6 +6,9 @@
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
 
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -58,6 +61,66 @@ TEST_F(CursoDlgTest, TheSummaryFollowsTheValuesAndAnImpossibleCourseCannotBeMade
     dlg.findChild<QSpinBox*>(QStringLiteral("series"))->setValue(1);
     EXPECT_TRUE(crear->isEnabled());
     EXPECT_EQ(dlg.parametros(), (ParametrosCurso{1, 5, 1, 1, 5, 1, 9}));
+}
+
+// The choice of what the course teaches: each step offers its values (the sessions a day kept),
+// the quantities' fields only where they apply, the words of its summary and its lessons.
+TEST_F(CursoDlgTest, EachStepOffersItsValuesAndSaysWhatItTeaches) {
+    CursoDlg dlg;
+    auto* contenido = dlg.findChild<QComboBox*>(QStringLiteral("contenido"));
+    auto* desde = dlg.findChild<QSpinBox*>(QStringLiteral("desde"));
+    auto* hasta = dlg.findChild<QSpinBox*>(QStringLiteral("hasta"));
+    auto* tarjetas = dlg.findChild<QSpinBox*>(QStringLiteral("tarjetas"));
+    auto* formulario = dlg.findChild<QFormLayout*>();
+    const auto etiqueta = [&](QWidget* campo) {
+        return static_cast<QLabel*>(formulario->labelForField(campo))->text();
+    };
+    ASSERT_EQ(contenido->count(), 5);
+    EXPECT_EQ(contenido->currentText(), "Cantidades, con bolas");
+    dlg.findChild<QSpinBox*>(QStringLiteral("sesiones"))->setValue(2);
+
+    QTest::keyClick(contenido, Qt::Key_Down);  // as the adult chooses: "activated"
+    EXPECT_EQ(contenido->currentText(), "Ecuaciones con resultado hasta 10");
+    EXPECT_EQ(dlg.parametros(), parametrosDe(ContenidoCurso::ecuacionesHasta10, 2));
+    EXPECT_EQ(dlg.resumen(),
+              "90 sumas y restas con números hasta 10: 15 días, 2 sesiones al día, 30 lecciones; "
+              "cada día 6 ecuaciones nuevas");
+    EXPECT_TRUE(desde->isHidden());
+    EXPECT_TRUE(hasta->isHidden());
+    EXPECT_EQ(etiqueta(tarjetas), "Ec&uaciones en una serie:");
+
+    QTest::keyClick(contenido, Qt::Key_Down);
+    QTest::keyClick(contenido, Qt::Key_Down);
+    EXPECT_EQ(contenido->currentText(), "Números escritos del 1 al 10");
+    EXPECT_FALSE(desde->isHidden());
+    EXPECT_EQ(hasta->maximum(), 10);
+    EXPECT_EQ(etiqueta(tarjetas), "&Tarjetas en una serie:");
+    QTest::keyClick(contenido, Qt::Key_Down);
+    EXPECT_EQ(hasta->maximum(), 100);
+    EXPECT_EQ(desde->value(), 11);
+    EXPECT_EQ(dlg.resumen(),
+              "Números escritos del 11 al 100: 45 días, 2 sesiones al día, 90 lecciones; cada día 2 "
+              "tarjetas nuevas");
+
+    // Values put back in the first step show its fields again.
+    dlg.ponerParametros(ParametrosCurso{});
+    EXPECT_EQ(contenido->currentText(), "Cantidades, con bolas");
+    EXPECT_FALSE(hasta->isHidden());
+
+    // The step up to 20 written into a plan: its equations, three sessions a day.
+    testsupport::TempDir dir;
+    testsupport::ScopedCwd cwd(dir.path());
+    testsupport::writeFile(dir / "Tablero.ini", "");
+    ModeloPlan plan{LecturaAjustes()};
+    QWidget padre;
+    Respondedor r{parametrosDe(ContenidoCurso::ecuacionesHasta20, 3), {}, {}};
+    ASSERT_TRUE(CursoDlg::crearEn(&padre, plan));
+    EXPECT_EQ(plan.filas(), 174);
+    EXPECT_EQ(plan.valor(common::settings::kSessionsPerDay), "3");
+    QStringList primera = plan.textos().front().split(u',');
+    primera.sort();
+    EXPECT_EQ(primera, (QStringList{"1+10=", "2+9=", "3+8=", "4+7=", "5+6=", "6+5="}));
+    EXPECT_TRUE(plan.textos().back().contains(u':')) << "the quotients come last";
 }
 
 TEST_F(CursoDlgTest, AsksBeforeCuttingALongCourseAndBeforeReplacingAPlan) {
