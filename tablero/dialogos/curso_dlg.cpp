@@ -16,6 +16,19 @@
 
 using namespace tablero;
 
+namespace {
+
+// The labels that read otherwise for a step of equations.
+QString etiquetaTarjetas(bool ecuaciones) {
+    return ecuaciones ? CursoDlg::tr("Ec&uaciones en una serie:") : CursoDlg::tr("&Tarjetas en una serie:");
+}
+QString etiquetaCambios(bool ecuaciones) {
+    return ecuaciones ? CursoDlg::tr("Ecuaciones que cambia cada serie a&l día:")
+                      : CursoDlg::tr("Tarjetas que cambia cada serie a&l día:");
+}
+
+}  // namespace
+
 CursoDlg::CursoDlg(QWidget* padre) : QDialog(padre) {
     setWindowTitle(tr("Plan por días"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -46,15 +59,25 @@ CursoDlg::CursoDlg(QWidget* padre) : QDialog(padre) {
         return caja;
     };
     desde_ = campo(tr("&Empieza en la cantidad:"), "desde", kCursoCantidadMaxima);
-    tarjetas_ = campo(tr("&Tarjetas en una serie:"), "tarjetas", kCursoTarjetasMaximas);
+    tarjetas_ = campo(etiquetaTarjetas(false), "tarjetas", kCursoTarjetasMaximas);
     series_ = campo(tr("&Series al día:"), "series", kCursoSeriesMaximas);
     sesiones_ = campo(tr("Sesi&ones al día:"), "sesiones", kCursoSesionesMaximas);
     diasSinCambio_ = campo(tr("&Días antes del primer cambio:"), "diasSinCambio", kCursoDiasSinCambioMaximos);
-    cambios_ = campo(tr("Tarjetas que cambia cada serie a&l día:"), "cambios", kCursoTarjetasMaximas);
+    cambios_ = campo(etiquetaCambios(false), "cambios", kCursoTarjetasMaximas);
     hasta_ = campo(tr("Ter&mina en la cantidad:"), "hasta", kCursoCantidadMaxima);
+    // A label that changes with the step is as wide as its longer text: the dialog keeps its width.
+    for (const auto& [caja, texto] :
+         {std::pair{tarjetas_, etiquetaTarjetas(true)}, {cambios_, etiquetaCambios(true)}}) {
+        auto* etiqueta = static_cast<QLabel*>(campos->labelForField(caja));
+        etiqueta->setMinimumWidth(std::max(etiqueta->sizeHint().width(), QLabel(texto).sizeHint().width()));
+    }
     resumen_ = new QLabel(this);
     resumen_->setObjectName(QStringLiteral("resumen"));
     resumen_->setWordWrap(true);
+    // Its text never widens the dialog; two lines are kept for it, so a step's longer summary
+    // does not move the buttons.
+    resumen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    resumen_->setMinimumHeight(fontMetrics().lineSpacing() * 2);
     columna->addWidget(resumen_);
     auto* botones = new QDialogButtonBox(this);
     crear_ = botones->addButton(tr("C&rear el plan"), QDialogButtonBox::AcceptRole);
@@ -83,16 +106,14 @@ void CursoDlg::elegirContenido(int indice) {
 void CursoDlg::ponerParametros(const ParametrosCurso& p) {
     contenido_->setCurrentIndex(contenido_->findData(static_cast<int>(p.contenido)));
     const bool ecuaciones = !usaCantidades(p.contenido);
+    // Shown for equations too, as the numbers they hold, and left alone: the dialog keeps its
+    // rows whatever the step.
     for (QSpinBox* caja : {desde_, hasta_}) {
         caja->setMaximum(cantidadMaxima(p.contenido));
-        campos_->setRowVisible(caja, !ecuaciones);
+        caja->setEnabled(!ecuaciones);
     }
-    const auto etiqueta = [this](QWidget* campo, const QString& texto) {
-        static_cast<QLabel*>(campos_->labelForField(campo))->setText(texto);
-    };
-    etiqueta(tarjetas_, ecuaciones ? tr("Ec&uaciones en una serie:") : tr("&Tarjetas en una serie:"));
-    etiqueta(cambios_, ecuaciones ? tr("Ecuaciones que cambia cada serie a&l día:")
-                                  : tr("Tarjetas que cambia cada serie a&l día:"));
+    static_cast<QLabel*>(campos_->labelForField(tarjetas_))->setText(etiquetaTarjetas(ecuaciones));
+    static_cast<QLabel*>(campos_->labelForField(cambios_))->setText(etiquetaCambios(ecuaciones));
     desde_->setValue(p.desde);
     tarjetas_->setValue(p.tarjetasPorSerie);
     series_->setValue(p.seriesPorDia);

@@ -116,8 +116,9 @@ ParametrosCurso parametrosDe(ContenidoCurso c, int sesionesPorDia) {
         break;
     case ContenidoCurso::ecuacionesHasta10:
     case ContenidoCurso::ecuacionesHasta20:
-        // Every day new equations, two sets of three, each shown in every session of its day.
-        p = {1, 3, 2, 0, 1, 3, cantidadMaxima(c)};
+        // Every day new equations, two sets of three, each shown in every session of its day;
+        // desde and hasta as the numbers the step holds.
+        p = {c == ContenidoCurso::ecuacionesHasta10 ? 1 : 11, 3, 2, 0, 1, 3, cantidadMaxima(c)};
         break;
     case ContenidoCurso::numerosHasta10:
         p = {1, 5, 1, 0, 2, 1, 10};

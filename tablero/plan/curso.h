@@ -36,7 +36,7 @@ struct ParametrosCurso {
     int diasSinCambio = 5;     // days with the first sets, before the first change
     int cambiosPorSerie = 1;   // cards each set retires (its lowest) and adds (the next) each day
     int hasta = 100;           // the last quantity
-    // Equations take none of desde and hasta: the step says which; a set holds equations.
+    // Equations take neither desde nor hasta: the step says which; a set holds equations.
     ContenidoCurso contenido = ContenidoCurso::cantidades;
 
     bool operator==(const ParametrosCurso&) const = default;

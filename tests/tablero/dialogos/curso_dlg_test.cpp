@@ -64,7 +64,7 @@ TEST_F(CursoDlgTest, TheSummaryFollowsTheValuesAndAnImpossibleCourseCannotBeMade
 }
 
 // The choice of what the course teaches: each step offers its values (the sessions a day kept),
-// the quantities' fields only where they apply, the words of its summary and its lessons.
+// the quantities' fields open only where they apply, the words of its summary and its lessons.
 TEST_F(CursoDlgTest, EachStepOffersItsValuesAndSaysWhatItTeaches) {
     CursoDlg dlg;
     auto* contenido = dlg.findChild<QComboBox*>(QStringLiteral("contenido"));
@@ -85,14 +85,15 @@ TEST_F(CursoDlgTest, EachStepOffersItsValuesAndSaysWhatItTeaches) {
     EXPECT_EQ(dlg.resumen(),
               "90 sumas y restas con números hasta 10: 15 días, 2 sesiones al día, 30 lecciones; "
               "cada día 6 ecuaciones nuevas");
-    EXPECT_TRUE(desde->isHidden());
-    EXPECT_TRUE(hasta->isHidden());
+    EXPECT_FALSE(desde->isEnabled()) << "the step's own numbers";
+    EXPECT_FALSE(hasta->isEnabled());
+    EXPECT_EQ(hasta->value(), 10);
     EXPECT_EQ(etiqueta(tarjetas), "Ec&uaciones en una serie:");
 
     QTest::keyClick(contenido, Qt::Key_Down);
     QTest::keyClick(contenido, Qt::Key_Down);
     EXPECT_EQ(contenido->currentText(), "Números escritos del 1 al 10");
-    EXPECT_FALSE(desde->isHidden());
+    EXPECT_TRUE(desde->isEnabled());
     EXPECT_EQ(hasta->maximum(), 10);
     EXPECT_EQ(etiqueta(tarjetas), "&Tarjetas en una serie:");
     QTest::keyClick(contenido, Qt::Key_Down);
@@ -105,7 +106,7 @@ TEST_F(CursoDlgTest, EachStepOffersItsValuesAndSaysWhatItTeaches) {
     // Values put back in the first step show its fields again.
     dlg.ponerParametros(ParametrosCurso{});
     EXPECT_EQ(contenido->currentText(), "Cantidades, con bolas");
-    EXPECT_FALSE(hasta->isHidden());
+    EXPECT_TRUE(hasta->isEnabled());
 
     // The step up to 20 written into a plan: its equations, three sessions a day.
     testsupport::TempDir dir;
