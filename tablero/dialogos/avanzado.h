@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "tablero/controles/intercambio.h"
+#include "tablero/plan/familia.h"
 #include "tablero/plan/modelo_plan.h"
 #include "tablero/programa/espera_programa.h"
 #include "tablero/programa/pantallas.h"
@@ -126,6 +127,8 @@ public:
     // "Voz…": the voice dialog over the plan as edited; the voice chosen there ("Usar esta
     // voz") becomes the third language choice, selected.
     void OnBnClickedVoz();
+    // Tablero started from the menu: the voice dialog offers copying a voice to another child.
+    std::optional<tablero::Familia> familia;
 
 private:
     // The lines under the time per card (what the typed time means; nothing while it does
