@@ -45,7 +45,8 @@ void mostrarAyuda(QWidget* padre) {
                 "Ayuda",
                 "«Qué enseña» elige el paso del método: cantidades con bolas; ecuaciones con resultado "
                 "hasta 10 (sumas y restas), luego hasta 20 (también multiplicaciones y divisiones); "
-                "números escritos del 1 al 10, luego hasta el 100.") +
+                "números escritos del 1 al 10, luego hasta el 100. Terminado un curso, el asistente "
+                "ofrece el paso siguiente.") +
             u'\n' +
             QCoreApplication::translate(
                 "Ayuda",

@@ -2,10 +2,12 @@
 
 #include "tablero/controles/intercambio.h"
 #include "tablero/controles/marco_foco.h"
+#include "tablero/plan/diario.h"
 #include "tablero/plan/modelo_plan.h"
 #include "tablero/plan/plan_inicio.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -14,9 +16,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace tablero;
 
 namespace {
+
+// The diary's last lessons read for its last complete one.
+constexpr size_t kDiarioLeido = 100;
 
 // The labels that read otherwise for a step of equations.
 QString etiquetaTarjetas(bool ecuaciones) {
@@ -40,6 +47,12 @@ CursoDlg::CursoDlg(QWidget* padre) : QDialog(padre) {
     explicacion->setWordWrap(true);
     explicacion->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
     columna->addWidget(explicacion);
+    nota_ = new QLabel(this);
+    nota_->setObjectName(QStringLiteral("nota"));
+    nota_->setWordWrap(true);
+    nota_->setStyleSheet(QStringLiteral("font-weight: bold"));
+    nota_->hide();
+    columna->addWidget(nota_);
     auto* campos = campos_ = new QFormLayout;
     campos->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     columna->addLayout(campos);
@@ -126,6 +139,19 @@ void CursoDlg::ponerParametros(const ParametrosCurso& p) {
 
 QString CursoDlg::resumen() const { return resumen_->text(); }
 
+QString CursoDlg::nota() const { return nota_->isHidden() ? QString() : nota_->text(); }
+
+void CursoDlg::seguirDespuesDe(ContenidoCurso terminado, int sesionesPorDia) {
+    const auto siguiente = pasoSiguiente(terminado);
+    nota_->setText(siguiente ? tr("El curso «%1» ha terminado. El paso siguiente: «%2».")
+                                   .arg(nombreDelContenido(terminado), nombreDelContenido(*siguiente))
+                             : tr("El curso «%1» ha terminado: es el último paso del método.")
+                                   .arg(nombreDelContenido(terminado)));
+    nota_->show();
+    if (siguiente)
+        ponerParametros(parametrosDe(*siguiente, std::clamp(sesionesPorDia, 1, kCursoSesionesMaximas)));
+}
+
 void CursoDlg::mostrarResumen() {
     const ParametrosCurso p = parametros();
     const auto error = errorDelCurso(p);
@@ -136,6 +162,11 @@ void CursoDlg::mostrarResumen() {
 
 bool CursoDlg::crearEn(QWidget* padre, ModeloPlan& plan) {
     CursoDlg dialogo(padre);
+    const int sesiones = QString::fromStdString(plan.valor(common::settings::kSessionsPerDay)).toInt();
+    if (const auto paso = contenidoDelPlan(plan.textos());
+        paso && sesiones > 0 &&
+        cursoTerminado(leerDiario(QDate::currentDate(), kDiarioLeido), plan.filas(), plan.filaDeHoy() + 1))
+        dialogo.seguirDespuesDe(*paso, sesiones);
     if (dialogo.exec() != QDialog::Accepted) return false;
     const ParametrosCurso p = dialogo.parametros();
     if (errorDelCurso(p)) return false;

@@ -3,6 +3,7 @@
 #include "tablero/plan/modelo_plan.h"
 
 #include "common/decimal.h"
+#include "common/lesson_content.h"
 
 #include <QCoreApplication>
 
@@ -254,6 +255,63 @@ QStringList leccionesDelCurso(const ParametrosCurso& p, uint32_t semilla, int di
         }
     }
     return lecciones;
+}
+
+std::optional<ContenidoCurso> contenidoDelPlan(const QStringList& lecciones) {
+    enum class Tipo { ninguno, bolas, cifras, cuentas } tipo = Tipo::ninguno;
+    int32_t mayor = 0;
+    bool soloSumasYRestas = true;
+    for (const QString& leccion : lecciones) {
+        const std::string texto = leccion.toStdString();
+        for (const common::LessonItem& item : common::readLessonItems(texto.c_str())) {
+            if (item.fault != common::ItemFault::none || item.kind == common::ItemKind::malformed ||
+                (item.numeral && item.kind == common::ItemKind::equation))
+                return std::nullopt;
+            const Tipo suyo = item.kind == common::ItemKind::equation ? Tipo::cuentas
+                              : item.numeral                          ? Tipo::cifras
+                                                                      : Tipo::bolas;
+            if (tipo != Tipo::ninguno && tipo != suyo) return std::nullopt;
+            tipo = suyo;
+            mayor = std::max(mayor, item.first.to);
+            if (item.kind == common::ItemKind::equation) {
+                soloSumasYRestas = soloSumasYRestas && (item.operation == common::Operation::plus ||
+                                                        item.operation == common::Operation::minus);
+                common::forEachEquation(item, [&](int32_t, int32_t b, int32_t r) {
+                    mayor = std::max({mayor, b, r});
+                    return true;
+                });
+            }
+        }
+    }
+    switch (tipo) {
+    case Tipo::ninguno:
+        break;
+    case Tipo::bolas:
+        return ContenidoCurso::cantidades;
+    case Tipo::cifras:
+        if (mayor <= 10) return ContenidoCurso::numerosHasta10;
+        if (mayor <= kCursoCantidadMaxima) return ContenidoCurso::numerosHasta100;
+        break;
+    case Tipo::cuentas:
+        if (mayor <= 10 && soloSumasYRestas) return ContenidoCurso::ecuacionesHasta10;
+        if (mayor <= 20) return ContenidoCurso::ecuacionesHasta20;
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ContenidoCurso> pasoSiguiente(ContenidoCurso c) {
+    const auto* const fin = std::end(kContenidosCurso);
+    const auto* const este = std::find(std::begin(kContenidosCurso), fin, c);
+    if (este == fin || este + 1 == fin) return std::nullopt;
+    return *(este + 1);
+}
+
+bool cursoTerminado(const std::vector<common::DiaryEntry>& diario, int lecciones, int leccionDeHoy) {
+    const auto ultima = std::find_if(diario.rbegin(), diario.rend(), [](const common::DiaryEntry& e) {
+        return e.end == common::DiaryEnd::complete;
+    });
+    return leccionDeHoy == 1 && lecciones > 0 && ultima != diario.rend() && ultima->lesson == lecciones;
 }
 
 int sesionesPorDia(const LecturaAjustes& ajustes) {

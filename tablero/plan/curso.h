@@ -6,10 +6,12 @@
 // that make an ordinary plan Advanced edits. Plain logic.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
 
+#include "common/diary.h"
 #include "tablero/plan/ajustes.h"
 
 namespace tablero {
@@ -59,6 +61,16 @@ int cantidadMaxima(ContenidoCurso c);
 ParametrosCurso parametrosDe(ContenidoCurso c, int sesionesPorDia);
 // The items the course brings in, in their order, each a lesson item: "7", "#7", "3+2=".
 QStringList elementosDelCurso(const ParametrosCurso& p);
+
+// The step a plan's lessons teach, when every item of every lesson is one step's kind (a
+// course of that step, or a plan like it): numbers and ranges in balls, sums and differences
+// up to 10, equations up to 20, numerals up to 10, up to 100. Nothing for mixed items or none.
+std::optional<ContenidoCurso> contenidoDelPlan(const QStringList& lecciones);
+// The step after `c` in the method's order; nothing after the last.
+std::optional<ContenidoCurso> pasoSiguiente(ContenidoCurso c);
+// Whether a plan of `lecciones` lessons has been shown to its end: its last lesson is the
+// diary's last complete one, and the plan has started again at its first (`leccionDeHoy` 1).
+bool cursoTerminado(const std::vector<common::DiaryEntry>& diario, int lecciones, int leccionDeHoy);
 
 // What the parameters make, said before anything is written.
 struct ResumenCurso {

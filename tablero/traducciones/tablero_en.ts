@@ -290,8 +290,8 @@ Which values stay?</translation>
         <translation>• Child (Tablero opened from the menu): each child has their own plan, diary and voices in a folder of their own. The “Child” list changes the child; “Add a child…” makes another.</translation>
     </message>
     <message>
-        <source>«Qué enseña» elige el paso del método: cantidades con bolas; ecuaciones con resultado hasta 10 (sumas y restas), luego hasta 20 (también multiplicaciones y divisiones); números escritos del 1 al 10, luego hasta el 100.</source>
-        <translation>“What it teaches” chooses the method’s step: quantities in balls; equations with results up to 10 (sums and differences), then up to 20 (products and quotients too); written numerals 1 to 10, then up to 100.</translation>
+        <source>«Qué enseña» elige el paso del método: cantidades con bolas; ecuaciones con resultado hasta 10 (sumas y restas), luego hasta 20 (también multiplicaciones y divisiones); números escritos del 1 al 10, luego hasta el 100. Terminado un curso, el asistente ofrece el paso siguiente.</source>
+        <translation>“What it teaches” chooses the method’s step: quantities in balls; equations with results up to 10 (sums and differences), then up to 20 (products and quotients too); written numerals 1 to 10, then up to 100. Once a course is over, the assistant offers the next step.</translation>
     </message>
     <message>
         <source>Una voz grabada se comparte desde Avanzado, «Voz…»: «Copiar a otro niño» la copia a la carpeta de ese niño.</source>
@@ -618,6 +618,14 @@ Start anyway?</translation>
     <message>
         <source>Ecuaciones que cambia cada serie a&amp;l día:</source>
         <translation>Equations each set &amp;replaces a day:</translation>
+    </message>
+    <message>
+        <source>El curso «%1» ha terminado. El paso siguiente: «%2».</source>
+        <translation>The course “%1” is over. The next step: “%2”.</translation>
+    </message>
+    <message>
+        <source>El curso «%1» ha terminado: es el último paso del método.</source>
+        <translation>The course “%1” is over: it is the method’s last step.</translation>
     </message>
 </context>
 <context>

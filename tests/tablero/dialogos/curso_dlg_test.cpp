@@ -124,6 +124,65 @@ TEST_F(CursoDlgTest, EachStepOffersItsValuesAndSaysWhatItTeaches) {
     EXPECT_TRUE(plan.textos().back().contains(u':')) << "the quotients come last";
 }
 
+// Over a course shown to its end (its last lesson the diary's last complete one, the plan back
+// at its first), the assistant offers the next step with the course's sessions a day; over one
+// still under way, it opens as ever.
+TEST_F(CursoDlgTest, AFinishedCourseOffersTheNextStep) {
+    testsupport::TempDir dir;
+    testsupport::ScopedCwd cwd(dir.path());
+    ParametrosCurso p = parametrosDe(ContenidoCurso::ecuacionesHasta10, 2);
+    QStringList lecciones = leccionesDelCurso(p, 5, resumenDelCurso(p).dias);
+    ASSERT_EQ(lecciones.size(), 30);
+    QString ini = QStringLiteral(
+        "[General]\nLecciones=30\nLeccionActual=1\nPaseActual=1\nPasesPorLeccion=1\n"
+        "SesionesPorDia=2\n[Lecciones]\n");
+    for (int i = 0; i < lecciones.size(); ++i)
+        ini += QStringLiteral("Leccion%1=%2\n").arg(i + 1).arg(lecciones[i]);
+    testsupport::writeFile(dir / "Tablero.ini", ini.toStdString());
+    const auto diario = [&](int ultima) {
+        testsupport::writeFile(dir / "Diario.csv",
+                               "fecha,hora,leccion,pase,tarjetas_mostradas,tarjetas,segundos,final\n"
+                               "2027-01-03,09:10:05,29,1,18,18,75,completa\n"
+                               "2027-01-03,13:25:40," +
+                                   std::to_string(ultima) + ",1,18,18,75,completa\n");
+    };
+    struct Visto {
+        QString nota, contenido;
+        int sesiones = 0;
+    };
+    const auto abrir = [] {
+        Visto v;
+        CerradorModal cerrador([&](QWidget* modal) {
+            auto* curso = qobject_cast<CursoDlg*>(modal);
+            v = {curso->nota(), curso->findChild<QComboBox*>(QStringLiteral("contenido"))->currentText(),
+                 curso->parametros().sesionesPorDia};
+            curso->reject();
+        });
+        QWidget padre;
+        ModeloPlan plan{LecturaAjustes()};
+        EXPECT_FALSE(CursoDlg::crearEn(&padre, plan));
+        return v;
+    };
+    diario(30);
+    Visto v = abrir();
+    EXPECT_EQ(v.nota,
+              "El curso «Ecuaciones con resultado hasta 10» ha terminado. El paso siguiente: «Ecuaciones "
+              "con resultado hasta 20».");
+    EXPECT_EQ(v.contenido, "Ecuaciones con resultado hasta 20");
+    EXPECT_EQ(v.sesiones, 2);
+    diario(29);
+    v = abrir();
+    EXPECT_EQ(v.nota, "");
+    EXPECT_EQ(v.contenido, "Cantidades, con bolas");
+    EXPECT_EQ(v.sesiones, 3);
+
+    // The last step has none after it.
+    CursoDlg dlg;
+    dlg.seguirDespuesDe(ContenidoCurso::numerosHasta100, 3);
+    EXPECT_EQ(dlg.nota(),
+              "El curso «Números escritos hasta el 100» ha terminado: es el último paso del método.");
+}
+
 TEST_F(CursoDlgTest, AsksBeforeCuttingALongCourseAndBeforeReplacingAPlan) {
     testsupport::TempDir dir;
     testsupport::ScopedCwd cwd(dir.path());

@@ -213,6 +213,7 @@ TEST(Curso, TheMethodsSteps) {
             }
         }
         EXPECT_EQ(vistos.size(), size_t(caso.elementos)) << "every item of the step is shown";
+        EXPECT_EQ(contenidoDelPlan(lecciones), caso.c) << "the plan is known as the step's";
         std::vector<std::string> primero;
         for (const QString& e : lecciones.front().split(u',')) primero.push_back(e.toStdString());
         EXPECT_EQ(ordenados(primero),
@@ -222,6 +223,48 @@ TEST(Curso, TheMethodsSteps) {
     ParametrosCurso diez = parametrosDe(ContenidoCurso::numerosHasta10, 3);
     diez.hasta = 11;
     EXPECT_TRUE(errorDelCurso(diez));
+}
+
+// Which step a plan teaches, the step after it, and whether a course has been shown to its end.
+TEST(Curso, AFinishedCourseLeadsToTheNextStep) {
+    const struct {
+        QStringList lecciones;
+        std::optional<ContenidoCurso> paso;
+    } planes[] = {
+        {{"1-5", "3,7"}, ContenidoCurso::cantidades},
+        {{"1+1=,5-3=", "10-9="}, ContenidoCurso::ecuacionesHasta10},
+        {{"2x3="}, ContenidoCurso::ecuacionesHasta20},
+        {{"9+8=", "1+1="}, ContenidoCurso::ecuacionesHasta20},
+        {{"#3,#1-10"}, ContenidoCurso::numerosHasta10},
+        {{"#50"}, ContenidoCurso::numerosHasta100},
+        {{"1,#2"}, std::nullopt},
+        {{"3+2=", "4"}, std::nullopt},
+        {{"#3+2="}, std::nullopt},
+        {{"30+2="}, std::nullopt},
+        {{"3+2=6"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& p : planes)
+        EXPECT_EQ(contenidoDelPlan(p.lecciones), p.paso) << p.lecciones.join(u'|').toStdString();
+
+    std::vector<ContenidoCurso> orden{ContenidoCurso::cantidades};
+    while (const auto siguiente = pasoSiguiente(orden.back())) orden.push_back(*siguiente);
+    EXPECT_EQ(orden, std::vector<ContenidoCurso>(std::begin(kContenidosCurso), std::end(kContenidosCurso)));
+
+    const auto linea = [](int leccion, common::DiaryEnd fin) {
+        common::DiaryEntry e;
+        e.lesson = leccion;
+        e.end = fin;
+        return e;
+    };
+    using common::DiaryEnd;
+    const std::vector<common::DiaryEntry> alFinal{linea(44, DiaryEnd::complete),
+                                                  linea(45, DiaryEnd::complete), linea(1, DiaryEnd::escape)};
+    EXPECT_TRUE(cursoTerminado(alFinal, 45, 1)) << "a lesson stopped after the end does not count";
+    EXPECT_FALSE(cursoTerminado(alFinal, 45, 2)) << "the course shown again";
+    EXPECT_FALSE(cursoTerminado(alFinal, 46, 1)) << "another plan";
+    EXPECT_FALSE(cursoTerminado({linea(44, DiaryEnd::complete), linea(45, DiaryEnd::escape)}, 45, 1));
+    EXPECT_FALSE(cursoTerminado({}, 45, 1));
 }
 
 TEST(Curso, SetsMixedFromTheThirdDay) {
