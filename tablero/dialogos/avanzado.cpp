@@ -546,7 +546,7 @@ void Avanzado::editarFila(int fila) {
 void Avanzado::mostrarVoz() {
     otraVoz_->setText(m_voz.isEmpty() ? QString() : tr("Voz: %1").arg(m_voz));
     otraVoz_->setVisible(!m_voz.isEmpty());
-    cuentaVoz_->setText(VozDlg::cuenta(tablero::numerosDelPlan(plan_->textos()), m_voz));
+    cuentaVoz_->setText(VozDlg::cuenta(tablero::sonidosDelPlan(plan_->textos()), m_voz));
 }
 
 void Avanzado::OnBnClickedVoz() {
