@@ -569,7 +569,12 @@ bool Avanzado::mostrarCampos() {
 
 void Avanzado::mostrarLineas() {
     const auto decimas = leerEntero(tiempoBit_->text());
-    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas) : tiempoConDecimales(tiempoBit_->text()));
+    // The plan as typed, the lesson being edited with it.
+    QStringList lecciones = plan_->textos();
+    if (m_filaEditada >= 0 && m_filaEditada < lecciones.size()) lecciones[m_filaEditada] = linea_->text();
+    const bool cuentas = std::any_of(lecciones.begin(), lecciones.end(), &conCuentas);
+    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas, cuentas)
+                                 : tiempoConDecimales(tiempoBit_->text()));
     const VistaPrevia vista = vistaPrevia(linea_->text(), decimas.value_or(m_tiempoBit));
     mostrarLineaInformativa(vistaPrevia_, vista.texto(1), vista.texto(vista.avisos.size()), vista.marcada());
 }

@@ -976,6 +976,19 @@ Start anyway?</translation>
         <source>%1: la cuenta da %2, no %3</source>
         <translation>%1: the sum gives %2, not %3</translation>
     </message>
+    <message>
+        <source>termina en cuanto se han dicho sus cuentas</source>
+        <translation>ends once its equations have been said</translation>
+    </message>
+    <message>
+        <source>0: cada lección termina en cuanto se han dicho sus cuentas</source>
+        <translation>0: every lesson ends once its equations have been said</translation>
+    </message>
+    <message>
+        <source>%1 o más: las cuentas esperan a sus palabras</source>
+        <comment>about how long, and why it may be longer</comment>
+        <translation>%1 or more: equations wait for their words</translation>
+    </message>
 </context>
 <context>
     <name>VozDlg</name>
