@@ -142,6 +142,11 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     usar_ = boton(tr("&Usar esta voz"), "usar", botones);
     auto* cerrar = boton(tr("&Cerrar"), "cerrar", botones);
 
+    // The rows as they are now, before the dialog takes its size from them.
+    if (comprobarNombreDeVoz(voz) == NombreDeVoz::valido)
+        base_->setCurrentIndex(base_->findData(static_cast<int>(baseDeVoz(voz))));
+    actualizar();
+
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(fila);
     todo->addLayout(filaBase);
@@ -167,9 +172,6 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     connect(todos_, &QPushButton::clicked, this, &VozDlg::OnBnClickedGrabarTodos);
     connect(importar_, &QPushButton::clicked, this, &VozDlg::OnBnClickedImportar);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
-    if (comprobarNombreDeVoz(voz) == NombreDeVoz::valido)
-        base_->setCurrentIndex(base_->findData(static_cast<int>(baseDeVoz(voz))));
-    actualizar();
 }
 
 QString VozDlg::voz() const { return nombre_->text(); }
@@ -438,6 +440,8 @@ void VozDlg::actualizar() {
             ->setText(
                 estadoDeGrabacion(valido ? leerGrabacion(sonido, voz).estado : Grabacion::Estado::falta));
     }
+    // As wide as its heading and its words.
+    tabla_->resizeColumnToContents(cNumero);
     actualizarBotones();
     faltan_->setText(cuenta(delPlan_, voz));
 }
