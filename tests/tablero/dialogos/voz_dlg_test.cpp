@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,7 +128,14 @@ TEST_F(VozDlgTest, ThePlansEquationsWordsAreRowsInTheVoicesLanguageAndAreCounted
     EXPECT_EQ(filas().first(8),
               QStringList({"2", "3", "5", "6", QString::fromUtf8("más"), "entre", "es igual a", "0"}));
     EXPECT_EQ(filas().size(), 101 + 3);
-    for (int fila = 0; fila < 8; ++fila) EXPECT_EQ(tabla->item(fila, 0)->font().bold(), fila < 7) << fila;
+    for (int fila = 0; fila < 8; ++fila) {
+        EXPECT_EQ(tabla->item(fila, 0)->font().bold(), fila < 7) << fila;
+        // Whole in its column, as its heading is.
+        EXPECT_LT(QFontMetrics(tabla->item(fila, 0)->font()).horizontalAdvance(tabla->item(fila, 0)->text()),
+                  tabla->columnWidth(0))
+            << fila;
+    }
+    EXPECT_GE(tabla->columnWidth(0), tabla->horizontalHeader()->sectionSizeHint(0));
     EXPECT_EQ(estado(QString::fromUtf8("más")), QString::fromUtf8("Sí"));
     EXPECT_EQ(estado("entre"), "No");
     EXPECT_TRUE(boton("escuchar", QString::fromUtf8("más"))->isEnabled());
