@@ -105,14 +105,14 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     for (int fila = 0; fila < static_cast<int>(orden.size()); ++fila) {
         const std::string& sonido = orden[static_cast<size_t>(fila)];
         // A word's text is its word in the base's language (actualizar).
-        auto* numero = new QTableWidgetItem(QString::fromStdString(sonido));
-        numero->setData(Qt::UserRole, QString::fromStdString(sonido));
+        auto* celda = new QTableWidgetItem(QString::fromStdString(sonido));
+        celda->setData(Qt::UserRole, QString::fromStdString(sonido));
         if (std::find(delPlan_.begin(), delPlan_.end(), sonido) != delPlan_.end()) {
-            QFont negrita = numero->font();
+            QFont negrita = celda->font();
             negrita.setBold(true);
-            numero->setFont(negrita);
+            celda->setFont(negrita);
         }
-        tabla_->setItem(fila, cNumero, numero);
+        tabla_->setItem(fila, cNumero, celda);
         tabla_->setItem(fila, cEstado, new QTableWidgetItem);
     }
     tabla_->setCurrentCell(0, cNumero);

@@ -23,7 +23,8 @@ QString decimasDeSegundo(uint64_t decimas) {
 }
 
 // The longest phrase an equation's card says, in tenths of a second: a word and a number, each
-// at most 1.49 s. A card of at least this time is never kept longer by its phrase.
+// at most 1.49 s (the built-in clips and Tablero's takes). A card of at least this time is not
+// kept longer by its phrase (but for a longer sound file put in the folder by hand).
 constexpr uint32_t kFraseMasLarga = 30;
 
 // How long the cards take, roughly: each stays its time and the next follows at once; but an
