@@ -546,7 +546,7 @@ void Avanzado::editarFila(int fila) {
 void Avanzado::mostrarVoz() {
     otraVoz_->setText(m_voz.isEmpty() ? QString() : tr("Voz: %1").arg(m_voz));
     otraVoz_->setVisible(!m_voz.isEmpty());
-    cuentaVoz_->setText(VozDlg::cuenta(tablero::numerosDelPlan(plan_->textos()), m_voz));
+    cuentaVoz_->setText(VozDlg::cuenta(tablero::sonidosDelPlan(plan_->textos()), m_voz));
 }
 
 void Avanzado::OnBnClickedVoz() {
@@ -570,7 +570,12 @@ bool Avanzado::mostrarCampos() {
 
 void Avanzado::mostrarLineas() {
     const auto decimas = leerEntero(tiempoBit_->text());
-    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas) : tiempoConDecimales(tiempoBit_->text()));
+    // The plan as typed, the lesson being edited with it.
+    QStringList lecciones = plan_->textos();
+    if (m_filaEditada >= 0 && m_filaEditada < lecciones.size()) lecciones[m_filaEditada] = linea_->text();
+    const bool cuentas = std::any_of(lecciones.begin(), lecciones.end(), &conCuentas);
+    notaTiempo_->setText(decimas ? textoTiempoBit(*decimas, cuentas)
+                                 : tiempoConDecimales(tiempoBit_->text()));
     const VistaPrevia vista = vistaPrevia(linea_->text(), decimas.value_or(m_tiempoBit));
     mostrarLineaInformativa(vistaPrevia_, vista.texto(1), vista.texto(vista.avisos.size()), vista.marcada());
 }

@@ -13,9 +13,9 @@
 
 using namespace tablero;
 
-GrabarTodosDlg::GrabarTodosDlg(std::vector<int> numeros, const QString& voz, common::BuiltInVoice idioma,
-                               QWidget* padre)
-    : QDialog(padre), idioma_(idioma), sesion_(new SesionDeGrabacion(std::move(numeros), voz, this)) {
+GrabarTodosDlg::GrabarTodosDlg(std::vector<std::string> sonidos, const QString& voz,
+                               common::BuiltInVoice idioma, QWidget* padre)
+    : QDialog(padre), idioma_(idioma), sesion_(new SesionDeGrabacion(std::move(sonidos), voz, this)) {
     setWindowTitle(tr("Grabar todos"));
     setWindowIcon(iconoTablero());
     numero_ = new QLabel(this);
@@ -84,10 +84,13 @@ void GrabarTodosDlg::reject() {
 
 void GrabarTodosDlg::mostrar() {
     using Paso = SesionDeGrabacion::Paso;
-    const int n = sesion_->numero();
-    numero_->setText(sesion_->paso() == Paso::terminada || n < 0
-                         ? QString()
-                         : QStringLiteral("%1 — %2").arg(n).arg(palabraDeNumero(n, idioma_)));
+    const std::string sonido = sesion_->sonido();
+    const QString palabra = palabraDeSonido(sonido, idioma_);
+    // A number with its word; a word alone.
+    numero_->setText(sesion_->paso() == Paso::terminada || sonido.empty() ? QString()
+                     : esPalabra(sonido)
+                         ? palabra
+                         : QStringLiteral("%1 — %2").arg(QString::fromStdString(sonido), palabra));
     nivel_->setValue(sesion_->paso() == Paso::grabando || sesion_->paso() == Paso::hable ? sesion_->nivel()
                                                                                          : 0);
     cuenta_->setText(tr("Grabados en esta sesión: %1 de %2").arg(sesion_->guardados()).arg(sesion_->total()));
@@ -98,7 +101,7 @@ void GrabarTodosDlg::mostrar() {
             porQue = tr("No se ha oído nada.");
             break;
         case Toma::Estado::larga:
-            porQue = tr("Ha durado más de 1,49 segundos: diga solo el número.");
+            porQue = tr("Ha durado más de 1,49 segundos: diga solo «%1».").arg(palabra);
             break;
         case Toma::Estado::baja:
             porQue = tr("Ha sonado muy bajo: acérquese al micrófono.");
@@ -110,7 +113,7 @@ void GrabarTodosDlg::mostrar() {
             porQue = tr("Ha empezado a hablar antes de tiempo: espere a «Diga…».");
             break;
         case Toma::Estado::cortadaAlFinal:
-            porQue = tr("Se ha cortado al final: calle al terminar el número.");
+            porQue = tr("Se ha cortado al final: calle en cuanto lo haya dicho.");
             break;
         case Toma::Estado::correcta:
             break;
@@ -123,7 +126,7 @@ void GrabarTodosDlg::mostrar() {
         que = tr("Silencio, un momento: escuchando la sala…");
         break;
     case Paso::hable:
-        que = tr("Diga «%1».").arg(palabraDeNumero(n, idioma_));
+        que = tr("Diga «%1».").arg(palabra);
         break;
     case Paso::grabando:
         que = tr("Grabando…");

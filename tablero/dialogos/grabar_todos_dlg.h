@@ -1,12 +1,12 @@
 #pragma once
-// "Grabar todos" of the voice dialog: the numbers recorded in one sitting
-// (tablero::SesionDeGrabacion), each shown large with its word ("7 — siete") and what to do
-// now; Enter or Space goes on after a take, R records it again, Escape stops (what was kept
-// stays).
+// "Grabar todos" of the voice dialog: the numbers and words recorded in one sitting
+// (tablero::SesionDeGrabacion), each shown large ("7 — siete", "más") with what to do now; Enter or Space
+// goes on after a take, R records it again, Escape stops (what was kept stays).
 #include "common/sound_file.h"
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -19,8 +19,8 @@ class SesionDeGrabacion;
 class GrabarTodosDlg : public QDialog {
     Q_OBJECT
 public:
-    // `numeros` in order (tablero::porGrabar), their words in `idioma`.
-    GrabarTodosDlg(std::vector<int> numeros, const QString& voz, common::BuiltInVoice idioma,
+    // `sonidos` in order (tablero::porGrabar), said in `idioma`.
+    GrabarTodosDlg(std::vector<std::string> sonidos, const QString& voz, common::BuiltInVoice idioma,
                    QWidget* padre = nullptr);
 
     // Starts the sitting; false (and nothing happens) without a microphone.

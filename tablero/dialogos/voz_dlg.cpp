@@ -53,7 +53,7 @@ QString estadoDeGrabacion(Grabacion::Estado estado) {
 }  // namespace
 
 VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
-    : QDialog(padre), delPlan_(numerosDelPlan(lecciones)), grabadora_(new Grabadora(this)) {
+    : QDialog(padre), delPlan_(sonidosDelPlan(lecciones)), grabadora_(new Grabadora(this)) {
     setWindowTitle(tr("Voz"));
     setWindowIcon(iconoTablero());
 
@@ -85,14 +85,18 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     nivel_->setTextVisible(false);
     nivel_->setFormat(tr("Nivel"));
 
-    // The numbers: one stop of Tab, a row by the arrow keys; Enter records the row's number,
-    // Delete removes its recording; the buttons under it act on it too.
-    const std::vector<int> orden = ordenDeNumeros(delPlan_);
-    auto* etiquetaTabla = new QLabel(tr("Nú&meros (en negrita, los del plan):"), this);
+    // The numbers, and the words of the plan's equations after its numbers: one stop of Tab, a
+    // row by the arrow keys; Enter records the row's sound, Delete removes its recording; the
+    // buttons under it act on it too.
+    const std::vector<std::string> orden = ordenDeSonidos(delPlan_);
+    const bool conPalabras = !delPlan_.empty() && esPalabra(delPlan_.back());
+    auto* etiquetaTabla = new QLabel(conPalabras ? tr("Nú&meros y palabras (en negrita, los del plan):")
+                                                 : tr("Nú&meros (en negrita, los del plan):"),
+                                     this);
     tabla_ = new QTableWidget(static_cast<int>(orden.size()), cColumnas, this);
     tabla_->setObjectName(QStringLiteral("numeros"));
     etiquetaTabla->setBuddy(tabla_);
-    tabla_->setHorizontalHeaderLabels({tr("Número"), tr("Grabado")});
+    tabla_->setHorizontalHeaderLabels({conPalabras ? tr("Número o palabra") : tr("Número"), tr("Grabado")});
     tabla_->verticalHeader()->hide();
     tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -100,15 +104,16 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     tabla_->setTabKeyNavigation(false);
     tabla_->horizontalHeader()->setStretchLastSection(true);
     for (int fila = 0; fila < static_cast<int>(orden.size()); ++fila) {
-        const int n = orden[static_cast<size_t>(fila)];
-        auto* numero = new QTableWidgetItem(QString::number(n));
-        numero->setData(Qt::UserRole, n);
-        if (delPlan_.contains(n)) {
-            QFont negrita = numero->font();
+        const std::string& sonido = orden[static_cast<size_t>(fila)];
+        // A word's text is its word in the base's language (actualizar).
+        auto* celda = new QTableWidgetItem(QString::fromStdString(sonido));
+        celda->setData(Qt::UserRole, QString::fromStdString(sonido));
+        if (std::find(delPlan_.begin(), delPlan_.end(), sonido) != delPlan_.end()) {
+            QFont negrita = celda->font();
             negrita.setBold(true);
-            numero->setFont(negrita);
+            celda->setFont(negrita);
         }
-        tabla_->setItem(fila, cNumero, numero);
+        tabla_->setItem(fila, cNumero, celda);
         tabla_->setItem(fila, cEstado, new QTableWidgetItem);
     }
     tabla_->setCurrentCell(0, cNumero);
@@ -126,9 +131,9 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     escuchar_ = boton(tr("&Escuchar"), "escuchar", acciones);
     borrar_ = boton(tr("&Borrar"), "borrar", acciones);
     acciones->addStretch();
-    connect(grabar_, &QPushButton::clicked, this, [this] { OnBnClickedGrabar(numeroActual()); });
-    connect(escuchar_, &QPushButton::clicked, this, [this] { OnBnClickedEscuchar(numeroActual()); });
-    connect(borrar_, &QPushButton::clicked, this, [this] { OnBnClickedBorrar(numeroActual()); });
+    connect(grabar_, &QPushButton::clicked, this, [this] { OnBnClickedGrabar(sonidoActual()); });
+    connect(escuchar_, &QPushButton::clicked, this, [this] { OnBnClickedEscuchar(sonidoActual()); });
+    connect(borrar_, &QPushButton::clicked, this, [this] { OnBnClickedBorrar(sonidoActual()); });
     connect(tabla_, &QTableWidget::currentCellChanged, this, &VozDlg::actualizarBotones);
 
     auto* botones = new QHBoxLayout;
@@ -139,6 +144,11 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     botones->addStretch();
     usar_ = boton(tr("&Usar esta voz"), "usar", botones);
     auto* cerrar = boton(tr("&Cerrar"), "cerrar", botones);
+
+    // The rows as they are now, before the dialog takes its size from them.
+    if (comprobarNombreDeVoz(voz) == NombreDeVoz::valido)
+        base_->setCurrentIndex(base_->findData(static_cast<int>(baseDeVoz(voz))));
+    actualizar();
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(fila);
@@ -165,9 +175,6 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     connect(todos_, &QPushButton::clicked, this, &VozDlg::OnBnClickedGrabarTodos);
     connect(importar_, &QPushButton::clicked, this, &VozDlg::OnBnClickedImportar);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
-    if (comprobarNombreDeVoz(voz) == NombreDeVoz::valido)
-        base_->setCurrentIndex(base_->findData(static_cast<int>(baseDeVoz(voz))));
-    actualizar();
 }
 
 QString VozDlg::voz() const { return nombre_->text(); }
@@ -177,16 +184,18 @@ void VozDlg::avisarSinMicrofono() {
                     "vuelva a intentarlo. No se ha grabado nada."));
 }
 
-int VozDlg::numeroActual() const {
-    const QTableWidgetItem* numero = tabla_->item(std::max(0, tabla_->currentRow()), cNumero);
-    return numero ? numero->data(Qt::UserRole).toInt() : -1;
+std::string VozDlg::sonidoActual() const {
+    const QTableWidgetItem* sonido = tabla_->item(std::max(0, tabla_->currentRow()), cNumero);
+    return sonido ? sonido->data(Qt::UserRole).toString().toStdString() : "";
 }
 
+QString VozDlg::palabra(const std::string& sonido) const { return palabraDeSonido(sonido, baseElegida()); }
+
 void VozDlg::actualizarBotones() {
-    const bool libre = grabando_ < 0;
+    const bool libre = grabando_.empty();
     const QString voz = nombre_->text();
     const Grabacion::Estado estado = comprobarNombreDeVoz(voz) == NombreDeVoz::valido
-                                         ? leerGrabacion(numeroActual(), voz).estado
+                                         ? leerGrabacion(sonidoActual(), voz).estado
                                          : Grabacion::Estado::falta;
     for (QWidget* w :
          std::initializer_list<QWidget*>{nombre_, base_, tabla_, todos_, importar_, copiar_, usar_})
@@ -199,11 +208,11 @@ bool VozDlg::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == tabla_ && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            OnBnClickedGrabar(numeroActual());
+            OnBnClickedGrabar(sonidoActual());
             return true;
         }
         if (tecla == Qt::Key_Delete && borrar_->isEnabled()) {
-            OnBnClickedBorrar(numeroActual());
+            OnBnClickedBorrar(sonidoActual());
             return true;
         }
     }
@@ -233,8 +242,8 @@ bool VozDlg::nombreValido() {
     return false;
 }
 
-void VozDlg::OnBnClickedGrabar(int numero) {
-    if (grabando_ >= 0) {
+void VozDlg::OnBnClickedGrabar(const std::string& sonido) {
+    if (!grabando_.empty()) {
         terminarToma();
         return;
     }
@@ -243,7 +252,7 @@ void VozDlg::OnBnClickedGrabar(int numero) {
         avisarSinMicrofono();
         return;
     }
-    grabando_ = numero;
+    grabando_ = sonido;
     grabar_->setText(tr("&Parar"));
     grabar_->setFocus();
     actualizarBotones();
@@ -251,8 +260,8 @@ void VozDlg::OnBnClickedGrabar(int numero) {
 }
 
 void VozDlg::terminarToma() {
-    if (grabando_ < 0) return;
-    const int numero = std::exchange(grabando_, -1);
+    if (grabando_.empty()) return;
+    const std::string sonido = std::exchange(grabando_, {});
     const Toma toma = prepararToma(grabadora_->parar());
     parar_->setEnabled(false);
     nivel_->setValue(0);
@@ -265,40 +274,40 @@ void VozDlg::terminarToma() {
     case Toma::Estado::saturada:
     case Toma::Estado::cortadaAlPrincipio:
     case Toma::Estado::cortadaAlFinal:
-        avisar(this, tr("No se ha oído nada: la grabación del %1 no se ha guardado.").arg(numero));
+        avisar(this, tr("No se ha oído nada: la grabación de «%1» no se ha guardado.").arg(palabra(sonido)));
         break;
     case Toma::Estado::larga:
-        avisar(this, tr("La grabación del %1 dura más de 1,49 segundos y no se ha guardado: diga solo el "
-                        "número, y pulse otra vez en cuanto termine.")
-                         .arg(numero));
+        avisar(this, tr("La grabación de «%1» dura más de 1,49 segundos y no se ha guardado: diga solo "
+                        "«%1», y pulse otra vez en cuanto termine.")
+                         .arg(palabra(sonido)));
         break;
     case Toma::Estado::correcta:
-        if (const common::FileProblem p = guardarGrabacion(numero, nombre_->text(), toma.muestras);
+        if (const common::FileProblem p = guardarGrabacion(sonido, nombre_->text(), toma.muestras);
             p != common::FileProblem::none)
             avisar(this,
-                   tr("No se ha podido guardar la grabación del %1: %2.")
-                       .arg(numero)
-                       .arg(motivo(p, QString::fromStdString(nombreDeArchivo(numero, nombre_->text())))));
+                   tr("No se ha podido guardar la grabación de «%1»: %2.")
+                       .arg(palabra(sonido))
+                       .arg(motivo(p, QString::fromStdString(nombreDeArchivo(sonido, nombre_->text())))));
         else guardarBaseElegida();
         break;
     }
     actualizar();
 }
 
-void VozDlg::OnBnClickedEscuchar(int numero) {
-    const Grabacion grabacion = leerGrabacion(numero, nombre_->text());
+void VozDlg::OnBnClickedEscuchar(const std::string& sonido) {
+    const Grabacion grabacion = leerGrabacion(sonido, nombre_->text());
     if (grabacion.estado == Grabacion::Estado::usable) grabadora_->reproducir(grabacion.muestras);
     actualizar();  // a file changed since shows what it is now
 }
 
-void VozDlg::OnBnClickedBorrar(int numero) {
-    if (!borrarGrabacion(numero, nombre_->text()))
-        avisar(this, tr("No se ha podido borrar la grabación del %1.").arg(numero));
+void VozDlg::OnBnClickedBorrar(const std::string& sonido) {
+    if (!borrarGrabacion(sonido, nombre_->text()))
+        avisar(this, tr("No se ha podido borrar la grabación de «%1».").arg(palabra(sonido)));
     actualizar();
 }
 
 void VozDlg::OnBnClickedGrabarTodos() {
-    if (grabando_ >= 0 || !nombreValido()) return;
+    if (!grabando_.empty() || !nombreValido()) return;
     const QString voz = nombre_->text();
     GrabarTodosDlg todos(porGrabar(delPlan_, voz), voz, baseElegida(), this);
     if (!guardarBaseElegida()) return;
@@ -311,9 +320,11 @@ void VozDlg::OnBnClickedGrabarTodos() {
 }
 
 void VozDlg::OnBnClickedImportar() {
-    if (grabando_ >= 0 || !nombreValido()) return;
+    if (!grabando_.empty() || !nombreValido()) return;
     const QStringList rutas = QFileDialog::getOpenFileNames(
-        this, tr("Importar grabaciones (un solo archivo sin número en el nombre: el %1)").arg(numeroActual()),
+        this,
+        tr("Importar grabaciones (un solo archivo sin número en el nombre: «%1»)")
+            .arg(palabra(sonidoActual())),
         QString(),
         tr("Sonidos (*.wav *.ogg *.oga *.flac *.mp3 *.m4a *.aac *.opus *.3gp *.amr *.webm);;Todos los "
            "archivos (*)"));
@@ -322,9 +333,9 @@ void VozDlg::OnBnClickedImportar() {
 
 void VozDlg::importarArchivos(const QStringList& rutas) {
     if (!nombreValido() || !guardarBaseElegida()) return;
-    // One file chosen by itself is the current row's number, whatever its name.
+    // One file chosen by itself is the current row's sound, whatever its name.
     const std::vector<Importado> resultados = importar(rutas, nombre_->text(),
-                                                       rutas.size() == 1 ? numeroActual() : -1);
+                                                       rutas.size() == 1 ? sonidoActual() : "");
     actualizar();
     avisar(this, resumenDeImportacion(resultados));
 }
@@ -378,7 +389,7 @@ void VozDlg::ofrecerCopia(const Familia& familia) {
 }
 
 void VozDlg::copiarA(const QString& nino) {
-    if (!familia_ || grabando_ >= 0 || !nombreValido()) return;
+    if (!familia_ || !grabando_.empty() || !nombreValido()) return;
     if (!familia_->ninos().contains(nino)) {
         avisar(this, tr("No hay un niño llamado %1.").arg(nino));
         return;
@@ -442,10 +453,20 @@ void VozDlg::OnCbnSelchangeBase() {
     actualizar();
 }
 
-QString VozDlg::cuenta(const std::set<int>& delPlan, const QString& voz) {
+QString VozDlg::cuenta(const std::vector<std::string>& delPlan, const QString& voz) {
     if (delPlan.empty() || comprobarNombreDeVoz(voz) != NombreDeVoz::valido) return {};
     const int total = static_cast<int>(delPlan.size());
     const int suyos = total - faltan(delPlan, voz);
+    // An equation's words come with at least one number: never one sound alone.
+    if (esPalabra(delPlan.back())) {
+        if (suyos == total) return tr("Los %1 números y palabras del plan, en su voz.").arg(total);
+        if (suyos == 0)
+            return tr("Ninguno de los %1 números y palabras del plan en su voz: todos, con la voz de Puntal")
+                .arg(total);
+        return tr("%1 de los %2 números y palabras del plan en su voz; los demás, con la voz de Puntal")
+            .arg(suyos)
+            .arg(total);
+    }
     if (total == 1)
         return suyos == 1 ? tr("El número del plan, en su voz.")
                           : tr("El número del plan, con la voz de Puntal.");
@@ -463,10 +484,15 @@ void VozDlg::actualizar() {
     if (valido && sender() == nombre_)
         base_->setCurrentIndex(base_->findData(static_cast<int>(baseDeVoz(voz))));
     for (int fila = 0; fila < tabla_->rowCount(); ++fila) {
-        const int n = tabla_->item(fila, cNumero)->data(Qt::UserRole).toInt();
+        QTableWidgetItem* item = tabla_->item(fila, cNumero);
+        const std::string sonido = item->data(Qt::UserRole).toString().toStdString();
+        if (esPalabra(sonido)) item->setText(palabra(sonido));
         tabla_->item(fila, cEstado)
-            ->setText(estadoDeGrabacion(valido ? leerGrabacion(n, voz).estado : Grabacion::Estado::falta));
+            ->setText(
+                estadoDeGrabacion(valido ? leerGrabacion(sonido, voz).estado : Grabacion::Estado::falta));
     }
+    // As wide as its heading and its words.
+    tabla_->resizeColumnToContents(cNumero);
     actualizarBotones();
     faltan_->setText(cuenta(delPlan_, voz));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The voice dialog ("Voz…" in Advanced): the parent records the numbers 0 to 100 in a voice
-// of their own, the plan's numbers first. A thin layer over tablero/sonido/voz.h (names, files,
-// numbers), tablero/sonido/toma.h (a take made into a recording) and tablero/sonido/grabadora.h (sound).
+// The voice dialog ("Voz…" in Advanced): the parent records the numbers 0 to 100 and the words
+// the plan's equations say in a voice of their own, the plan's first. A thin layer over
+// tablero/sonido/voz.h (names, files, sounds), tablero/sonido/toma.h (a take made into a
+// recording) and tablero/sonido/grabadora.h (sound).
 #include "common/sound_file.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "tablero/plan/familia.h"
@@ -35,20 +37,21 @@ public:
 
     // The voice's name, when the dialog was accepted with "Usar esta voz".
     QString voz() const;
-    // What the voice will say of the plan's numbers ("3 de los 5 números del plan en su voz;
-    // los demás, con la voz de Puntal"); empty when `voz` is no voice's name or the plan has none.
-    static QString cuenta(const std::set<int>& delPlan, const QString& voz);
+    // What the voice will say of the plan's sounds (tablero::sonidosDelPlan: "3 de los 5 números
+    // del plan en su voz; los demás, con la voz de Puntal", "números y palabras" when it has
+    // equations); empty when `voz` is no voice's name or the plan has none.
+    static QString cuenta(const std::vector<std::string>& delPlan, const QString& voz);
 
-    void OnBnClickedGrabar(int numero);
-    void OnBnClickedEscuchar(int numero);
-    void OnBnClickedBorrar(int numero);
+    void OnBnClickedGrabar(const std::string& sonido);
+    void OnBnClickedEscuchar(const std::string& sonido);
+    void OnBnClickedBorrar(const std::string& sonido);
     void OnBnClickedUsar();
     // "Grabar todos": what is not recorded yet, in one sitting (GrabarTodosDlg).
     void OnBnClickedGrabarTodos();
-    // "Importar…": files chosen, imported as the numbers their names say (importarArchivos).
+    // "Importar…": files chosen, imported as the sounds their names say (importarArchivos).
     void OnBnClickedImportar();
     // Imports them into the voice and says how many were used and why the others were not; a
-    // single file whose name says no number is the current row's.
+    // single file whose name says no sound is the current row's.
     void importarArchivos(const QStringList& rutas);
     static QString resumenDeImportacion(const std::vector<tablero::Importado>& resultados);
     // With a family (Tablero started from the menu) and another child in it, "Copiar a otro
@@ -64,16 +67,18 @@ private:
     void avisarSinMicrofono();
     void actualizar();
     void OnCbnSelchangeBase();
-    // The number of the table's current row.
-    int numeroActual() const;
+    // The sound of the table's current row.
+    std::string sonidoActual() const;
+    // The sound as the messages name it: its word in the chosen base's language ("siete", "más").
+    QString palabra(const std::string& sonido) const;
     void actualizarBotones();
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     common::BuiltInVoice baseElegida() const;
     // Stores the chosen base with the voice; true when it is stored, else a message says so.
     bool guardarBaseElegida();
 
-    std::set<int> delPlan_;
-    int grabando_ = -1;
+    std::vector<std::string> delPlan_;
+    std::string grabando_;  // the sound being recorded; empty when none
     tablero::Grabadora* grabadora_ = nullptr;
     QLineEdit* nombre_ = nullptr;
     QComboBox* base_ = nullptr;

@@ -22,12 +22,27 @@ QString decimasDeSegundo(uint64_t decimas) {
         .arg(decimas % 10);
 }
 
-// How long the cards take, roughly: each stays its time and the next follows at once.
-QString duracion(int64_t tarjetas, uint32_t decimas) {
-    if (decimas == 0) return QCoreApplication::translate("VistaPrevia", "termina al instante");
+// The longest phrase an equation's card says, in tenths of a second: a word and a number, each
+// at most 1.49 s (the built-in clips and Tablero's takes). A card of at least this time is not
+// kept longer by its phrase (but for a longer sound file put in the folder by hand).
+constexpr uint32_t kFraseMasLarga = 30;
+
+// How long the cards take, roughly: each stays its time and the next follows at once; but an
+// equation's card stays until its words have been said (`conCuentas`: the lesson has some),
+// which may be longer than a short time per card, and is all it stays with no time at all.
+QString duracion(int64_t tarjetas, uint32_t decimas, bool conCuentas) {
+    if (decimas == 0)
+        return conCuentas
+                   ? QCoreApplication::translate("VistaPrevia", "termina en cuanto se han dicho sus cuentas")
+                   : QCoreApplication::translate("VistaPrevia", "termina al instante");
     const uint64_t segundos = (static_cast<uint64_t>(tarjetas) * decimas + 5) / 10;
-    if (segundos < 120) return QCoreApplication::translate("VistaPrevia", "unos %1 s").arg(segundos);
-    return QCoreApplication::translate("VistaPrevia", "unos %1 min").arg((segundos + 30) / 60);
+    const QString unos =
+        segundos < 120 ? QCoreApplication::translate("VistaPrevia", "unos %1 s").arg(segundos)
+                       : QCoreApplication::translate("VistaPrevia", "unos %1 min").arg((segundos + 30) / 60);
+    if (!conCuentas || decimas >= kFraseMasLarga) return unos;
+    return QCoreApplication::translate("VistaPrevia", "%1 o más: las cuentas esperan a sus palabras",
+                                       "about how long, and why it may be longer")
+        .arg(unos);
 }
 
 QString operando(const common::Operand& o) {
@@ -148,6 +163,27 @@ QString avisoDeSignos(const QString& escrito, const common::LessonItem& item) {
     return {};
 }
 
+// The text as the file holds it and Puntal reads it: its bytes, the first kLargoLeido of them.
+std::string leido(const QString& contenido) {
+    std::string bytes = contenido.toStdString();
+    if (bytes.size() > static_cast<size_t>(kLargoLeido)) bytes.resize(static_cast<size_t>(kLargoLeido));
+    return bytes;
+}
+
+// Whether an equation's cards are among the first kMaxLessonCards (one that does not fit whole
+// is left out).
+bool cuentasEntre(const std::vector<common::LessonItem>& items) {
+    int64_t antes = 0;
+    for (const common::LessonItem& item : items) {
+        const int64_t n = common::itemCardCount(item);
+        if (item.kind == common::ItemKind::equation && n > 0 && antes + n <= common::kMaxLessonCards)
+            return true;
+        antes += n;
+        if (antes >= common::kMaxLessonCards) break;
+    }
+    return false;
+}
+
 bool esCifra(QChar c) { return c >= u'0' && c <= u'9'; }
 bool esBlanco(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -192,9 +228,11 @@ QString avisoDe(const QString& item, const common::LessonItem& leido) {
 
 }  // namespace
 
-QString textoTiempoBit(uint32_t decimas) {
+QString textoTiempoBit(uint32_t decimas, bool conCuentas) {
     if (decimas == 0)
-        return QCoreApplication::translate("VistaPrevia", "0: cada lección termina al instante");
+        return conCuentas ? QCoreApplication::translate(
+                                "VistaPrevia", "0: cada lección termina en cuanto se han dicho sus cuentas")
+                          : QCoreApplication::translate("VistaPrevia", "0: cada lección termina al instante");
     QString texto =
         QCoreApplication::translate("VistaPrevia", "%1 s por tarjeta").arg(decimasDeSegundo(decimas));
     if (decimas < 5)
@@ -217,6 +255,10 @@ QString tiempoConDecimales(const QString& tecleado) {
 
 bool leccionVacia(const QString& contenido) { return contenido.trimmed().isEmpty(); }
 
+bool conCuentas(const QString& contenido) {
+    return cuentasEntre(common::readLessonItems(leido(contenido).c_str()));
+}
+
 QString VistaPrevia::texto(int avisosMostrados) const {
     QStringList lineas{linea};
     for (int i = 0; i < avisos.size() && i < avisosMostrados; ++i) lineas << avisos[i];
@@ -228,10 +270,8 @@ QString VistaPrevia::texto(int avisosMostrados) const {
 
 VistaPrevia vistaPrevia(const QString& contenido, uint32_t decimas) {
     VistaPrevia r;
-    // The text as the file holds it and Puntal reads it: its bytes, the first 1023 of them.
-    std::string bytes = contenido.toStdString();
-    const bool cortado = bytes.size() > static_cast<size_t>(kLargoLeido);
-    if (cortado) bytes.resize(static_cast<size_t>(kLargoLeido));
+    const std::string bytes = leido(contenido);
+    const bool cortado = bytes.size() < contenido.toStdString().size();
     const std::vector<common::LessonItem> entradas = common::readLessonItems(bytes.c_str());
     const std::vector<std::string_view> items = common::lessonItemTexts(bytes.c_str());
 
@@ -244,7 +284,8 @@ VistaPrevia vistaPrevia(const QString& contenido, uint32_t decimas) {
                                  ? QCoreApplication::translate("VistaPrevia", "1 tarjeta")
                                  : QCoreApplication::translate("VistaPrevia", "%1 tarjetas").arg(r.tarjetas);
     r.linea = QCoreApplication::translate("VistaPrevia", "%1: %2 (%3)")
-                  .arg(tarjetas, nombradas.join(QStringLiteral(", ")), duracion(r.tarjetas, decimas));
+                  .arg(tarjetas, nombradas.join(QStringLiteral(", ")),
+                       duracion(r.tarjetas, decimas, cuentasEntre(entradas)));
 
     // Visibly empty, so not flagged: it is what a new lesson starts as.
     if (leccionVacia(contenido)) {

@@ -16,9 +16,10 @@ namespace tablero {
 inline constexpr qsizetype kLargoLeido = common::settings::kCapacity - 1;
 
 // The time per card ("TiempoBit", in tenths of a second) as the adult reads it: "4 s por
-// tarjeta", "2,5 s por tarjeta"; 0 says that every lesson ends at once.
+// tarjeta", "2,5 s por tarjeta"; 0 says that every lesson ends at once, or, when the plan has
+// equations (`conCuentas`), once their words have been said (their cards wait for them).
 // Under half a second and over a minute, it also says what that means for the child.
-QString textoTiempoBit(uint32_t decimas);
+QString textoTiempoBit(uint32_t decimas, bool conCuentas = false);
 
 // A time typed with a decimal comma or point ("1,5"), as the tenths to type instead ("1,5 →
 // escriba 15 (décimas de segundo)"); nothing for any other text.
@@ -36,6 +37,10 @@ struct VistaPrevia {
 
 // The preview of `contenido` (a lesson's text as typed) at `decimas` tenths of a second per card.
 VistaPrevia vistaPrevia(const QString& contenido, uint32_t decimas);
+
+// Whether the lesson shows an equation's cards, which stay until their words have been said
+// however short the time per card.
+bool conCuentas(const QString& contenido);
 
 // The empty lesson (nothing but blanks): Puntal shows one card of no balls. Its preview says
 // so in its line and has no warning.

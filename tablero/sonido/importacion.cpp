@@ -3,6 +3,8 @@
 #include "tablero/sonido/toma.h"
 #include "tablero/sonido/voz.h"
 
+#include "common/lesson_content.h"
+
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QAudioFormat>
@@ -11,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <iterator>
 #include <optional>
 
 namespace tablero {
@@ -72,26 +75,30 @@ std::optional<std::vector<int16_t>> decodificar(const QString& ruta) {
 
 }  // namespace
 
-int numeroDeArchivo(const QString& ruta) {
+std::string sonidoDeArchivo(const QString& ruta) {
     const QString base = QFileInfo(ruta).completeBaseName().trimmed();
     bool esNumero = false;
     const int n = base.toInt(&esNumero);
-    if (esNumero) return n >= kPrimerNumero && n <= kUltimoNumero ? n : -1;
+    if (esNumero) return n >= kPrimerNumero && n <= kUltimoNumero ? std::to_string(n) : "";
     const QString nombre = plana(base);
-    if (nombre.isEmpty()) return -1;
-    for (int i = kPrimerNumero; i <= kUltimoNumero; ++i)
+    if (nombre.isEmpty()) return {};
+    for (const char* p : common::kSoundWords)
+        if (plana(QString::fromLatin1(p)) == nombre) return p;
+    std::vector<std::string> sonidos = ordenDeSonidos({});
+    sonidos.insert(sonidos.end(), std::begin(common::kSoundWords), std::end(common::kSoundWords));
+    for (const std::string& s : sonidos)
         for (auto idioma : {common::BuiltInVoice::spanish, common::BuiltInVoice::english})
-            if (plana(palabraDeNumero(i, idioma)) == nombre) return i;
-    return -1;
+            if (plana(palabraDeSonido(s, idioma)) == nombre) return s;
+    return {};
 }
 
-std::vector<Importado> importar(const QStringList& rutas, const QString& voz, int sinNumero) {
+std::vector<Importado> importar(const QStringList& rutas, const QString& voz, const std::string& sinNombre) {
     std::vector<Importado> resultados;
     for (const QString& ruta : rutas) {
-        Importado r{ruta, numeroDeArchivo(ruta), Importado::Resultado::sinNumero};
-        if (r.numero < 0 && sinNumero >= kPrimerNumero && sinNumero <= kUltimoNumero) r.numero = sinNumero;
+        Importado r{ruta, sonidoDeArchivo(ruta), Importado::Resultado::sinNumero};
+        if (r.sonido.empty()) r.sonido = sinNombre;
         const QFileInfo info(ruta);
-        if (r.numero < 0) {
+        if (r.sonido.empty()) {
         } else if (!info.isFile() || info.size() > kImportacionMaxima) {
             // A FIFO would keep the decoder waiting.
             r.resultado = Importado::Resultado::noEsArchivo;
@@ -101,7 +108,7 @@ std::vector<Importado> importar(const QStringList& rutas, const QString& voz, in
             const Toma toma = prepararToma(*muestras);
             r.resultado = toma.estado == Toma::Estado::silencio   ? Importado::Resultado::silencio
                           : toma.estado != Toma::Estado::correcta ? Importado::Resultado::larga
-                          : guardarGrabacion(r.numero, voz, toma.muestras) == common::FileProblem::none
+                          : guardarGrabacion(r.sonido, voz, toma.muestras) == common::FileProblem::none
                               ? Importado::Resultado::guardado
                               : Importado::Resultado::noSeGuarda;
         }

@@ -10,9 +10,9 @@
 
 namespace tablero {
 
-SesionDeGrabacion::SesionDeGrabacion(std::vector<int> numeros, QString voz, QObject* padre)
+SesionDeGrabacion::SesionDeGrabacion(std::vector<std::string> sonidos, QString voz, QObject* padre)
     : QObject(padre),
-      numeros_(std::move(numeros)),
+      sonidos_(std::move(sonidos)),
       voz_(std::move(voz)),
       grabadora_(new Grabadora(this)),
       lectura_(new QTimer(this)),
@@ -23,11 +23,11 @@ SesionDeGrabacion::SesionDeGrabacion(std::vector<int> numeros, QString voz, QObj
     connect(escucha_, &QTimer::timeout, this, &SesionDeGrabacion::siguiente);
 }
 
-int SesionDeGrabacion::numero() const { return actual_ < numeros_.size() ? numeros_[actual_] : -1; }
+std::string SesionDeGrabacion::sonido() const { return actual_ < sonidos_.size() ? sonidos_[actual_] : ""; }
 
 bool SesionDeGrabacion::empezar() {
     actual_ = 0;
-    if (numeros_.empty()) {
+    if (sonidos_.empty()) {
         paso_ = Paso::terminada;
         emit cambio();
         return true;
@@ -94,7 +94,7 @@ void SesionDeGrabacion::leer() {
             grabarActual();
             return;
         }
-        if (guardarGrabacion(numero(), voz_, toma.muestras) != common::FileProblem::none) {
+        if (guardarGrabacion(sonido(), voz_, toma.muestras) != common::FileProblem::none) {
             fallo_ = true;
             detener();
             return;
@@ -103,7 +103,7 @@ void SesionDeGrabacion::leer() {
         ++guardados_;
         paso_ = Paso::oyendo;
         grabadora_->reproducir(toma.muestras);
-        // The next number once the take has played, and a breath.
+        // The next sound once the take has played, and a breath.
         escucha_->start(static_cast<int>(toma.muestras.size() * 1000 / kMuestrasPorSegundo) + 400);
         emit cambio();
         return;
@@ -114,7 +114,7 @@ void SesionDeGrabacion::leer() {
 
 void SesionDeGrabacion::siguiente() {
     ++actual_;
-    if (actual_ >= numeros_.size()) {
+    if (actual_ >= sonidos_.size()) {
         detener();
         return;
     }

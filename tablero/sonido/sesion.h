@@ -1,9 +1,9 @@
 #pragma once
-// "Grabar todos": the numbers recorded in one sitting, hands-free. For each number in turn the
+// "Grabar todos": the numbers and words recorded in one sitting, hands-free. For each sound in turn the
 // microphone listens (the room's noise first), a take starts when the voice starts and ends
 // after a short silence (tablero::Disparador); a bad take is said (why, in ultimoDefecto) and
 // recorded again at once; a good one is trimmed, stored atomically, played back, and the next
-// number follows when it has played. Without widgets: the dialog shows it and gives it keys.
+// sound follows when it has played. Without widgets: the dialog shows it and gives it keys.
 #include "tablero/sonido/disparador.h"
 #include "tablero/sonido/toma.h"
 
@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QTimer;
@@ -29,25 +30,26 @@ public:
         hable,      // waiting for the voice
         grabando,   // the voice is being recorded
         oyendo,     // the take kept is played back
-        terminada,  // every number done, or stopped
+        terminada,  // every sound done, or stopped
     };
 
-    // `numeros` in the order they are recorded (tablero::porGrabar), in the voice `voz`.
-    SesionDeGrabacion(std::vector<int> numeros, QString voz, QObject* padre = nullptr);
+    // `sonidos` (numbers and words, tablero/sonido/voz.h) in the order they are recorded
+    // (tablero::porGrabar), in the voice `voz`.
+    SesionDeGrabacion(std::vector<std::string> sonidos, QString voz, QObject* padre = nullptr);
 
-    // Starts with the first number; false when there is no microphone (nothing happens then).
+    // Starts with the first sound; false when there is no microphone (nothing happens then).
     bool empezar();
-    // Enter or Space: after a take kept, the next number now.
+    // Enter or Space: after a take kept, the next sound now.
     void seguir();
-    // R: the number being recorded, or the one just kept, recorded again.
+    // R: the sound being recorded, or the one just kept, recorded again.
     void repetir();
     // Escape: stops; what was kept stays.
     void detener();
 
     Paso paso() const { return paso_; }
-    // The number being recorded (or just kept); -1 when none.
-    int numero() const;
-    // Why the last take of this number was not kept; nothing once one is.
+    // The sound being recorded (or just kept); empty when none.
+    std::string sonido() const;
+    // Why the last take of this sound was not kept; nothing once one is.
     std::optional<Toma::Estado> ultimoDefecto() const { return defecto_; }
     // A take could not be stored: the sitting stopped.
     bool fallo() const { return fallo_; }
@@ -55,7 +57,7 @@ public:
     bool mudo() const { return mudo_; }
     static constexpr int kMudoMs = 5000;
     size_t guardados() const { return guardados_; }
-    size_t total() const { return numeros_.size(); }
+    size_t total() const { return sonidos_.size(); }
     // The last take's loudness, 0 to 100.
     int nivel() const { return nivel_; }
 
@@ -68,7 +70,7 @@ private:
     void leer();
     void siguiente();
 
-    std::vector<int> numeros_;
+    std::vector<std::string> sonidos_;
     QString voz_;
     size_t actual_ = 0;
     size_t leidas_ = 0;

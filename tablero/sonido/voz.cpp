@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <iterator>
+#include <set>
 
 namespace tablero {
 
@@ -36,20 +39,25 @@ NombreDeVoz comprobarNombreDeVoz(const QString& nombre) {
     return NombreDeVoz::valido;
 }
 
+bool esPalabra(const std::string& sonido) {
+    return std::any_of(std::begin(common::kSoundWords), std::end(common::kSoundWords),
+                       [&](const char* p) { return sonido == p; });
+}
+
 std::string nombreDeArchivo(const std::string& sonido, const QString& voz) {
     return sonido + voz.toStdString() + ".WAV";
 }
 
-std::string archivoGrabado(const std::string& numero, const QString& voz) {
-    return common::findSoundFile(nombreDeArchivo(numero, voz).c_str());
+std::string archivoGrabado(const std::string& sonido, const QString& voz) {
+    return common::findSoundFile(nombreDeArchivo(sonido, voz).c_str());
 }
 
-bool estaGrabado(const std::string& numero, const QString& voz) {
-    return !archivoGrabado(numero, voz).empty();
+bool estaGrabado(const std::string& sonido, const QString& voz) {
+    return !archivoGrabado(sonido, voz).empty();
 }
 
-Grabacion leerGrabacion(const std::string& numero, const QString& voz) {
-    const std::string archivo = archivoGrabado(numero, voz);
+Grabacion leerGrabacion(const std::string& sonido, const QString& voz) {
+    const std::string archivo = archivoGrabado(sonido, voz);
     if (archivo.empty()) return {};
     std::string imagen;
     switch (common::readRegularFile(archivo.c_str(), common::kLargestSoundFile, imagen)) {
@@ -66,24 +74,24 @@ Grabacion leerGrabacion(const std::string& numero, const QString& voz) {
     return {Grabacion::Estado::usable, std::move(muestras)};
 }
 
-common::FileProblem guardarGrabacion(const std::string& numero, const QString& voz,
+common::FileProblem guardarGrabacion(const std::string& sonido, const QString& voz,
                                      std::span<const int16_t> muestras) {
-    std::string archivo = archivoGrabado(numero, voz);
-    if (archivo.empty()) archivo = nombreDeArchivo(numero, voz);
+    std::string archivo = archivoGrabado(sonido, voz);
+    if (archivo.empty()) archivo = nombreDeArchivo(sonido, voz);
     if (common::replaceFileAtomically(archivo.c_str(), imagenWave(muestras), common::Links::refused))
         return common::FileProblem::none;
     return common::writeProblem(errno, archivo.c_str(), common::Links::refused);
 }
 
-bool borrarGrabacion(const std::string& numero, const QString& voz) {
-    const std::string nombre = nombreDeArchivo(numero, voz);
+bool borrarGrabacion(const std::string& sonido, const QString& voz) {
+    const std::string nombre = nombreDeArchivo(sonido, voz);
     std::error_code error;
     std::vector<std::filesystem::path> variantes;
     for (std::filesystem::directory_iterator it(".", error), fin; !error && it != fin; it.increment(error))
         if (common::sameIgnoringAsciiCase(it->path().filename().string(), nombre))
             variantes.push_back(it->path());
     for (const auto& archivo : variantes) std::filesystem::remove(archivo, error);
-    return !estaGrabado(numero, voz);
+    return !estaGrabado(sonido, voz);
 }
 
 common::BuiltInVoice baseDeVoz(const QString& voz) { return common::readVoiceBase(voz.toStdString()); }
@@ -193,58 +201,74 @@ CopiaDeVoz copiarVoz(const QString& voz, const QString& carpeta, bool sustituir)
     return r;
 }
 
-std::set<int> numerosDelPlan(const QStringList& lecciones) {
+std::vector<std::string> sonidosDelPlan(const QStringList& lecciones) {
     std::set<int> numeros;
+    std::set<std::string> palabras;
     const auto poner = [&](int32_t n) {
         if (n >= kPrimerNumero && n <= kUltimoNumero) numeros.insert(n);
     };
     for (const QString& leccion : lecciones)
         for (const common::LessonItem& item : common::readLessonItems(leccion.toStdString().c_str())) {
-            if (item.kind == common::ItemKind::equation) {
-                common::forEachEquation(item, [&](int32_t a, int32_t b, int32_t r) {
-                    poner(a), poner(b), poner(r);
-                    return true;
-                });
+            if (item.kind == common::ItemKind::malformed) continue;
+            if (item.kind != common::ItemKind::equation) {
+                for (int32_t n = std::max(item.first.from, kPrimerNumero);
+                     n <= std::min(item.first.to, kUltimoNumero); ++n)
+                    numeros.insert(n);
                 continue;
             }
-            if (item.kind == common::ItemKind::malformed) continue;
-            for (int32_t n = std::max(item.first.from, kPrimerNumero);
-                 n <= std::min(item.first.to, kUltimoNumero); ++n)
-                numeros.insert(n);
-        }
-    return numeros;
-}
-
-std::vector<std::string> palabrasDelPlan(const QStringList& lecciones) {
-    std::set<std::string> usadas;
-    for (const QString& leccion : lecciones)
-        for (const common::LessonItem& item : common::readLessonItems(leccion.toStdString().c_str()))
-            if (item.kind == common::ItemKind::equation && item.fault == common::ItemFault::none)
-                // Its cards: a range operand takes the first pair that gives a result.
+            // Every number a draw can give.
+            common::forEachEquation(item, [&](int32_t a, int32_t b, int32_t r) {
+                poner(a), poner(b), poner(r);
+                return true;
+            });
+            // Its words, from its cards (a range operand takes the first pair that gives a result).
+            if (item.fault == common::ItemFault::none)
                 for (const common::LessonCard& c : common::lessonCards({item}, [] { return 0; }))
-                    if (c.said.size() > 1) usadas.insert(c.said.front());
-    std::vector<std::string> palabras;
+                    if (c.said.size() > 1) palabras.insert(c.said.front());
+        }
+    std::vector<std::string> sonidos;
+    for (int n : numeros) sonidos.push_back(std::to_string(n));
     for (const char* p : common::kSoundWords)
-        if (usadas.contains(p)) palabras.push_back(p);
-    return palabras;
+        if (palabras.contains(p)) sonidos.push_back(p);
+    return sonidos;
 }
 
-std::vector<int> ordenDeNumeros(const std::set<int>& delPlan) {
-    std::vector<int> orden(delPlan.begin(), delPlan.end());
+std::vector<std::string> ordenDeSonidos(const std::vector<std::string>& delPlan) {
+    std::vector<std::string> orden = delPlan;
     for (int n = kPrimerNumero; n <= kUltimoNumero; ++n)
-        if (!delPlan.contains(n)) orden.push_back(n);
+        if (std::find(delPlan.begin(), delPlan.end(), std::to_string(n)) == delPlan.end())
+            orden.push_back(std::to_string(n));
     return orden;
 }
 
-std::vector<int> porGrabar(const std::set<int>& delPlan, const QString& voz) {
-    std::vector<int> orden = ordenDeNumeros(delPlan);
-    std::erase_if(orden, [&](int n) { return leerGrabacion(n, voz).estado == Grabacion::Estado::usable; });
+std::vector<std::string> porGrabar(const std::vector<std::string>& delPlan, const QString& voz) {
+    std::vector<std::string> orden = ordenDeSonidos(delPlan);
+    std::erase_if(orden, [&](const std::string& s) {
+        return leerGrabacion(s, voz).estado == Grabacion::Estado::usable;
+    });
     return orden;
 }
 
-QString palabraDeNumero(int numero, common::BuiltInVoice idioma) {
-    if (numero < kPrimerNumero || numero > kUltimoNumero) return {};
-    if (idioma == common::BuiltInVoice::english) {
+QString palabraDeSonido(const std::string& sonido, common::BuiltInVoice idioma) {
+    const bool ingles = idioma == common::BuiltInVoice::english;
+    struct Palabra {
+        const char* sonido;
+        const char* es;
+        const char* en;
+    };
+    static constexpr Palabra palabras[] = {{common::kSoundPlus, "más", "plus"},
+                                           {common::kSoundMinus, "menos", "minus"},
+                                           {common::kSoundTimes, "por", "times"},
+                                           {common::kSoundDividedBy, "entre", "divided by"},
+                                           {common::kSoundEquals, "es igual a", "equals"}};
+    for (const Palabra& p : palabras)
+        if (sonido == p.sonido) return QString::fromUtf8(ingles ? p.en : p.es);
+    int numero = -1;
+    // Only as the lists name a number: "7", never "07" or "+7".
+    if (std::from_chars(sonido.data(), sonido.data() + sonido.size(), numero).ec != std::errc() ||
+        sonido != std::to_string(numero) || numero < kPrimerNumero || numero > kUltimoNumero)
+        return {};
+    if (ingles) {
         static const char* const unidades[] = {"zero",    "one",     "two",       "three",    "four",
                                                "five",    "six",     "seven",     "eight",    "nine",
                                                "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
@@ -272,9 +296,9 @@ QString palabraDeNumero(int numero, common::BuiltInVoice idioma) {
     return p;
 }
 
-int faltan(const std::set<int>& delPlan, const QString& voz) {
-    return static_cast<int>(std::count_if(delPlan.begin(), delPlan.end(), [&](int n) {
-        return leerGrabacion(n, voz).estado != Grabacion::Estado::usable;
+int faltan(const std::vector<std::string>& delPlan, const QString& voz) {
+    return static_cast<int>(std::count_if(delPlan.begin(), delPlan.end(), [&](const std::string& s) {
+        return leerGrabacion(s, voz).estado != Grabacion::Estado::usable;
     }));
 }
 

@@ -11,7 +11,6 @@
 #include "common/atomic_file.h"
 
 #include <cstdint>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,14 +35,15 @@ enum class NombreDeVoz {
 };
 NombreDeVoz comprobarNombreDeVoz(const QString& nombre);
 
-// A sound is named by its number ("7") or its word (common::kSoundWords, "MAS").
+// A sound is named by its number ("7", 0 to 100) or by its word (common::kSoundWords, "MAS").
+bool esPalabra(const std::string& sonido);
 // "<sound><voz>.WAV": the name Puntal asks for.
-std::string nombreDeArchivo(const std::string& numero, const QString& voz);
-// The file of the working folder Puntal plays for `numero` in that voice; empty when none.
-std::string archivoGrabado(const std::string& numero, const QString& voz);
-bool estaGrabado(const std::string& numero, const QString& voz);
+std::string nombreDeArchivo(const std::string& sonido, const QString& voz);
+// The file of the working folder Puntal plays for `sonido` in that voice; empty when none.
+std::string archivoGrabado(const std::string& sonido, const QString& voz);
+bool estaGrabado(const std::string& sonido, const QString& voz);
 
-// The recording of `numero` as Puntal would take it: the file it plays read as Puntal reads
+// The recording of `sonido` as Puntal would take it: the file it plays read as Puntal reads
 // one (a regular file of at most common::kLargestSoundFile bytes, never waited on), and
 // checked to be a take (tablero::muestrasDeWave).
 struct Grabacion {
@@ -57,34 +57,15 @@ struct Grabacion {
     Estado estado = Estado::falta;
     std::vector<int16_t> muestras;  // of a usable one
 };
-Grabacion leerGrabacion(const std::string& numero, const QString& voz);
+Grabacion leerGrabacion(const std::string& sonido, const QString& voz);
 // Stores a correct take (tablero::prepararToma) as the recording, replacing the file Puntal
 // would play, else as nombreDeArchivo, atomically: a failure or a kill leaves the old file or
 // none, never a part; never through a link (common::Links::refused). Why it could not be
 // written, or none.
-common::FileProblem guardarGrabacion(const std::string& numero, const QString& voz,
+common::FileProblem guardarGrabacion(const std::string& sonido, const QString& voz,
                                      std::span<const int16_t> muestras);
 // Removes every file Puntal could take for it (all the case variants); true when none is left.
-bool borrarGrabacion(const std::string& numero, const QString& voz);
-
-// The same, for a number.
-inline std::string nombreDeArchivo(int numero, const QString& voz) {
-    return nombreDeArchivo(std::to_string(numero), voz);
-}
-inline std::string archivoGrabado(int numero, const QString& voz) {
-    return archivoGrabado(std::to_string(numero), voz);
-}
-inline bool estaGrabado(int numero, const QString& voz) { return estaGrabado(std::to_string(numero), voz); }
-inline Grabacion leerGrabacion(int numero, const QString& voz) {
-    return leerGrabacion(std::to_string(numero), voz);
-}
-inline common::FileProblem guardarGrabacion(int numero, const QString& voz,
-                                            std::span<const int16_t> muestras) {
-    return guardarGrabacion(std::to_string(numero), voz, muestras);
-}
-inline bool borrarGrabacion(int numero, const QString& voz) {
-    return borrarGrabacion(std::to_string(numero), voz);
-}
+bool borrarGrabacion(const std::string& sonido, const QString& voz);
 
 // The built-in voice that says what the voice has no recording of (common::readVoiceBase).
 common::BuiltInVoice baseDeVoz(const QString& voz);
@@ -111,18 +92,18 @@ int archivosDistintos(const QString& voz, const QString& carpeta);
 // Nothing copied when the voice has no usable recording (copiados, iguales and conservados 0).
 CopiaDeVoz copiarVoz(const QString& voz, const QString& carpeta, bool sustituir);
 
-// The numbers 0 to 100 the lessons show (a lesson's content as the "Leccion" keys hold it):
-// the one list of what the plan needs a voice to say.
-std::set<int> numerosDelPlan(const QStringList& lecciones);
-// The words the lessons' equations say, in the order of common::kSoundWords.
-std::vector<std::string> palabrasDelPlan(const QStringList& lecciones);
-// 0 to 100, the plan's numbers first, each part in increasing order.
-std::vector<int> ordenDeNumeros(const std::set<int>& delPlan);
-// What "Grabar todos" records, in order: ordenDeNumeros without the usable recordings.
-std::vector<int> porGrabar(const std::set<int>& delPlan, const QString& voz);
-// The number's word in the base's language ("siete", "seven"), 0 to 100; empty otherwise.
-QString palabraDeNumero(int numero, common::BuiltInVoice idioma);
-// How many of the plan's numbers have no usable recording in that voice.
-int faltan(const std::set<int>& delPlan, const QString& voz);
+// What the plan needs a voice to say (the lessons' contents as the "Leccion" keys hold them):
+// the numbers 0 to 100 the lessons show, in increasing order, then the words their equations
+// say, in the order of common::kSoundWords.
+std::vector<std::string> sonidosDelPlan(const QStringList& lecciones);
+// The voice dialog's rows: the plan's sounds, then the other numbers 0 to 100 in increasing order.
+std::vector<std::string> ordenDeSonidos(const std::vector<std::string>& delPlan);
+// What "Grabar todos" records, in order: ordenDeSonidos without the usable recordings.
+std::vector<std::string> porGrabar(const std::vector<std::string>& delPlan, const QString& voz);
+// The sound as the base's language says it: "siete", "seven", "más", "es igual a", "equals";
+// empty for anything else.
+QString palabraDeSonido(const std::string& sonido, common::BuiltInVoice idioma);
+// How many of the plan's sounds have no usable recording in that voice.
+int faltan(const std::vector<std::string>& delPlan, const QString& voz);
 
 }  // namespace tablero

@@ -608,16 +608,16 @@ Start anyway?</translation>
         <translation>The plan by days replaces the plan&apos;s %1 lessons. Replace them?</translation>
     </message>
     <message>
-        <source>&amp;Qué enseña:</source>
-        <translation>&amp;What it teaches:</translation>
-    </message>
-    <message>
         <source>Ec&amp;uaciones en una serie:</source>
         <translation>Eq&amp;uations in a set:</translation>
     </message>
     <message>
         <source>Ecuaciones que cambia cada serie a&amp;l día:</source>
         <translation>Equations each set &amp;replaces a day:</translation>
+    </message>
+    <message>
+        <source>&amp;Qué enseña:</source>
+        <translation>&amp;What it teaches:</translation>
     </message>
     <message>
         <source>El curso «%1» ha terminado. El paso siguiente: «%2».</source>
@@ -814,10 +814,6 @@ Start anyway?</translation>
         <translation>Nothing was heard.</translation>
     </message>
     <message>
-        <source>Ha durado más de 1,49 segundos: diga solo el número.</source>
-        <translation>It lasted more than 1.49 seconds: say only the number.</translation>
-    </message>
-    <message>
         <source>Ha sonado muy bajo: acérquese al micrófono.</source>
         <translation>It sounded very quiet: come closer to the microphone.</translation>
     </message>
@@ -828,10 +824,6 @@ Start anyway?</translation>
     <message>
         <source>Ha empezado a hablar antes de tiempo: espere a «Diga…».</source>
         <translation>You started speaking too early: wait for “Say…”.</translation>
-    </message>
-    <message>
-        <source>Se ha cortado al final: calle al terminar el número.</source>
-        <translation>It was cut at the end: stay quiet when the number is said.</translation>
     </message>
     <message>
         <source>No se ha guardado: otra vez.</source>
@@ -868,6 +860,14 @@ Start anyway?</translation>
     <message>
         <source>Terminado. Intro para cerrar.</source>
         <translation>Done. Enter to close.</translation>
+    </message>
+    <message>
+        <source>Ha durado más de 1,49 segundos: diga solo «%1».</source>
+        <translation>It lasted more than 1.49 seconds: say only “%1”.</translation>
+    </message>
+    <message>
+        <source>Se ha cortado al final: calle en cuanto lo haya dicho.</source>
+        <translation>It was cut at the end: stay quiet once you have said it.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1052,19 @@ Start anyway?</translation>
         <source>%1: la cuenta da %2, no %3</source>
         <translation>%1: the sum gives %2, not %3</translation>
     </message>
+    <message>
+        <source>termina en cuanto se han dicho sus cuentas</source>
+        <translation>ends once its equations have been said</translation>
+    </message>
+    <message>
+        <source>0: cada lección termina en cuanto se han dicho sus cuentas</source>
+        <translation>0: every lesson ends once its equations have been said</translation>
+    </message>
+    <message>
+        <source>%1 o más: las cuentas esperan a sus palabras</source>
+        <comment>about how long, and why it may be longer</comment>
+        <translation>%1 or more: equations wait for their words</translation>
+    </message>
 </context>
 <context>
     <name>VozDlg</name>
@@ -1092,18 +1105,6 @@ Start anyway?</translation>
         <translation>There is no microphone: connect one (or turn it on in the system&apos;s sound settings) and try again. Nothing was recorded.</translation>
     </message>
     <message>
-        <source>No se ha oído nada: la grabación del %1 no se ha guardado.</source>
-        <translation>Nothing was heard: the recording of %1 was not saved.</translation>
-    </message>
-    <message>
-        <source>La grabación del %1 dura más de 1,49 segundos y no se ha guardado: diga solo el número, y pulse otra vez en cuanto termine.</source>
-        <translation>The recording of %1 lasts more than 1.49 seconds and was not saved: say only the number, and press again as soon as you finish.</translation>
-    </message>
-    <message>
-        <source>No se ha podido borrar la grabación del %1.</source>
-        <translation>The recording of %1 could not be deleted.</translation>
-    </message>
-    <message>
         <source>Sí</source>
         <translation>Yes</translation>
     </message>
@@ -1122,10 +1123,6 @@ Start anyway?</translation>
     <message>
         <source>no se puede usar: no es una grabación de Tablero (vacía o de otro formato)</source>
         <translation>cannot be used: it is not a Tablero recording (empty, or another format)</translation>
-    </message>
-    <message>
-        <source>No se ha podido guardar la grabación del %1: %2.</source>
-        <translation>The recording of %1 could not be saved: %2.</translation>
     </message>
     <message>
         <source>&amp;Nombre de la voz:</source>
@@ -1178,10 +1175,6 @@ Start anyway?</translation>
     <message>
         <source>&amp;Parar</source>
         <translation>&amp;Stop</translation>
-    </message>
-    <message>
-        <source>Importar grabaciones (un solo archivo sin número en el nombre: el %1)</source>
-        <translation>Import recordings (a single file with no number in its name: %1)</translation>
     </message>
     <message>
         <source>Sonidos (*.wav *.ogg *.oga *.flac *.mp3 *.m4a *.aac *.opus *.3gp *.amr *.webm);;Todos los archivos (*)</source>
@@ -1246,6 +1239,46 @@ Start anyway?</translation>
     <message>
         <source>%1 de los %2 números del plan en su voz; los demás, con la voz de Puntal</source>
         <translation>%1 of the plan&apos;s %2 numbers in your voice; the others in Puntal&apos;s voice</translation>
+    </message>
+    <message>
+        <source>Nú&amp;meros y palabras (en negrita, los del plan):</source>
+        <translation>Nu&amp;mbers and words (the plan&apos;s in bold):</translation>
+    </message>
+    <message>
+        <source>Número o palabra</source>
+        <translation>Number or word</translation>
+    </message>
+    <message>
+        <source>No se ha oído nada: la grabación de «%1» no se ha guardado.</source>
+        <translation>Nothing was heard: the recording of “%1” was not saved.</translation>
+    </message>
+    <message>
+        <source>La grabación de «%1» dura más de 1,49 segundos y no se ha guardado: diga solo «%1», y pulse otra vez en cuanto termine.</source>
+        <translation>The recording of “%1” lasts more than 1.49 seconds and was not saved: say only “%1”, and press again as soon as you finish.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la grabación de «%1»: %2.</source>
+        <translation>The recording of “%1” could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la grabación de «%1».</source>
+        <translation>The recording of “%1” could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Importar grabaciones (un solo archivo sin número en el nombre: «%1»)</source>
+        <translation>Import recordings (a single file with no number in its name: “%1”)</translation>
+    </message>
+    <message>
+        <source>Los %1 números y palabras del plan, en su voz.</source>
+        <translation>All %1 of the plan&apos;s numbers and words in your voice.</translation>
+    </message>
+    <message>
+        <source>Ninguno de los %1 números y palabras del plan en su voz: todos, con la voz de Puntal</source>
+        <translation>None of the plan&apos;s %1 numbers and words in your voice: all in Puntal&apos;s voice</translation>
+    </message>
+    <message>
+        <source>%1 de los %2 números y palabras del plan en su voz; los demás, con la voz de Puntal</source>
+        <translation>%1 of the plan&apos;s %2 numbers and words in your voice; the others in Puntal&apos;s voice</translation>
     </message>
     <message>
         <source>Copi&amp;ar a otro niño</source>

@@ -416,6 +416,10 @@ TEST_F(AvanzadoTest, TheTimePerCardTakesWholeNumbersOnlyAndSaysWhatTheyMean) {
     // It says so from the start, too.
     abrir(planCon({{"TiempoBit=40", "TiempoBit=0"}}));
     EXPECT_EQ(control<QLabel>("notaTiempo")->text(), "0: cada lección termina al instante");
+    // An equation typed in the plan still waits for its words.
+    teclear(edicion("linea"), "3+2=");
+    EXPECT_EQ(control<QLabel>("notaTiempo")->text(),
+              "0: cada lección termina en cuanto se han dicho sus cuentas");
 }
 
 // A save that did not happen says why and keeps the dialog open with what was typed.

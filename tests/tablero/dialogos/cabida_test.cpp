@@ -153,7 +153,8 @@ TEST_F(Cabida, TheDiary) {
 
 TEST_F(Cabida, TheVoiceDialog) {
     enCadaPantalla([](QWidget* padre, const QScreen* pantalla) {
-        VozDlg dlg({"1-20", "21-40"}, QString(), padre);
+        // Its longest texts: a voice with nothing recorded yet, a plan with equations' words.
+        VozDlg dlg({"1-20", "21-40", "3+2=,6:2="}, "mama", padre);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         comprobarCabida(&dlg, pantalla,

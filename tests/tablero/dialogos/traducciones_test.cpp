@@ -174,15 +174,21 @@ TEST_F(TraduccionesTest, EquationsAndWrittenNumbersAreSaidInBothLanguages) {
         const char* linea;
         const char* aviso;
         const char* ejemplo;
+        const char* sinTiempo;  // at 0 tenths a card
+        const char* corto;      // at 5
     };
     const Idioma idiomas[] = {
         {"es-ES",
          "7 tarjetas: 3 + 2 = 5: 3 tarjetas, #7: el número 7 escrito, 2 − 1 = 1: 3 tarjetas, ninguna (unos "
          "28 s)",
-         "10:3 no da un número entero", "2 («más dos»)"},
+         "10:3 no da un número entero", "2 («más dos»)",
+         "3 tarjetas: 3 + 2 = 5: 3 tarjetas (termina en cuanto se han dicho sus cuentas)",
+         "3 tarjetas: 3 + 2 = 5: 3 tarjetas (unos 2 s o más: las cuentas esperan a sus palabras)"},
         {"en-GB",
          "7 cards: 3 + 2 = 5: 3 cards, #7: the number 7 written, 2 − 1 = 1: 3 cards, none (about 28 s)",
-         "10:3 does not give a whole number", "2 (“plus two”)"},
+         "10:3 does not give a whole number", "2 (“plus two”)",
+         "3 cards: 3 + 2 = 5: 3 cards (ends once its equations have been said)",
+         "3 cards: 3 + 2 = 5: 3 cards (about 2 s or more: equations wait for their words)"},
     };
     for (const Idioma& i : idiomas) {
         SCOPED_TRACE(i.nombre);
@@ -190,6 +196,8 @@ TEST_F(TraduccionesTest, EquationsAndWrittenNumbersAreSaidInBothLanguages) {
         const VistaPrevia v = vistaPrevia("3+2=,#7,2-1=,10:3", 40);
         EXPECT_EQ(v.linea, QString::fromUtf8(i.linea));
         EXPECT_EQ(v.avisos, QStringList{QString::fromUtf8(i.aviso)});
+        EXPECT_EQ(vistaPrevia("3+2=", 0).linea, QString::fromUtf8(i.sinTiempo));
+        EXPECT_EQ(vistaPrevia("3+2=", 5).linea, QString::fromUtf8(i.corto));
         QString ayuda;
         {
             CerradorModal cerrador([&ayuda](QWidget* modal) {

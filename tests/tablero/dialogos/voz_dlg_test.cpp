@@ -5,6 +5,7 @@
 
 #include "common/profile.h"
 #include "tablero/dialogos/avanzado.h"
+#include "tablero/dialogos/traducciones.h"
 #include "tablero/sonido/toma.h"
 #include "tablero/sonido/voz.h"
 #include "tests/support/process.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,25 +54,25 @@ protected:
         return dlg->findChild<T*>(nombre);
     }
     QString faltanTexto() { return control<QLabel>("cuenta")->text(); }
-    // The "Grabado" column of `numero`.
-    QString estado(int numero) {
+    // The "Grabado" column of the row that shows `fila` ("7", "más").
+    QString estado(const QString& fila) {
         auto* tabla = control<QTableWidget>("numeros");
-        for (int fila = 0; fila < tabla->rowCount(); ++fila)
-            if (tabla->item(fila, 0)->text().toInt() == numero) return tabla->item(fila, 1)->text();
+        for (int f = 0; f < tabla->rowCount(); ++f)
+            if (tabla->item(f, 0)->text() == fila) return tabla->item(f, 1)->text();
         return {};
     }
-    // The button `que` acting on the row of `numero`, which becomes the current one.
-    QPushButton* boton(const char* que, int numero) {
+    // The button `que` acting on the row that shows `fila`, which becomes the current one.
+    QPushButton* boton(const char* que, const QString& fila) {
         auto* tabla = control<QTableWidget>("numeros");
-        for (int fila = 0; fila < tabla->rowCount(); ++fila)
-            if (tabla->item(fila, 0)->text().toInt() == numero) tabla->setCurrentCell(fila, 0);
+        for (int f = 0; f < tabla->rowCount(); ++f)
+            if (tabla->item(f, 0)->text() == fila) tabla->setCurrentCell(f, 0);
         return control<QPushButton>(que);
     }
-    std::vector<int> numeros() {
+    // The rows as they show.
+    QStringList filas() {
         auto* tabla = control<QTableWidget>("numeros");
-        std::vector<int> r;
-        for (int fila = 0; fila < tabla->rowCount(); ++fila)
-            r.push_back(tabla->item(fila, 0)->text().toInt());
+        QStringList r;
+        for (int fila = 0; fila < tabla->rowCount(); ++fila) r << tabla->item(fila, 0)->text();
         return r;
     }
 
@@ -85,23 +88,23 @@ TEST_F(VozDlgTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCountedAsRecordin
     writeFile(dir / "50mama.WAV", toma);
     writeFile(dir / "2mama.WAV", "");  // no take: there, but it cannot be used
     abrir({"1-3", "12, 3"}, "mama");
-    const std::vector<int> orden = numeros();
-    ASSERT_EQ(orden.size(), 101u);
-    EXPECT_EQ(std::vector<int>(orden.begin(), orden.begin() + 5), std::vector<int>({1, 2, 3, 12, 0}));
+    const QStringList orden = filas();
+    ASSERT_EQ(orden.size(), 101);
+    EXPECT_EQ(orden.first(5), QStringList({"1", "2", "3", "12", "0"}));
     EXPECT_EQ(faltanTexto(), "1 de los 4 números del plan en su voz; los demás, con la voz de Puntal");
-    EXPECT_TRUE(boton("escuchar", 3)->isEnabled());
-    EXPECT_FALSE(boton("escuchar", 1)->isEnabled());
-    EXPECT_EQ(estado(2), "no se puede usar: no es una grabación de Tablero (vacía o de otro formato)");
-    EXPECT_FALSE(boton("escuchar", 2)->isEnabled());
-    EXPECT_TRUE(boton("borrar", 2)->isEnabled());
-    EXPECT_EQ(estado(3), "Sí");
-    EXPECT_EQ(estado(1), "No");
-    QTest::mouseClick(boton("borrar", 2), Qt::LeftButton);
+    EXPECT_TRUE(boton("escuchar", "3")->isEnabled());
+    EXPECT_FALSE(boton("escuchar", "1")->isEnabled());
+    EXPECT_EQ(estado("2"), "no se puede usar: no es una grabación de Tablero (vacía o de otro formato)");
+    EXPECT_FALSE(boton("escuchar", "2")->isEnabled());
+    EXPECT_TRUE(boton("borrar", "2")->isEnabled());
+    EXPECT_EQ(estado("3"), "Sí");
+    EXPECT_EQ(estado("1"), "No");
+    QTest::mouseClick(boton("borrar", "2"), Qt::LeftButton);
 
-    QTest::mouseClick(boton("borrar", 3), Qt::LeftButton);
+    QTest::mouseClick(boton("borrar", "3"), Qt::LeftButton);
     EXPECT_FALSE(std::filesystem::exists(dir / "3MAMA.WAV"));
     EXPECT_EQ(faltanTexto(), "Ninguno de los 4 números del plan en su voz: todos, con la voz de Puntal");
-    EXPECT_FALSE(boton("borrar", 3)->isEnabled());
+    EXPECT_FALSE(boton("borrar", "3")->isEnabled());
 
     // Another name is another voice: its own files.
     writeFile(dir / "1papa.WAV", toma);
@@ -111,7 +114,7 @@ TEST_F(VozDlgTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCountedAsRecordin
     teclear(control<QLineEdit>("nombre"), "pap");
     teclear(control<QLineEdit>("nombre"), "papa");
     EXPECT_EQ(faltanTexto(), "Los 4 números del plan, en su voz.");
-    EXPECT_TRUE(boton("borrar", 1)->isEnabled());
+    EXPECT_TRUE(boton("borrar", "1")->isEnabled());
     EXPECT_TRUE(avisos.mensajes.empty());
 }
 
@@ -172,9 +175,9 @@ TEST_F(VozDlgTest, AVoiceCopiedToAnotherChildIsRecordedForThatChild) {
     }
     ScopedCwd enPablo(pablo);
     abrir({"1-5"}, "mama");
-    EXPECT_EQ(estado(3), "Sí");
-    EXPECT_EQ(estado(5), "Sí");
-    EXPECT_EQ(estado(1), "No");
+    EXPECT_EQ(estado("3"), "Sí");
+    EXPECT_EQ(estado("5"), "Sí");
+    EXPECT_EQ(estado("1"), "No");
     EXPECT_EQ(faltanTexto(), "2 de los 5 números del plan en su voz; los demás, con la voz de Puntal");
     dlg.reset();
     // Advanced hands the family to the voice dialog it opens.
@@ -197,20 +200,84 @@ TEST_F(VozDlgTest, AVoiceCopiedToAnotherChildIsRecordedForThatChild) {
     EXPECT_TRUE(control<QPushButton>("copiar")->isHidden());
 }
 
+// The words of the plan's equations follow its numbers, in bold, as the voice's language says
+// them; each is recorded, played and deleted as a number is, and counted with them.
+TEST_F(VozDlgTest, ThePlansEquationsWordsAreRowsInTheVoicesLanguageAndAreCounted) {
+    const std::string toma = imagenWave(std::vector<int16_t>{1, 2, 3});
+    writeFile(dir / "masMAMA.wav", toma);  // found as Puntal finds it, case ignored
+    writeFile(dir / "3mama.WAV", toma);
+    abrir({"3+2=", "6:2="}, "mama");
+    auto* tabla = control<QTableWidget>("numeros");
+    EXPECT_EQ(tabla->horizontalHeaderItem(0)->text(), QString::fromUtf8("Número o palabra"));
+    EXPECT_EQ(filas().first(8),
+              QStringList({"2", "3", "5", "6", QString::fromUtf8("más"), "entre", "es igual a", "0"}));
+    EXPECT_EQ(filas().size(), 101 + 3);
+    for (int fila = 0; fila < 8; ++fila) {
+        EXPECT_EQ(tabla->item(fila, 0)->font().bold(), fila < 7) << fila;
+        // Whole in its column, as its heading is.
+        EXPECT_LT(QFontMetrics(tabla->item(fila, 0)->font()).horizontalAdvance(tabla->item(fila, 0)->text()),
+                  tabla->columnWidth(0))
+            << fila;
+    }
+    EXPECT_GE(tabla->columnWidth(0), tabla->horizontalHeader()->sectionSizeHint(0));
+    EXPECT_EQ(estado(QString::fromUtf8("más")), QString::fromUtf8("Sí"));
+    EXPECT_EQ(estado("entre"), "No");
+    EXPECT_TRUE(boton("escuchar", QString::fromUtf8("más"))->isEnabled());
+    EXPECT_FALSE(boton("escuchar", "es igual a")->isEnabled());
+    EXPECT_EQ(faltanTexto(),
+              "2 de los 7 números y palabras del plan en su voz; los demás, con la voz de Puntal");
+
+    // The base says the words in English: the rows say them so.
+    auto* base = control<QComboBox>("base");
+    base->setCurrentIndex(1);
+    emit base->activated(1);
+    EXPECT_EQ(filas().mid(4, 3), QStringList({"plus", "divided by", "equals"}));
+    QTest::mouseClick(boton("borrar", "plus"), Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(dir / "masMAMA.wav"));
+    EXPECT_EQ(estado("plus"), "No");
+    EXPECT_EQ(faltanTexto(),
+              "1 de los 7 números y palabras del plan en su voz; los demás, con la voz de Puntal");
+    // Recording the word: here, without a microphone, the message says so and nothing is written.
+    QTest::mouseClick(boton("grabar", "equals"), Qt::LeftButton);
+    ASSERT_EQ(avisos.mensajes.size(), 1u);
+    EXPECT_TRUE(avisos.mensajes[0].startsWith("No hay micrófono"));
+    EXPECT_FALSE(estaGrabado("IGUAL", "mama"));
+    // One file chosen by itself with no sound in its name is the current row's word.
+    const testsupport::ProcessResult r = testsupport::runProcess(
+        {"/usr/bin/sox", "-n", (dir / "nota.wav").string(), "synth", "0.5", "sine", "440"});
+    ASSERT_TRUE(r.exited && r.status == 0) << r.err;
+    dlg->importarArchivos({(dir / "nota.wav").c_str()});
+    EXPECT_EQ(avisos.mensajes.back(), "Importados 1 de 1 archivos.");
+    EXPECT_TRUE(std::filesystem::exists(dir / "IGUALmama.WAV"));
+    EXPECT_EQ(estado("equals"), QString::fromUtf8("Sí"));
+
+    // In English, the dialog names numbers and words; the words stay in the voice's language.
+    const Traducciones ingles({"en-GB"});
+    abrir({"3+2=", "6:2="}, "mama");
+    EXPECT_EQ(control<QTableWidget>("numeros")->horizontalHeaderItem(0)->text(), "Number or word");
+    EXPECT_EQ(filas().mid(4, 3), QStringList({"plus", "divided by", "equals"}));
+    EXPECT_EQ(faltanTexto(),
+              "2 of the plan's 7 numbers and words in your voice; the others in Puntal's voice");
+    base = control<QComboBox>("base");
+    base->setCurrentIndex(0);
+    emit base->activated(0);
+    EXPECT_EQ(filas().mid(4, 3), QStringList({QString::fromUtf8("más"), "entre", "es igual a"}));
+}
+
 TEST_F(VozDlgTest, WithoutAMicrophoneOrAValidNameNothingIsRecorded) {
     abrir({"5"}, "");
     for (const char* nombre : {"", "mi/voz", "..", "ingles", "2a"}) {
         teclear(control<QLineEdit>("nombre"), nombre);
-        QTest::mouseClick(boton("grabar", 5), Qt::LeftButton);
+        QTest::mouseClick(boton("grabar", "5"), Qt::LeftButton);
         ASSERT_EQ(avisos.mensajes.size(), 1u) << nombre;
         EXPECT_FALSE(avisos.mensajes[0].contains("micrófono")) << nombre;
         avisos.mensajes.clear();
     }
     teclear(control<QLineEdit>("nombre"), "mama");
-    QTest::mouseClick(boton("grabar", 5), Qt::LeftButton);
+    QTest::mouseClick(boton("grabar", "5"), Qt::LeftButton);
     ASSERT_EQ(avisos.mensajes.size(), 1u);
     EXPECT_TRUE(avisos.mensajes[0].startsWith("No hay micrófono")) << avisos.mensajes[0].toStdString();
-    EXPECT_EQ(boton("grabar", 5)->text(), "&Grabar");
+    EXPECT_EQ(boton("grabar", "5")->text(), "&Grabar");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // client.conf alone
 }
 
@@ -258,16 +325,16 @@ TEST_F(VozDlgTest, ImportedFilesBecomeTheRowsRecordingsAndTheRefusedAreListed) {
     EXPECT_EQ(avisos.mensajes[0],
               "Importados 1 de 2 archivos.\nNo se ha usado «hola.ogg»: el nombre no dice qué "
               "número es (llámelo «7.m4a» o «siete.ogg»).");
-    EXPECT_TRUE(estaGrabado(7, "mama"));
+    EXPECT_TRUE(estaGrabado("7", "mama"));
     EXPECT_EQ(faltanTexto(), "El número del plan, en su voz.");
-    EXPECT_TRUE(boton("escuchar", 7)->isEnabled());
+    EXPECT_TRUE(boton("escuchar", "7")->isEnabled());
 
     // One file by itself, with no number in its name: the row's number.
     std::filesystem::copy_file(dir / "siete.wav", dir / "nota de voz.wav");
-    boton("grabar", 3);
+    boton("grabar", "3");
     dlg->importarArchivos({(dir / "nota de voz.wav").c_str()});
     EXPECT_EQ(avisos.mensajes.back(), "Importados 1 de 1 archivos.");
-    EXPECT_TRUE(estaGrabado(3, "mama"));
+    EXPECT_TRUE(estaGrabado("3", "mama"));
 }
 
 // The table is one stop of Tab; the arrows go from row to row, and the row's actions are keys.

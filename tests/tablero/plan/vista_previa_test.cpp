@@ -160,6 +160,36 @@ TEST(VistaPrevia, SaysWhatEquationsAndWrittenNumbersShowAndWhyOneShowsNothing) {
     }
 }
 
+// With no time per card the lesson is over at once, but for an equation's cards, which stay
+// until their words have been said (one that is left out, or shows nothing, keeps nothing up);
+// with a short time, they may stay longer than it.
+TEST(VistaPrevia, AnEquationsCardsWaitForTheirWordsHoweverShortTheTime) {
+    const QString alInstante = "(termina al instante)";
+    const QString cuentas = "(termina en cuanto se han dicho sus cuentas)";
+    const std::pair<QString, QString> casos[] = {
+        {"3+2=", "3 tarjetas: 3 + 2 = 5: 3 tarjetas " + cuentas},
+        {"7,#3+2=", "4 tarjetas: 7, #3 + 2 = 5: 3 tarjetas con los números escritos " + cuentas},
+        {"1-5+1-5", "3 tarjetas: (1 a 5) + (1 a 5): 3 tarjetas, números al azar " + cuentas},
+        {"10:3,7", "1 tarjeta: ninguna, 7 " + alInstante},
+        {"1-5", "5 tarjetas: del 1 al 5 en orden al azar " + alInstante},
+        {"1-997,1+1", "1000 tarjetas: del 1 al 997 en orden al azar, 1 + 1 = 2: 3 tarjetas " + cuentas},
+        {"1-998,1+1", "1000 tarjetas: del 1 al 998 en orden al azar, 1 + 1 = 2: 3 tarjetas " + alInstante},
+    };
+    for (const auto& [contenido, linea] : casos) {
+        EXPECT_EQ(vistaPrevia(contenido, 0).linea, linea);
+        EXPECT_EQ(conCuentas(contenido), linea.endsWith(cuentas)) << contenido.toStdString();
+    }
+    // A card shorter than the longest phrase may be kept longer by its words; one of 3 s never is.
+    EXPECT_EQ(vistaPrevia("3+2=", 5).linea,
+              "3 tarjetas: 3 + 2 = 5: 3 tarjetas (unos 2 s o más: las cuentas esperan a sus palabras)");
+    EXPECT_EQ(vistaPrevia("3+2=", 29).linea,
+              "3 tarjetas: 3 + 2 = 5: 3 tarjetas (unos 9 s o más: las cuentas esperan a sus palabras)");
+    EXPECT_EQ(vistaPrevia("3+2=", 30).linea, "3 tarjetas: 3 + 2 = 5: 3 tarjetas (unos 9 s)");
+    EXPECT_EQ(vistaPrevia("1-5", 5).linea, "5 tarjetas: del 1 al 5 en orden al azar (unos 3 s)");
+    EXPECT_EQ(textoTiempoBit(0, true), "0: cada lección termina en cuanto se han dicho sus cuentas");
+    EXPECT_EQ(textoTiempoBit(40, true), "4 s por tarjeta");
+}
+
 TEST(VistaPrevia, TheTextShowsTheLineThenTheFirstWarnings) {
     const VistaPrevia v = vistaPrevia("a,b,c", 40);
     EXPECT_EQ(v.texto(1),

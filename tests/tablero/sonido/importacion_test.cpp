@@ -24,25 +24,35 @@ using testsupport::writeFile;
 
 namespace {
 
-TEST(NumeroDeArchivo, DigitsOrTheWordInEitherLanguage) {
-    const std::map<QString, int> casos = {
-        {"7.m4a", 7},
-        {"/x/y/007.WAV", 7},
-        {"siete.ogg", 7},
-        {"Seven.flac", 7},
-        {"dieciseis.mp3", 16},
-        {"Dieciséis.mp3", 16},
-        {"twenty-two.wav", 22},
-        {"veintidós.ogg", 22},
-        {"cuarenta y siete.wav", 47},
-        {"one hundred.ogg", 100},
-        {"cien.wav", 100},
-        {"101.wav", -1},
-        {"hola.ogg", -1},
-        {".wav", -1},
-        {"-3.wav", -1},
+TEST(SonidoDeArchivo, DigitsOrTheWordInEitherLanguage) {
+    const std::map<QString, std::string> casos = {
+        {"7.m4a", "7"},
+        {"/x/y/007.WAV", "7"},
+        {"siete.ogg", "7"},
+        {"Seven.flac", "7"},
+        {"dieciseis.mp3", "16"},
+        {"Dieciséis.mp3", "16"},
+        {"twenty-two.wav", "22"},
+        {"veintidós.ogg", "22"},
+        {"cuarenta y siete.wav", "47"},
+        {"one hundred.ogg", "100"},
+        {"cien.wav", "100"},
+        // An equation's words: by the sound's name or as either language says them.
+        {"MAS.wav", "MAS"},
+        {"más.ogg", "MAS"},
+        {"Plus.m4a", "MAS"},
+        {"igual.wav", "IGUAL"},
+        {"es igual a.ogg", "IGUAL"},
+        {"equals.flac", "IGUAL"},
+        {"divided by.mp3", "ENTRE"},
+        {"times.wav", "POR"},
+        {"menos.wav", "MENOS"},
+        {"101.wav", ""},
+        {"hola.ogg", ""},
+        {".wav", ""},
+        {"-3.wav", ""},
     };
-    for (const auto& [ruta, numero] : casos) EXPECT_EQ(numeroDeArchivo(ruta), numero) << ruta.toStdString();
+    for (const auto& [ruta, sonido] : casos) EXPECT_EQ(sonidoDeArchivo(ruta), sonido) << ruta.toStdString();
 }
 
 class Importacion : public ::testing::Test {
@@ -75,12 +85,12 @@ TEST_F(Importacion, EachFormatBecomesARecordingAndTheRefusedSayWhy) {
     const std::vector<Importado> r = importar(rutas, "mama");
     ASSERT_EQ(r.size(), 7u);
     using R = Importado::Resultado;
-    const std::vector<std::pair<int, R>> esperados = {
-        {7, R::guardado}, {8, R::guardado},   {9, R::guardado},    {11, R::larga},
-        {10, R::noSeLee}, {-1, R::sinNumero}, {12, R::noEsArchivo}};
+    const std::vector<std::pair<std::string, R>> esperados = {
+        {"7", R::guardado}, {"8", R::guardado}, {"9", R::guardado},    {"11", R::larga},
+        {"10", R::noSeLee}, {"", R::sinNumero}, {"12", R::noEsArchivo}};
     for (size_t i = 0; i < r.size(); ++i) {
         EXPECT_EQ(r[i].ruta, rutas[static_cast<qsizetype>(i)]);
-        EXPECT_EQ(r[i].numero, esperados[i].first) << i;
+        EXPECT_EQ(r[i].sonido, esperados[i].first) << i;
         EXPECT_EQ(r[i].resultado, esperados[i].second) << i;
     }
     for (const auto& [numero, hz] : std::map<int, double>{{7, 440}, {8, 550}, {9, 660}}) {
@@ -97,8 +107,8 @@ TEST_F(Importacion, EachFormatBecomesARecordingAndTheRefusedSayWhy) {
         for (int16_t s : m) pico = std::max(pico, std::abs(int{s}));
         EXPECT_NEAR(pico, kPicoNormalizado, 300);
     }
-    EXPECT_FALSE(estaGrabado(11, "mama"));
-    EXPECT_FALSE(estaGrabado(10, "mama"));
+    EXPECT_FALSE(estaGrabado("11", "mama"));
+    EXPECT_FALSE(estaGrabado("10", "mama"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tablero/sonido/voz.h"
 
 #include "common/launch_token.h"
+#include "common/resources.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb.h"
@@ -22,6 +23,7 @@
 #include <QMediaDevices>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -110,13 +112,34 @@ protected:
         o.timeout = 30s;
         return o;
     }
-    ProcessResult grabar(int numero, int milisegundos) {
-        return testsupport::runProcess({testsupport::builtProgram("grabar_voz").string(),
-                                        std::to_string(numero), "mama", std::to_string(milisegundos)},
-                                       opciones());
+    ProcessResult grabar(const char* sonido, int milisegundos) {
+        return testsupport::runProcess(
+            {testsupport::builtProgram("grabar_voz").string(), sonido, "mama", std::to_string(milisegundos)},
+            opciones());
     }
     size_t archivos() const {
         return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir.path()), {}));
+    }
+    // The real Puntal's sound, through SDL's disk audio driver, for the lesson `leccion` in the
+    // voice "mama" at 2 s a card; empty when it did not end well.
+    std::string puntalDice(const std::string& leccion) {
+        writeFile(dir / "Tablero.ini",
+                  "[General]\nIdioma=mama\nTiempoBit=20\nLecciones=1\nLeccionActual=1\n"
+                  "[Lecciones]\nLeccion1=" +
+                      leccion + "\n");
+        const std::string display = testsupport::xvfbDisplay();
+        EXPECT_FALSE(display.empty());
+        testsupport::ProcessOptions o = opciones();
+        o.env = {{"DISPLAY", display},
+                 {"SDL_AUDIODRIVER", "disk"},
+                 {"SDL_DISKAUDIOFILE", (dir / "sonido.raw").string()}};
+        const ProcessResult puntal = testsupport::runProcess(
+            {testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
+        EXPECT_TRUE(puntal.exited && puntal.status == 0) << puntal.err;
+        return puntal.exited && puntal.status == 0 ? readFile(dir / "sonido.raw") : "";
+    }
+    static std::string bytes(const std::vector<int16_t>& m) {
+        return std::string(reinterpret_cast<const char*>(m.data()), m.size() * 2);
     }
     // The recording's samples, after checking it is the format Puntal plays.
     std::vector<int16_t> grabacion(const char* nombre) {
@@ -130,7 +153,7 @@ protected:
 };
 
 TEST_F(VozSonido, ARecordingOfTheSineIsTheSineAndPuntalPlaysItSampleForSample) {
-    const ProcessResult r = grabar(5, 800);
+    const ProcessResult r = grabar("5", 800);
     ASSERT_TRUE(r.exited && r.status == 0) << r.status << r.err;
     const std::vector<int16_t> m = grabacion("5mama.WAV");
     // As long as the take was (the source sends ahead of the clock; the take keeps its time).
@@ -138,21 +161,7 @@ TEST_F(VozSonido, ARecordingOfTheSineIsTheSineAndPuntalPlaysItSampleForSample) {
     EXPECT_LE(m.size(), kMuestrasPorSegundo * 85 / 100);
     EXPECT_NEAR(frecuencia(m), kSeno, kSeno * 0.02);
 
-    writeFile(
-        dir / "Tablero.ini",
-        "[General]\nIdioma=mama\nTiempoBit=20\nLecciones=1\nLeccionActual=1\n[Lecciones]\nLeccion1=5\n");
-    const std::string display = testsupport::xvfbDisplay();
-    ASSERT_FALSE(display.empty());
-    testsupport::ProcessOptions o = opciones();
-    o.env = {{"DISPLAY", display},
-             {"SDL_AUDIODRIVER", "disk"},
-             {"SDL_DISKAUDIOFILE", (dir / "sonido.raw").string()}};
-    const ProcessResult puntal = testsupport::runProcess(
-        {testsupport::builtProgram("Puntal").string(), common::kLaunchToken}, o);
-    ASSERT_TRUE(puntal.exited && puntal.status == 0) << puntal.err;
-    const std::string datos(reinterpret_cast<const char*>(m.data()), m.size() * 2);
-    EXPECT_NE(readFile(dir / "sonido.raw").find(datos), std::string::npos)
-        << "Puntal did not play the recording";
+    EXPECT_NE(puntalDice("5").find(bytes(m)), std::string::npos) << "Puntal did not play the recording";
 }
 
 // In the dialog: Grabar starts, the meter moves, Space stops, and the number is recorded.
@@ -177,8 +186,44 @@ TEST_F(VozSonido, TheDialogRecordsUntilSpace) {
     EXPECT_NEAR(frecuencia(grabacion("5mama.WAV")), kSeno, kSeno * 0.02);
 }
 
+// A word of the plan's equation is a row like a number's: its word in the voice's language,
+// recorded by Grabar and Space into the file Puntal plays in the equation's phrase.
+TEST_F(VozSonido, AWordRecordedInTheDialogIsSaidByPuntalInItsEquation) {
+    testsupport::ScopedCwd cwd(dir.path());
+    Avisos avisos;
+    VozDlg dlg({"3+2="}, "mama");
+    mostrarActiva(&dlg);
+    auto* tabla = dlg.findChild<QTableWidget*>("numeros");
+    int fila = 0;
+    while (fila < tabla->rowCount() && tabla->item(fila, 0)->text() != QString::fromUtf8("más")) ++fila;
+    ASSERT_LT(fila, tabla->rowCount()) << "no row says «más»";
+    tabla->setCurrentCell(fila, 0);
+    tabla->setFocus();
+    QTest::keyClick(tabla, Qt::Key_Return);  // records the row's sound
+    ASSERT_TRUE(avisos.mensajes.empty()) << avisos.mensajes[0].toStdString();
+    QTest::qWait(600);
+    QTest::keyClick(&dlg, Qt::Key_Space);
+    ASSERT_TRUE(avisos.mensajes.empty()) << avisos.mensajes[0].toStdString();
+    EXPECT_EQ(tabla->item(fila, 1)->text(), QString::fromUtf8("Sí"));
+    EXPECT_EQ(dlg.findChild<QLabel*>("cuenta")->text(),
+              "1 de los 5 números y palabras del plan en su voz; los demás, con la voz de Puntal");
+    EXPECT_EQ(archivos(), 2u);  // the take and the voice's base
+    const std::vector<int16_t> m = grabacion("MASmama.WAV");
+    EXPECT_NEAR(frecuencia(m), kSeno, kSeno * 0.02);
+    // "más dos": the take, and right after it the built-in two of the voice's base.
+    const std::string dicho = puntalDice("3+2=");
+    const size_t donde = dicho.find(bytes(m));
+    ASSERT_NE(donde, std::string::npos) << "Puntal did not say the recorded word";
+    const std::span<const uint8_t> dos = common::findResource("WAVE", "2.WAV");
+    const std::vector<int16_t> muestrasDos = muestrasDeWave(
+        std::string(reinterpret_cast<const char*>(dos.data()), dos.size()));
+    ASSERT_FALSE(muestrasDos.empty());
+    EXPECT_EQ(dicho.compare(donde + m.size() * 2, muestrasDos.size() * 2, bytes(muestrasDos)), 0)
+        << "the word and its number are not one phrase";
+}
+
 TEST_F(VozSonido, AnOverLongTakeIsRefusedAndAKilledOneLeavesNothing) {
-    const ProcessResult larga = grabar(7, 2000);
+    const ProcessResult larga = grabar("7", 2000);
     EXPECT_TRUE(larga.exited && larga.status == 3) << larga.status;
     EXPECT_EQ(archivos(), 0u);
 
@@ -273,29 +318,35 @@ protected:
     }
 };
 
-// Ten numbers in a row, each said when the dialog asks for it; the fourth first too quietly,
-// which is said and recorded again. Each take is its burst: its tone, its length once trimmed.
-TEST_F(UnaSentada, TenNumbersInARowWithABadTakeRecordedAgain) {
+// Ten sounds in a row, each said when the dialog asks for it: the plan's eight numbers, then the
+// words of its equation; the fourth first too quietly, which is said and recorded again. Each
+// take is its burst: its tone, its length once trimmed.
+TEST_F(UnaSentada, TenSoundsInARowWithABadTakeRecordedAgain) {
     testsupport::ScopedCwd cwd(dir.path());
     Microfono microfono;
     ASSERT_TRUE(microfono.abierto());
-    std::vector<int> numeros = porGrabar(numerosDelPlan({"1-10"}), "mama");
-    numeros.resize(10);
-    GrabarTodosDlg dlg(numeros, "mama", common::BuiltInVoice::spanish);
+    std::vector<std::string> sonidos = porGrabar(sonidosDelPlan({"1-8", "1+1="}), "mama");
+    sonidos.resize(10);
+    ASSERT_EQ(sonidos, std::vector<std::string>({"1", "2", "3", "4", "5", "6", "7", "8", "MAS", "IGUAL"}));
+    GrabarTodosDlg dlg(sonidos, "mama", common::BuiltInVoice::spanish);
     mostrarActiva(&dlg);
     ASSERT_TRUE(dlg.empezar());
     SesionDeGrabacion* sesion = dlg.sesion();
+    // The sound's place in the sitting, from 1.
+    auto orden = [&](const std::string& sonido) {
+        return static_cast<int>(std::find(sonidos.begin(), sonidos.end(), sonido) - sonidos.begin()) + 1;
+    };
     auto hz = [](int n) { return 300.0 + 60 * n; };
     auto segundos = [](int n) { return 0.3 + 0.05 * n; };
-    std::set<std::pair<int, int>> dichos;  // (number, attempt)
+    std::set<std::pair<int, int>> dichos;  // (place, attempt)
     std::map<int, int> intentos;
     bool bajaDicha = false;
     const auto hasta = std::chrono::steady_clock::now() + 90s;
     while (sesion->paso() != SesionDeGrabacion::Paso::terminada && std::chrono::steady_clock::now() < hasta) {
         QTest::qWait(20);
         if (sesion->paso() != SesionDeGrabacion::Paso::hable) continue;
-        const int n = sesion->numero();
-        // A number's first try; for 4, the second once the quiet first is judged.
+        const int n = orden(sesion->sonido());
+        // A sound's first try; for the fourth, the second once the quiet first is judged.
         const int intento = sesion->ultimoDefecto() ? 1 : 0;
         if (dichos.contains({n, intento})) continue;
         dichos.insert({n, intento});
@@ -309,8 +360,13 @@ TEST_F(UnaSentada, TenNumbersInARowWithABadTakeRecordedAgain) {
             bajaDicha = dlg.findChild<QLabel*>("estado")->text().contains("muy bajo");
             EXPECT_FALSE(std::filesystem::exists(dir / "4mama.WAV"));
         }
-        EXPECT_EQ(dlg.findChild<QLabel*>("numero")->text(),
-                  QStringLiteral("%1 — %2").arg(n).arg(palabraDeNumero(n, common::BuiltInVoice::spanish)));
+        // A number with its word, a word alone; and what to say.
+        const char* const mostrados[] = {"1 — uno",  "2 — dos",   "3 — tres", "4 — cuatro", "5 — cinco",
+                                         "6 — seis", "7 — siete", "8 — ocho", "más",        "es igual a"};
+        const QString mostrado = QString::fromUtf8(mostrados[n - 1]);
+        EXPECT_EQ(dlg.findChild<QLabel*>("numero")->text(), mostrado);
+        EXPECT_TRUE(dlg.findChild<QLabel*>("estado")->text().contains(
+            QStringLiteral("Diga «%1».").arg(mostrado.section(QStringLiteral(" — "), -1))));
         microfono.decir(rafaga(hz(n), 12000, segundos(n)));
     }
     ASSERT_EQ(sesion->paso(), SesionDeGrabacion::Paso::terminada);
@@ -321,7 +377,7 @@ TEST_F(UnaSentada, TenNumbersInARowWithABadTakeRecordedAgain) {
     EXPECT_EQ(sesion->guardados(), 10u);
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(n);
-        const std::vector<int16_t> m = grabacion((std::to_string(n) + "mama.WAV").c_str());
+        const std::vector<int16_t> m = grabacion((sonidos[static_cast<size_t>(n - 1)] + "mama.WAV").c_str());
         // The tone between the margins (their quiet noise crosses zero too).
         ASSERT_GT(m.size(), 4 * kMargen);
         EXPECT_NEAR(frecuencia(std::vector<int16_t>(m.begin() + kMargen, m.end() - kMargen)), hz(n),
@@ -336,7 +392,7 @@ TEST_F(UnaSentada, TenNumbersInARowWithABadTakeRecordedAgain) {
 // A microphone that sends nothing, not even silence (the pipe with no writer): said, and stopped.
 TEST_F(UnaSentada, AMicrophoneThatSendsNothingIsSaid) {
     testsupport::ScopedCwd cwd(dir.path());
-    GrabarTodosDlg dlg({1, 2}, "mama", common::BuiltInVoice::spanish);
+    GrabarTodosDlg dlg({"1", "2"}, "mama", common::BuiltInVoice::spanish);
     mostrarActiva(&dlg);
     ASSERT_TRUE(dlg.empezar());
     ASSERT_TRUE(testsupport::waitUntil(
@@ -376,8 +432,8 @@ TEST_F(UnaSentada, AKillInTheMiddleLeavesWholeFilesAndTheNextSittingResumes) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_TRUE(completa(e.path())) << e.path().filename() << " is not a whole recording";
     testsupport::ScopedCwd cwd(dir.path());
-    const std::vector<int> resto = porGrabar(numerosDelPlan({"1-6"}), "mama");
-    ASSERT_EQ(resto.front(), static_cast<int>(antes) + 1);  // they were kept in order
+    const std::vector<std::string> resto = porGrabar(sonidosDelPlan({"1-6"}), "mama");
+    ASSERT_EQ(resto.front(), std::to_string(antes + 1));  // they were kept in order
     Process otra({testsupport::builtProgram("grabar_voz").string(), "todos", "mama", "1-6"}, opciones());
     EXPECT_TRUE(testsupport::waitUntil([&] { return grabados() > antes; }, 40s));
     EXPECT_TRUE(std::filesystem::exists(dir / (std::to_string(antes + 1) + "mama.WAV")))

@@ -68,24 +68,31 @@ TEST_F(VozTest, RecordingsAreTheFilesPuntalPlays) {
     writeFile(dir / "7MAMA.wav", "x");
     writeFile(dir / "7mama.Wav", "x");
     writeFile(dir / "8papa.WAV", "x");
-    EXPECT_EQ(nombreDeArchivo(7, "mama"), "7mama.WAV");
-    EXPECT_EQ(archivoGrabado(7, "mama"), "7MAMA.wav");
-    EXPECT_TRUE(estaGrabado(7, "Mama"));
-    EXPECT_FALSE(estaGrabado(8, "mama"));
-    EXPECT_FALSE(estaGrabado(77, "mama"));
+    writeFile(dir / "masMama.wav", "x");
+    EXPECT_EQ(nombreDeArchivo("7", "mama"), "7mama.WAV");
+    EXPECT_EQ(nombreDeArchivo("IGUAL", "mama"), "IGUALmama.WAV");
+    EXPECT_EQ(archivoGrabado("7", "mama"), "7MAMA.wav");
+    EXPECT_EQ(archivoGrabado("MAS", "mama"), "masMama.wav");
+    EXPECT_TRUE(estaGrabado("7", "Mama"));
+    EXPECT_FALSE(estaGrabado("8", "mama"));
+    EXPECT_FALSE(estaGrabado("77", "mama"));
+    EXPECT_FALSE(estaGrabado("IGUAL", "mama"));
 
     const std::vector<int16_t> muestras = {1, -2, 3};
-    ASSERT_EQ(guardarGrabacion(7, "mama", muestras), common::FileProblem::none);
+    ASSERT_EQ(guardarGrabacion("7", "mama", muestras), common::FileProblem::none);
     EXPECT_EQ(readFile(dir / "7MAMA.wav"), imagenWave(muestras));
-    ASSERT_EQ(guardarGrabacion(9, "mama", muestras), common::FileProblem::none);
+    ASSERT_EQ(guardarGrabacion("9", "mama", muestras), common::FileProblem::none);
     EXPECT_EQ(readFile(dir / "9mama.WAV"), imagenWave(muestras));
+    ASSERT_EQ(guardarGrabacion("IGUAL", "mama", muestras), common::FileProblem::none);
+    EXPECT_EQ(readFile(dir / "IGUALmama.WAV"), imagenWave(muestras));
 
-    EXPECT_TRUE(borrarGrabacion(7, "mama"));
-    EXPECT_FALSE(estaGrabado(7, "mama"));
+    EXPECT_TRUE(borrarGrabacion("7", "mama"));
+    EXPECT_FALSE(estaGrabado("7", "mama"));
+    EXPECT_TRUE(borrarGrabacion("MAS", "mama"));
     EXPECT_TRUE(std::filesystem::exists(dir / "8papa.WAV"));
     EXPECT_TRUE(std::filesystem::exists(dir / "9mama.WAV"));
-    // Only the recording: no temporary file stays behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+    // Only the recordings: no temporary file stays behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
 // A recording is read as Puntal reads one: whatever is in its place is never waited on, never
@@ -123,7 +130,7 @@ TEST_F(VozTest, ARecordingIsReadWithinItsBoundAndAnUnusableOneSaysWhy) {
         const std::filesystem::path archivo = dir / "3mama.WAV";
         std::filesystem::remove_all(archivo);
         c.hacer(archivo);
-        const Grabacion g = leerGrabacion(3, "mama");
+        const Grabacion g = leerGrabacion("3", "mama");
         EXPECT_EQ(g.estado, c.estado) << c.que;
         EXPECT_EQ(g.muestras, c.estado == Grabacion::Estado::usable ? muestras : std::vector<int16_t>{})
             << c.que;
@@ -135,21 +142,23 @@ TEST_F(VozTest, ARecordingIsReadWithinItsBoundAndAnUnusableOneSaysWhy) {
 TEST_F(VozTest, ATakeIsNeverSavedThroughALink) {
     writeFile(dir / "cancion.mp3", "la la la");
     std::filesystem::create_symlink("cancion.mp3", dir / "3mama.WAV");
-    EXPECT_EQ(guardarGrabacion(3, "mama", std::vector<int16_t>{1, 2}), common::FileProblem::link);
+    EXPECT_EQ(guardarGrabacion("3", "mama", std::vector<int16_t>{1, 2}), common::FileProblem::link);
     EXPECT_EQ(readFile(dir / "cancion.mp3"), "la la la");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "3mama.WAV"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // no temporary left
 }
 
+using Sonidos = std::vector<std::string>;
+
 TEST_F(VozTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCounted) {
-    const std::set<int> plan = numerosDelPlan({"3, 1-4", "100, 101, 99-102", "7-5", "abc"});
+    const Sonidos plan = sonidosDelPlan({"3, 1-4", "100, 101, 99-102", "7-5", "abc"});
     // "7-5" is reversed (no card), "abc" is the one card 0, and 101, 102 have no row.
-    EXPECT_EQ(plan, std::set<int>({0, 1, 2, 3, 4, 99, 100}));
-    const std::vector<int> orden = ordenDeNumeros(plan);
+    EXPECT_EQ(plan, Sonidos({"0", "1", "2", "3", "4", "99", "100"}));
+    const Sonidos orden = ordenDeSonidos(plan);
     ASSERT_EQ(orden.size(), 101u);
-    EXPECT_EQ(std::vector<int>(orden.begin(), orden.begin() + 8),
-              std::vector<int>({0, 1, 2, 3, 4, 99, 100, 5}));
-    EXPECT_EQ(orden.back(), 98);
+    EXPECT_EQ(Sonidos(orden.begin(), orden.begin() + 8),
+              Sonidos({"0", "1", "2", "3", "4", "99", "100", "5"}));
+    EXPECT_EQ(orden.back(), "98");
 
     EXPECT_EQ(faltan(plan, "mama"), 7);
     const std::string toma = imagenWave(std::vector<int16_t>{1, 2, 3});
@@ -261,6 +270,45 @@ TEST_F(VozTest, AVoiceIsCopiedToAnotherFolderWithoutLosingWhatIsThere) {
     const CopiaDeVoz nada = copiarVoz("papo", QString::fromStdString(pablo.string()), true);
     EXPECT_EQ(nada.copiados + nada.iguales + nada.conservados, 0);
     EXPECT_TRUE(fs::is_empty(pablo));
+}
+
+// The words a plan's equations say follow its numbers, only those it says, in the order of
+// common::kSoundWords; they are counted as its numbers are.
+TEST_F(VozTest, ThePlansEquationsAddTheirWordsAfterItsNumbers) {
+    struct Caso {
+        QStringList plan;
+        Sonidos sonidos;
+    };
+    const Caso casos[] = {
+        // 3 + 2 = 5 and 6 : 2 = 3.
+        {{"3+2=", "6:2="}, {"2", "3", "5", "6", "MAS", "ENTRE", "IGUAL"}},
+        // Every operation, written either way; a numeral equation says its words too.
+        {{"2x3, 6/2", "#5-3=", "7"}, {"2", "3", "5", "6", "7", "MENOS", "POR", "ENTRE", "IGUAL"}},
+        // A range operand: every number a draw can give.
+        {{"1-2+1-2"}, {"1", "2", "3", "4", "MAS", "IGUAL"}},
+        // What shows nothing says no word: not whole, below zero, unreadable.
+        {{"10:3", "2-5=", "3++2", "4"}, {"4"}},
+        // A wrong written result shows nothing; beyond 100 a number has no row, its word has.
+        {{"3+2=6", "60+50="}, {"50", "60", "MAS", "IGUAL"}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(sonidosDelPlan(c.plan), c.sonidos) << c.plan.join(u' ').toStdString();
+
+    const Sonidos plan = sonidosDelPlan({"3+2=", "6:2="});
+    const Sonidos orden = ordenDeSonidos(plan);
+    ASSERT_EQ(orden.size(), 101u + 3);
+    EXPECT_EQ(Sonidos(orden.begin(), orden.begin() + 9),
+              Sonidos({"2", "3", "5", "6", "MAS", "ENTRE", "IGUAL", "0", "1"}));
+    EXPECT_EQ(faltan(plan, "mama"), 7);
+    const std::string toma = imagenWave(std::vector<int16_t>{1, 2, 3});
+    writeFile(dir / "masMAMA.wav", toma);  // found as Puntal finds it, case ignored
+    writeFile(dir / "3mama.WAV", toma);
+    writeFile(dir / "IGUALmama.WAV", "x");   // not usable: still missing
+    writeFile(dir / "MENOSmama.WAV", toma);  // a word the plan does not say
+    EXPECT_EQ(faltan(plan, "mama"), 5);
+    const Sonidos resto = porGrabar(plan, "mama");
+    EXPECT_EQ(Sonidos(resto.begin(), resto.begin() + 6), Sonidos({"2", "5", "6", "ENTRE", "IGUAL", "0"}));
+    EXPECT_EQ(resto.size(), orden.size() - 2);
 }
 
 // A tone of `frecuencia` Hz and `amplitud` for `segundos`, between `silencio` seconds of quiet
@@ -396,28 +444,47 @@ TEST(Disparador, BadTakesAreNamed) {
         Toma::Estado::cortadaAlFinal);
 }
 
-TEST(PalabraDeNumero, EachNumberInBothLanguages) {
+TEST(PalabraDeSonido, EachNumberAndWordInBothLanguages) {
     struct Caso {
-        int numero;
+        const char* sonido;
         const char* es;
         const char* en;
     };
-    for (Caso c : {Caso{0, "cero", "zero"}, Caso{7, "siete", "seven"}, Caso{16, "dieciséis", "sixteen"},
-                   Caso{22, "veintidós", "twenty-two"}, Caso{30, "treinta", "thirty"},
-                   Caso{47, "cuarenta y siete", "forty-seven"}, Caso{100, "cien", "one hundred"}}) {
-        EXPECT_EQ(palabraDeNumero(c.numero, common::BuiltInVoice::spanish), QString::fromUtf8(c.es));
-        EXPECT_EQ(palabraDeNumero(c.numero, common::BuiltInVoice::english), QString::fromUtf8(c.en));
+    const Caso casos[] = {
+        {"0", "cero", "zero"},
+        {"7", "siete", "seven"},
+        {"16", "dieciséis", "sixteen"},
+        {"22", "veintidós", "twenty-two"},
+        {"30", "treinta", "thirty"},
+        {"47", "cuarenta y siete", "forty-seven"},
+        {"100", "cien", "one hundred"},
+        {"MAS", "más", "plus"},
+        {"MENOS", "menos", "minus"},
+        {"POR", "por", "times"},
+        {"ENTRE", "entre", "divided by"},
+        {"IGUAL", "es igual a", "equals"},
+        // No sound of a voice.
+        {"101", "", ""},
+        {"07", "", ""},
+        {"-1", "", ""},
+        {"mas", "", ""},
+        {"", "", ""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(palabraDeSonido(c.sonido, common::BuiltInVoice::spanish), QString::fromUtf8(c.es))
+            << c.sonido;
+        EXPECT_EQ(palabraDeSonido(c.sonido, common::BuiltInVoice::english), QString::fromUtf8(c.en))
+            << c.sonido;
     }
-    EXPECT_EQ(palabraDeNumero(101, common::BuiltInVoice::spanish), QString());
 }
 
 TEST_F(VozTest, OneSittingRecordsWhatIsNotRecordedYetThePlansFirst) {
     writeFile(dir / "2mama.WAV", imagenWave(std::vector<int16_t>{1, 2, 3}));
     writeFile(dir / "0MAMA.WAV", imagenWave(std::vector<int16_t>{1, 2, 3}));
     writeFile(dir / "4mama.WAV", "x");  // no take: recorded again
-    const std::vector<int> orden = porGrabar({1, 2, 3}, "mama");
+    const Sonidos orden = porGrabar({"1", "2", "3"}, "mama");
     ASSERT_EQ(orden.size(), 99u);
-    EXPECT_EQ(std::vector<int>(orden.begin(), orden.begin() + 4), std::vector<int>({1, 3, 4, 5}));
+    EXPECT_EQ(Sonidos(orden.begin(), orden.begin() + 4), Sonidos({"1", "3", "4", "5"}));
 }
 
 }  // namespace
