@@ -19,8 +19,6 @@ const char* texto(const Texto& t) { return t.cadena ? t.cadena : ""; }
 
 constexpr int kMuestrasPorSegundo = 44100;
 constexpr size_t kCabecera = 44;
-// A recorded word longer than the largest sound the output converts is no word.
-constexpr size_t kMayorArchivo = 4u << 20;
 
 // The samples of a WAVE image in the output's format, or none.
 std::optional<std::span<const uint8_t>> muestrasDe(std::span<const uint8_t> w) {
@@ -72,8 +70,8 @@ Frase componerFrase(const std::vector<std::string>& nombres, const char* sufijo,
         std::string leido;
         if (sonido.empty()) {
             const std::string archivo = common::findSoundFile(nombre.c_str());
-            if (!archivo.empty() &&
-                common::readRegularFile(archivo.c_str(), kMayorArchivo, leido) == common::FileRead::ok)
+            if (!archivo.empty() && common::readRegularFile(archivo.c_str(), common::kLargestSoundFile,
+                                                            leido) == common::FileRead::ok)
                 sonido = {reinterpret_cast<const uint8_t*>(leido.data()), leido.size()};
             else if (respaldo) sonido = common::findResource("WAVE", (n + respaldo + ".WAV").c_str());
         }
