@@ -1,6 +1,8 @@
 #pragma once
 // A take of the voice dialog made into the sound Puntal plays: silence trimmed at both ends,
 // normalised, checked for length, stored as RIFF/WAVE PCM 44,100 Hz mono 16-bit. Plain logic.
+#include "common/wave.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace tablero {
 
-inline constexpr int kMuestrasPorSegundo = 44100;
+inline constexpr int kMuestrasPorSegundo = common::kWaveRate;
 // 1.49 s: the longest a spoken number may last, so it ends before the next card.
 inline constexpr size_t kMuestrasMaximas = kMuestrasPorSegundo * 149 / 100;
 
