@@ -622,7 +622,6 @@ void Avanzado::OnBnClickedAnadir() {
     m_filaEditada = -1;
     mostrarFilas();
     editarFila(nueva);
-    actualizarBotonesFilas();
     linea_->setFocus();
 }
 
@@ -637,7 +636,6 @@ void Avanzado::OnBnClickedQuitar() {
     plan_->quitar(fila);
     mostrarFilas();
     editarFila(std::min(fila, plan_->filas() - 1));
-    actualizarBotonesFilas();
 }
 
 void Avanzado::OnBnClickedProbar() {
@@ -674,7 +672,6 @@ void Avanzado::moverFila(int destino) {
     m_filaEditada = -1;
     mostrarFilas();
     editarFila(destino);
-    actualizarBotonesFilas();
 }
 
 void Avanzado::OnBnClickedSubir() { moverFila(m_filaEditada - 1); }
