@@ -94,7 +94,6 @@ private:
     std::vector<Fila> filas_;
     QStringList leidas_;  // the lessons' texts when read
     int64_t hoyLeida_ = 1;
-    int64_t paseLeido_ = 1;
     int hoy_ = -1;  // the id of today's row; -1 when today's lesson is not in the plan
     int siguienteId_ = 0;
     bool estructura_ = false;  // rows added, removed or moved
