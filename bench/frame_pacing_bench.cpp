@@ -21,10 +21,7 @@ using namespace std::chrono_literals;
 
 void pacing(benchmark::State& state, const char* program) {
     VirtualDisplay display;
-    if (display.name().empty()) {
-        state.SkipWithError("no virtual display");
-        return;
-    }
+    if (!display.started(state)) return;
     for (auto _ : state) {
         testsupport::TempDir dir;
         testsupport::ProcessOptions o;

@@ -26,10 +26,7 @@ constexpr double kLimite = 0.01;
 
 void tiempoDeLeccion(benchmark::State& state) {
     VirtualDisplay display;
-    if (display.name().empty()) {
-        state.SkipWithError("no virtual display");
-        return;
-    }
+    if (!display.started(state)) return;
     double suma = 0;
     for (auto _ : state) {
         testsupport::TempDir dir;
