@@ -118,12 +118,6 @@ std::vector<DiaryEntry> parseDiary(std::string_view bytes) {
     return entries;
 }
 
-std::vector<DiaryEntry> readDiary(const char* file) {
-    std::string bytes;
-    if (readRegularFile(file, kLargestDiary, bytes) != FileRead::ok) return {};
-    return parseDiary(bytes);
-}
-
 std::vector<DiaryEntry> readDiaryTail(const char* file, size_t bytes, bool& whole) {
     whole = true;
     int fd = ::open(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
