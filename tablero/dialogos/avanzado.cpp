@@ -38,7 +38,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 using namespace tablero;
 
