@@ -49,9 +49,8 @@ Toma prepararToma(std::span<const int16_t> grabadas);
 // The WAVE file image of `muestras` (44-byte header: "RIFF", "fmt " of 16 bytes, "data").
 std::string imagenWave(std::span<const int16_t> muestras);
 
-// The samples of a recording made as imagenWave makes one (the "data" chunk, wherever it lies,
-// after a "fmt " chunk of 44,100 Hz mono 16-bit PCM); empty for anything else, and for a file
-// whose chunks say they are longer than it.
+// The samples of a recording made as imagenWave makes one, as common::waveSamples finds them;
+// empty for anything else, and for a file whose chunks say they are longer than it.
 std::vector<int16_t> muestrasDeWave(std::string_view imagen);
 
 }  // namespace tablero
