@@ -25,12 +25,14 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-std::string findSoundFile(const char* name) {
+std::string findSoundFile(const char* name) { return findSoundFile(".", name); }
+
+std::string findSoundFile(const std::filesystem::path& folder, const char* name) {
     if (!isFileName(name)) return {};
     namespace fs = std::filesystem;
     std::string chosen;
     std::error_code error;
-    for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string candidate = it->path().filename().string();
         if (candidate == name) return candidate;
         if (sameIgnoringAsciiCase(candidate, name) && (chosen.empty() || candidate < chosen))

@@ -3,6 +3,7 @@
 // and as Tablero's voice dialog finds the recordings Puntal will play; and the built-in voice a
 // recorded voice leans on for what it has no recording of.
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 namespace common {
@@ -16,6 +17,8 @@ inline constexpr size_t kLargestSoundFile = 4 * 1024 * 1024;
 // the directory, so it is never outside it; it may be a folder or a FIFO (the player refuses
 // those). Empty when there is none, or when the name is empty, holds a '/', or is "." or "..".
 std::string findSoundFile(const char* name);
+// The same in `folder` (a name of a file in it, never a path).
+std::string findSoundFile(const std::filesystem::path& folder, const char* name);
 
 // A recorded voice's base: the built-in voice that says a number or word the voice has no
 // recording of. It is kept among the voice's own files, "<voice>.VOZ" in the working directory

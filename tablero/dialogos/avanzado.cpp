@@ -552,6 +552,7 @@ void Avanzado::OnBnClickedVoz() {
     if (!leerCampos()) return;
     devolverLinea();
     VozDlg voz(plan_->textos(), m_voz, this);
+    if (familia) voz.ofrecerCopia(*familia);
     if (voz.exec() != QDialog::Accepted) return;
     m_voz = voz.voz();
     m_otraVoz = true;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "tablero/controles/intercambio.h"
+#include "tablero/plan/familia.h"
 #include "tablero/plan/modelo_plan.h"
 #include "tablero/programa/espera_programa.h"
 #include "tablero/programa/pantallas.h"
@@ -125,6 +126,8 @@ public:
     // "Voz…": the voice dialog over the plan as edited; the voice chosen there ("Usar esta
     // voz") becomes the third language choice, selected.
     void OnBnClickedVoz();
+    // Tablero started from the menu: the voice dialog offers copying a voice to another child.
+    std::optional<tablero::Familia> familia;
 
 private:
     // The lines under the time per card (what the typed time means; nothing while it does

@@ -40,11 +40,22 @@ void mostrarAyuda(QWidget* padre) {
                 "mucho). Cada sesión es una lección del plan, de un pase: «Empezar» muestra la "
                 "siguiente, y la línea «Hoy» cuenta las sesiones del día. El plan hecho es un plan "
                 "como cualquier otro: Avanzado lo cambia.") +
+            u' ' +
+            QCoreApplication::translate(
+                "Ayuda",
+                "«Qué enseña» elige el paso del método: cantidades con bolas; ecuaciones con resultado "
+                "hasta 10 (sumas y restas), luego hasta 20 (también multiplicaciones y divisiones); "
+                "números escritos del 1 al 10, luego hasta el 100. Terminado un curso, el asistente "
+                "ofrece el paso siguiente.") +
             u'\n' +
             QCoreApplication::translate(
                 "Ayuda",
                 "• Niño (Tablero abierto desde el menú): cada niño tiene su plan, su diario y sus voces "
-                "en una carpeta propia. La lista «Niño» cambia de niño; «Añadir un niño…» crea otro."),
+                "en una carpeta propia. La lista «Niño» cambia de niño; «Añadir un niño…» crea otro.") +
+            u' ' +
+            QCoreApplication::translate("Ayuda",
+                                        "Una voz grabada se comparte desde Avanzado, «Voz…»: «Copiar a otro "
+                                        "niño» la copia a la carpeta de ese niño."),
         &dialogo);
     texto->setTextFormat(Qt::PlainText);
     texto->setWordWrap(true);

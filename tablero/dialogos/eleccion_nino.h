@@ -17,6 +17,7 @@ public:
     EleccionNino(tablero::Familia familia, QWidget* padre);
 
     const QString& nino() const { return nino_; }
+    const tablero::Familia& familia() const { return familia_; }
     // Makes `nombre`'s folder the current one; false (and said) when it cannot be.
     bool elegir(const QString& nombre);
     // The name asked for a new child; the adult may cancel (nothing). Tests replace it.

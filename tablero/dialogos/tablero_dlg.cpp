@@ -372,7 +372,9 @@ void CTableroDlg::OnBnClickedAvanzado() {
     if (!comprobacion_->confirmar()) return;
     // What was saved there (contents, number of passes, the plan grown or shrunk) shows, and is
     // checked against, at once.
-    if (Avanzado(this).exec() == QDialog::Accepted) refrescar();
+    Avanzado avanzado(this);
+    if (nino_) avanzado.familia = nino_->familia();
+    if (avanzado.exec() == QDialog::Accepted) refrescar();
     // Back from Advanced, with the keyboard, Enter starts the lesson.
     empezar_->setFocus(Qt::OtherFocusReason);
     recuperarFoco(this);

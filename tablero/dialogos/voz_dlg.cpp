@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -133,6 +134,8 @@ VozDlg::VozDlg(const QStringList& lecciones, const QString& voz, QWidget* padre)
     auto* botones = new QHBoxLayout;
     todos_ = boton(tr("Grabar &todos"), "todos", botones);
     importar_ = boton(tr("&Importar…"), "importar", botones);
+    copiar_ = boton(tr("Copi&ar a otro niño"), "copiar", botones);
+    copiar_->hide();  // until ofrecerCopia finds another child
     botones->addStretch();
     usar_ = boton(tr("&Usar esta voz"), "usar", botones);
     auto* cerrar = boton(tr("&Cerrar"), "cerrar", botones);
@@ -185,7 +188,8 @@ void VozDlg::actualizarBotones() {
     const Grabacion::Estado estado = comprobarNombreDeVoz(voz) == NombreDeVoz::valido
                                          ? leerGrabacion(numeroActual(), voz).estado
                                          : Grabacion::Estado::falta;
-    for (QWidget* w : std::initializer_list<QWidget*>{nombre_, base_, tabla_, todos_, importar_, usar_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{nombre_, base_, tabla_, todos_, importar_, copiar_, usar_})
         w->setEnabled(libre);
     escuchar_->setEnabled(libre && estado == Grabacion::Estado::usable);
     borrar_->setEnabled(libre && estado != Grabacion::Estado::falta);
@@ -361,6 +365,53 @@ QString VozDlg::resumenDeImportacion(const std::vector<tablero::Importado>& resu
     }
     if (lineas > kLineas) texto += u'\n' + tr("(y %1 más)").arg(lineas - kLineas);
     return texto;
+}
+
+void VozDlg::ofrecerCopia(const Familia& familia) {
+    familia_ = familia;
+    const QString este = QDir(familia.carpeta()).relativeFilePath(QDir::currentPath());
+    auto* menu = new QMenu(copiar_);
+    for (const QString& nino : familia.ninos())
+        if (nino != este) menu->addAction(nino, this, [this, nino] { copiarA(nino); });
+    copiar_->setMenu(menu);
+    copiar_->setVisible(!menu->isEmpty());
+}
+
+void VozDlg::copiarA(const QString& nino) {
+    if (!familia_ || grabando_ >= 0 || !nombreValido()) return;
+    if (!familia_->ninos().contains(nino)) {
+        avisar(this, tr("No hay un niño llamado %1.").arg(nino));
+        return;
+    }
+    if (!guardarBaseElegida()) return;
+    const QString voz = nombre_->text();
+    const QString carpeta = familia_->carpetaDe(nino);
+    const int distintos = archivosDistintos(voz, carpeta);
+    const bool sustituir =
+        distintos > 0 &&
+        preguntar(this,
+                  distintos == 1
+                      ? tr("%1 ya tiene un archivo de la voz «%2» distinto del de aquí. ¿Sustituirlo?")
+                            .arg(nino, voz)
+                      : tr("%1 ya tiene %2 archivos de la voz «%3» distintos de los de aquí. ¿Sustituirlos?")
+                            .arg(nino)
+                            .arg(distintos)
+                            .arg(voz));
+    const CopiaDeVoz copia = copiarVoz(voz, carpeta, sustituir);
+    if (copia.problema != common::FileProblem::none) {
+        avisar(this, tr("No se ha podido copiar la voz a la carpeta de %1: %2.")
+                         .arg(nino, motivo(copia.problema, QString::fromStdString(copia.archivo))));
+        return;
+    }
+    if (copia.copiados + copia.iguales + copia.conservados == 0) {
+        avisar(this, tr("La voz «%1» no tiene grabaciones que copiar.").arg(voz));
+        return;
+    }
+    QString texto = copia.copiados == 0 && copia.conservados == 0
+                        ? tr("%1 ya tenía la voz «%2» igual que aquí.").arg(nino, voz)
+                        : tr("Archivos de la voz «%1» copiados a %2: %3.").arg(voz, nino).arg(copia.copiados);
+    if (copia.conservados > 0) texto += u' ' + tr("Se han conservado los suyos: %1.").arg(copia.conservados);
+    avisar(this, texto);
 }
 
 void VozDlg::OnBnClickedUsar() {

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <set>
 #include <vector>
+
+#include "tablero/plan/familia.h"
 
 class QComboBox;
 class QLabel;
@@ -48,6 +51,11 @@ public:
     // single file whose name says no number is the current row's.
     void importarArchivos(const QStringList& rutas);
     static QString resumenDeImportacion(const std::vector<tablero::Importado>& resultados);
+    // With a family (Tablero started from the menu) and another child in it, "Copiar a otro
+    // niño" offers the other children; copiarA copies the voice into that child's folder
+    // (tablero::copiarVoz), asking first when it would replace files there.
+    void ofrecerCopia(const tablero::Familia& familia);
+    void copiarA(const QString& nino);
 
 private:
     // The name, checked; a message says what is wrong with it when it cannot be a voice's.
@@ -79,4 +87,6 @@ private:
     QPushButton* todos_ = nullptr;
     QPushButton* importar_ = nullptr;
     QPushButton* usar_ = nullptr;
+    QPushButton* copiar_ = nullptr;
+    std::optional<tablero::Familia> familia_;
 };

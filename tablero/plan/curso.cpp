@@ -3,6 +3,7 @@
 #include "tablero/plan/modelo_plan.h"
 
 #include "common/decimal.h"
+#include "common/lesson_content.h"
 
 #include <QCoreApplication>
 
@@ -14,13 +15,50 @@ namespace tablero {
 
 namespace {
 
-using Serie = std::vector<int>;
+using Serie = std::vector<int>;  // the items' places in elementosDelCurso
 
-int nuevasPorDia(const ParametrosCurso& p) { return p.seriesPorDia * p.cambiosPorSerie; }
+bool esEcuacion(ContenidoCurso c) {
+    return c == ContenidoCurso::ecuacionesHasta10 || c == ContenidoCurso::ecuacionesHasta20;
+}
 
-// The quantities added after the first sets.
+// The equations of a step, one operation after another, each by its largest number and then
+// its first operand: the small ones first, as the quantities came.
+QStringList ecuaciones(ContenidoCurso c) {
+    const int desde = c == ContenidoCurso::ecuacionesHasta10 ? 1 : 11;
+    const int hasta = c == ContenidoCurso::ecuacionesHasta10 ? 10 : 20;
+    QStringList r;
+    const auto poner = [&](int a, char signo, int b) {
+        r << QStringLiteral("%1%2%3=").arg(a).arg(QLatin1Char(signo)).arg(b);
+    };
+    for (int suma = std::max(desde, 2); suma <= hasta; ++suma)
+        for (int a = 1; a < suma; ++a) poner(a, '+', suma - a);
+    for (int minuendo = std::max(desde, 2); minuendo <= hasta; ++minuendo)
+        for (int b = 1; b < minuendo; ++b) poner(minuendo, '-', b);
+    if (c == ContenidoCurso::ecuacionesHasta20) {
+        for (int producto = 4; producto <= hasta; ++producto)
+            for (int a = 2; a * 2 <= producto; ++a)
+                if (producto % a == 0) poner(a, 'x', producto / a);
+        for (int dividendo = 4; dividendo <= hasta; ++dividendo)
+            for (int b = 2; b * 2 <= dividendo; ++b)
+                if (dividendo % b == 0) poner(dividendo, ':', b);
+    }
+    return r;
+}
+
+int cuantosElementos(const ParametrosCurso& p) {
+    return esEcuacion(p.contenido) ? int(ecuaciones(p.contenido).size()) : p.hasta - p.desde + 1;
+}
+
+// The fewest equations of a step are more than the most cards the first sets take.
+static_assert(kCursoTarjetasMaximas * kCursoSeriesMaximas < 90);
+
+// The items added after the first sets.
 int nuevasEnTotal(const ParametrosCurso& p) {
-    return p.hasta - (p.desde + p.tarjetasPorSerie * p.seriesPorDia - 1);
+    return cuantosElementos(p) - p.tarjetasPorSerie * p.seriesPorDia;
+}
+
+int nuevasPorDia(const ParametrosCurso& p) {
+    return nuevasEnTotal(p) > 0 ? p.seriesPorDia * p.cambiosPorSerie : 0;
 }
 
 // A new order of `cartas`, other than `antes` when it holds the same cards. Fisher-Yates over
@@ -32,19 +70,82 @@ Serie barajar(Serie cartas, const Serie& antes, std::mt19937& azar) {
     return cartas;
 }
 
-QString texto(const Serie& cartas) {
+QString texto(const Serie& cartas, const QStringList& elementos) {
     QStringList partes;
-    for (int n : cartas) partes << QString::number(n);
+    for (int i : cartas) partes << elementos[i];
     return partes.join(QLatin1Char(','));
 }
 
 }  // namespace
 
+QString nombreDelContenido(ContenidoCurso c) {
+    switch (c) {
+    case ContenidoCurso::cantidades:
+        return QCoreApplication::translate("Curso", "Cantidades, con bolas");
+    case ContenidoCurso::ecuacionesHasta10:
+        return QCoreApplication::translate("Curso", "Ecuaciones con resultado hasta 10");
+    case ContenidoCurso::ecuacionesHasta20:
+        return QCoreApplication::translate("Curso", "Ecuaciones con resultado hasta 20");
+    case ContenidoCurso::numerosHasta10:
+        return QCoreApplication::translate("Curso", "Números escritos del 1 al 10");
+    case ContenidoCurso::numerosHasta100:
+        return QCoreApplication::translate("Curso", "Números escritos hasta el 100");
+    }
+    return {};
+}
+
+bool usaCantidades(ContenidoCurso c) { return !esEcuacion(c); }
+
+int cantidadMaxima(ContenidoCurso c) {
+    switch (c) {
+    case ContenidoCurso::ecuacionesHasta10:
+    case ContenidoCurso::numerosHasta10:
+        return 10;
+    case ContenidoCurso::ecuacionesHasta20:
+        return 20;
+    case ContenidoCurso::cantidades:
+    case ContenidoCurso::numerosHasta100:
+        break;
+    }
+    return kCursoCantidadMaxima;
+}
+
+ParametrosCurso parametrosDe(ContenidoCurso c, int sesionesPorDia) {
+    ParametrosCurso p;
+    switch (c) {
+    case ContenidoCurso::cantidades:
+        break;
+    case ContenidoCurso::ecuacionesHasta10:
+    case ContenidoCurso::ecuacionesHasta20:
+        // Every day new equations, two sets of three, each shown in every session of its day;
+        // desde and hasta as the numbers the step holds.
+        p = {c == ContenidoCurso::ecuacionesHasta10 ? 1 : 11, 3, 2, 0, 1, 3, cantidadMaxima(c)};
+        break;
+    case ContenidoCurso::numerosHasta10:
+        p = {1, 5, 1, 0, 2, 1, 10};
+        break;
+    case ContenidoCurso::numerosHasta100:
+        p = {11, 5, 2, 0, 5, 1, 100};  // 1 to 10 are the step before
+        break;
+    }
+    p.sesionesPorDia = sesionesPorDia;
+    p.contenido = c;
+    return p;
+}
+
+QStringList elementosDelCurso(const ParametrosCurso& p) {
+    if (esEcuacion(p.contenido)) return ecuaciones(p.contenido);
+    const QString signo = p.contenido == ContenidoCurso::cantidades ? QString() : QStringLiteral("#");
+    QStringList r;
+    for (int n = p.desde; n <= p.hasta; ++n) r << signo + QString::number(n);
+    return r;
+}
+
 std::optional<QString> errorDelCurso(const ParametrosCurso& p) {
     const auto entre = [](int v, int desde, int hasta) { return v >= desde && v <= hasta; };
-    if (!entre(p.desde, 1, kCursoCantidadMaxima) || !entre(p.hasta, 1, kCursoCantidadMaxima))
-        return QCoreApplication::translate("Curso", "Las cantidades van de 1 a %1.")
-            .arg(kCursoCantidadMaxima);
+    const int maxima = cantidadMaxima(p.contenido);
+    if (usaCantidades(p.contenido) && (!entre(p.desde, 1, maxima) || !entre(p.hasta, 1, maxima)))
+        return QCoreApplication::translate("Curso", "Las cantidades van de 1 a %1.").arg(maxima);
     if (!entre(p.tarjetasPorSerie, 1, kCursoTarjetasMaximas) ||
         !entre(p.seriesPorDia, 1, kCursoSeriesMaximas) ||
         !entre(p.sesionesPorDia, 1, kCursoSesionesMaximas) ||
@@ -65,7 +166,8 @@ std::optional<QString> errorDelCurso(const ParametrosCurso& p) {
 ResumenCurso resumenDelCurso(const ParametrosCurso& p) {
     ResumenCurso r;
     r.nuevasPorDia = nuevasPorDia(p);
-    r.dias = p.diasSinCambio + (nuevasEnTotal(p) + r.nuevasPorDia - 1) / r.nuevasPorDia;
+    r.dias = p.diasSinCambio +
+             (r.nuevasPorDia ? (nuevasEnTotal(p) + r.nuevasPorDia - 1) / r.nuevasPorDia : 0);
     r.lecciones = r.dias * p.sesionesPorDia;
     r.diasQueCaben = std::min(r.dias, ModeloPlan::kFilasMaximas / p.sesionesPorDia);
     return r;
@@ -77,20 +179,52 @@ QString textoDelResumen(const ParametrosCurso& p, const ResumenCurso& r) {
         return n == 1 ? QCoreApplication::translate("Curso", uno)
                       : QCoreApplication::translate("Curso", varios).arg(n);
     };
-    return QCoreApplication::translate("Curso", "%1, %2, %3; %4")
-        .arg(cuenta(r.dias, QT_TRANSLATE_NOOP("Curso", "1 día"), QT_TRANSLATE_NOOP("Curso", "%1 días")),
-             cuenta(p.sesionesPorDia, QT_TRANSLATE_NOOP("Curso", "1 sesión al día"),
-                    QT_TRANSLATE_NOOP("Curso", "%1 sesiones al día")),
-             cuenta(r.lecciones, QT_TRANSLATE_NOOP("Curso", "1 lección"),
-                    QT_TRANSLATE_NOOP("Curso", "%1 lecciones")),
-             cuenta(r.nuevasPorDia, QT_TRANSLATE_NOOP("Curso", "cada día 1 tarjeta nueva"),
-                    QT_TRANSLATE_NOOP("Curso", "cada día %1 tarjetas nuevas")));
+    const QString nuevas = r.nuevasPorDia == 0
+                               ? QCoreApplication::translate("Curso", "cada día las mismas tarjetas")
+                           : esEcuacion(p.contenido)
+                               ? cuenta(r.nuevasPorDia,
+                                        QT_TRANSLATE_NOOP("Curso", "cada día 1 ecuación nueva"),
+                                        QT_TRANSLATE_NOOP("Curso", "cada día %1 ecuaciones nuevas"))
+                               : cuenta(r.nuevasPorDia,
+                                        QT_TRANSLATE_NOOP("Curso", "cada día 1 tarjeta nueva"),
+                                        QT_TRANSLATE_NOOP("Curso", "cada día %1 tarjetas nuevas"));
+    const QString cifras = QCoreApplication::translate("Curso", "%1, %2, %3; %4")
+                               .arg(cuenta(r.dias, QT_TRANSLATE_NOOP("Curso", "1 día"),
+                                           QT_TRANSLATE_NOOP("Curso", "%1 días")),
+                                    cuenta(p.sesionesPorDia, QT_TRANSLATE_NOOP("Curso", "1 sesión al día"),
+                                           QT_TRANSLATE_NOOP("Curso", "%1 sesiones al día")),
+                                    cuenta(r.lecciones, QT_TRANSLATE_NOOP("Curso", "1 lección"),
+                                           QT_TRANSLATE_NOOP("Curso", "%1 lecciones")),
+                                    nuevas);
+    QString queEnsena;
+    switch (p.contenido) {
+    case ContenidoCurso::cantidades:
+        return cifras;  // the first step, as it always read
+    case ContenidoCurso::ecuacionesHasta10:
+        queEnsena = QCoreApplication::translate("Curso", "%1 sumas y restas con números hasta 10")
+                        .arg(cuantosElementos(p));
+        break;
+    case ContenidoCurso::ecuacionesHasta20:
+        queEnsena = QCoreApplication::translate(
+                        "Curso",
+                        "%1 sumas y restas con números de 11 a 20, multiplicaciones y divisiones hasta 20")
+                        .arg(cuantosElementos(p));
+        break;
+    case ContenidoCurso::numerosHasta10:
+    case ContenidoCurso::numerosHasta100:
+        queEnsena =
+            QCoreApplication::translate("Curso", "Números escritos del %1 al %2").arg(p.desde).arg(p.hasta);
+        break;
+    }
+    return QCoreApplication::translate("Curso", "%1: %2").arg(queEnsena, cifras);
 }
 
 QStringList leccionesDelCurso(const ParametrosCurso& p, uint32_t semilla, int dias) {
     std::mt19937 azar(semilla);
+    const QStringList elementos = elementosDelCurso(p);
+    const int total = int(elementos.size());
     std::vector<Serie> series(size_t(p.seriesPorDia));
-    int siguiente = p.desde;
+    int siguiente = 0;
     for (Serie& s : series)
         for (int i = 0; i < p.tarjetasPorSerie; ++i) s.push_back(siguiente++);
     // The order each set (or, mixed, the day's cards: the last slot) was last shown in.
@@ -100,7 +234,7 @@ QStringList leccionesDelCurso(const ParametrosCurso& p, uint32_t semilla, int di
     for (int dia = 1; dia <= dias; ++dia) {
         if (dia > p.diasSinCambio)
             for (Serie& s : series) {
-                const int cambian = std::min(p.cambiosPorSerie, p.hasta - siguiente + 1);
+                const int cambian = std::min(p.cambiosPorSerie, total - siguiente);
                 s.erase(s.begin(), s.begin() + cambian);  // each set is kept in ascending order
                 for (int i = 0; i < cambian; ++i) s.push_back(siguiente++);
             }
@@ -117,10 +251,67 @@ QStringList leccionesDelCurso(const ParametrosCurso& p, uint32_t semilla, int di
                     leccion.insert(leccion.end(), antes[i].begin(), antes[i].end());
                 }
             }
-            lecciones << texto(leccion);
+            lecciones << texto(leccion, elementos);
         }
     }
     return lecciones;
+}
+
+std::optional<ContenidoCurso> contenidoDelPlan(const QStringList& lecciones) {
+    enum class Tipo { ninguno, bolas, cifras, cuentas } tipo = Tipo::ninguno;
+    int32_t mayor = 0;
+    bool soloSumasYRestas = true;
+    for (const QString& leccion : lecciones) {
+        const std::string texto = leccion.toStdString();
+        for (const common::LessonItem& item : common::readLessonItems(texto.c_str())) {
+            if (item.fault != common::ItemFault::none || item.kind == common::ItemKind::malformed ||
+                (item.numeral && item.kind == common::ItemKind::equation))
+                return std::nullopt;
+            const Tipo suyo = item.kind == common::ItemKind::equation ? Tipo::cuentas
+                              : item.numeral                          ? Tipo::cifras
+                                                                      : Tipo::bolas;
+            if (tipo != Tipo::ninguno && tipo != suyo) return std::nullopt;
+            tipo = suyo;
+            mayor = std::max(mayor, item.first.to);
+            if (item.kind == common::ItemKind::equation) {
+                soloSumasYRestas = soloSumasYRestas && (item.operation == common::Operation::plus ||
+                                                        item.operation == common::Operation::minus);
+                common::forEachEquation(item, [&](int32_t, int32_t b, int32_t r) {
+                    mayor = std::max({mayor, b, r});
+                    return true;
+                });
+            }
+        }
+    }
+    switch (tipo) {
+    case Tipo::ninguno:
+        break;
+    case Tipo::bolas:
+        return ContenidoCurso::cantidades;
+    case Tipo::cifras:
+        if (mayor <= 10) return ContenidoCurso::numerosHasta10;
+        if (mayor <= kCursoCantidadMaxima) return ContenidoCurso::numerosHasta100;
+        break;
+    case Tipo::cuentas:
+        if (mayor <= 10 && soloSumasYRestas) return ContenidoCurso::ecuacionesHasta10;
+        if (mayor <= 20) return ContenidoCurso::ecuacionesHasta20;
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ContenidoCurso> pasoSiguiente(ContenidoCurso c) {
+    const auto* const fin = std::end(kContenidosCurso);
+    const auto* const este = std::find(std::begin(kContenidosCurso), fin, c);
+    if (este == fin || este + 1 == fin) return std::nullopt;
+    return *(este + 1);
+}
+
+bool cursoTerminado(const std::vector<common::DiaryEntry>& diario, int lecciones, int leccionDeHoy) {
+    const auto ultima = std::find_if(diario.rbegin(), diario.rend(), [](const common::DiaryEntry& e) {
+        return e.end == common::DiaryEnd::complete;
+    });
+    return leccionDeHoy == 1 && lecciones > 0 && ultima != diario.rend() && ultima->lesson == lecciones;
 }
 
 int sesionesPorDia(const LecturaAjustes& ajustes) {

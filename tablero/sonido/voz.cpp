@@ -95,6 +95,104 @@ bool guardarBase(const QString& voz, common::BuiltInVoice base) {
                                          common::Links::refused);
 }
 
+namespace {
+
+// A file of the voice as copied: its name here and its bytes.
+struct ArchivoDeVoz {
+    std::string nombre;  // nombreDeArchivo, or the base file's name
+    std::string aqui;    // the file here
+    std::string bytes;
+};
+
+// The voice's usable recordings of the numbers and the words, and its base file when there is one.
+std::vector<ArchivoDeVoz> archivosDeVoz(const QString& voz) {
+    std::vector<ArchivoDeVoz> r;
+    if (comprobarNombreDeVoz(voz) != NombreDeVoz::valido) return r;
+    std::vector<std::string> sonidos;
+    for (int n = kPrimerNumero; n <= kUltimoNumero; ++n) sonidos.push_back(std::to_string(n));
+    for (const char* p : common::kSoundWords) sonidos.emplace_back(p);
+    for (const std::string& s : sonidos) {
+        ArchivoDeVoz a{nombreDeArchivo(s, voz), archivoGrabado(s, voz), {}};
+        if (!a.aqui.empty() &&
+            common::readRegularFile(a.aqui.c_str(), common::kLargestSoundFile, a.bytes) ==
+                common::FileRead::ok &&
+            !muestrasDeWave(a.bytes).empty())
+            r.push_back(std::move(a));
+    }
+    const std::string base = common::voiceBaseFileName(voz.toStdString());
+    if (!r.empty() && !common::findSoundFile(base.c_str()).empty())
+        r.push_back({base, base, common::voiceBaseText(baseDeVoz(voz))});
+    return r;
+}
+
+// Where `a` goes in `carpeta`: the file Puntal would take there, else its own name; and
+// whether that holds `a`'s bytes already (a link or anything but a regular file never does).
+struct Destino {
+    std::filesystem::path ruta;
+    bool existe = false;
+    bool igual = false;
+};
+Destino destinoDe(const ArchivoDeVoz& a, const std::filesystem::path& carpeta) {
+    const std::string hay = common::findSoundFile(carpeta, a.nombre.c_str());
+    Destino d{carpeta / (hay.empty() ? a.nombre : hay), !hay.empty(), false};
+    std::error_code error;
+    std::string bytes;
+    d.igual = d.existe &&
+              std::filesystem::symlink_status(d.ruta, error).type() == std::filesystem::file_type::regular &&
+              common::readRegularFile(d.ruta.c_str(), common::kLargestSoundFile, bytes) ==
+                  common::FileRead::ok &&
+              bytes == a.bytes;
+    return d;
+}
+
+bool esCarpeta(const QString& carpeta) {
+    std::error_code error;
+    return std::filesystem::symlink_status(carpeta.toStdString(), error).type() ==
+           std::filesystem::file_type::directory;
+}
+
+}  // namespace
+
+int archivosDistintos(const QString& voz, const QString& carpeta) {
+    if (!esCarpeta(carpeta)) return 0;
+    int n = 0;
+    for (const ArchivoDeVoz& a : archivosDeVoz(voz)) {
+        const Destino d = destinoDe(a, carpeta.toStdString());
+        n += d.existe && !d.igual;
+    }
+    return n;
+}
+
+CopiaDeVoz copiarVoz(const QString& voz, const QString& carpeta, bool sustituir) {
+    CopiaDeVoz r;
+    if (!esCarpeta(carpeta)) {
+        std::error_code error;
+        r.problema = std::filesystem::is_symlink(carpeta.toStdString(), error)
+                         ? common::FileProblem::link
+                         : common::FileProblem::notRegular;
+        r.archivo = carpeta.toStdString();
+        return r;
+    }
+    for (const ArchivoDeVoz& a : archivosDeVoz(voz)) {
+        const Destino d = destinoDe(a, carpeta.toStdString());
+        if (d.igual) {
+            ++r.iguales;
+            continue;
+        }
+        if (d.existe && !sustituir) {
+            ++r.conservados;
+            continue;
+        }
+        if (!common::replaceFileAtomically(d.ruta.c_str(), a.bytes, common::Links::refused)) {
+            r.problema = common::writeProblem(errno, d.ruta.c_str(), common::Links::refused);
+            r.archivo = d.ruta.filename().string();
+            return r;
+        }
+        ++r.copiados;
+    }
+    return r;
+}
+
 std::set<int> numerosDelPlan(const QStringList& lecciones) {
     std::set<int> numeros;
     const auto poner = [&](int32_t n) {

@@ -92,6 +92,25 @@ common::BuiltInVoice baseDeVoz(const QString& voz);
 // when it could not be written.
 bool guardarBase(const QString& voz, common::BuiltInVoice base);
 
+// Copying the voice to another folder (another child's, familia.h): its usable recordings and
+// its base file, each read as Puntal reads one, written there under the name Puntal would play
+// there (else nombreDeArchivo) as a recording is written: atomically, never through a link
+// (common::Links::refused). A file there with other bytes, or anything but a regular file, is
+// replaced only when `sustituir`; a link is never replaced. A folder that is a link, or no
+// folder, is refused.
+struct CopiaDeVoz {
+    int copiados = 0;     // written there
+    int iguales = 0;      // there already with the same bytes
+    int conservados = 0;  // there with other bytes, kept
+    // The first write that failed (the copy stops there) and the file's name.
+    common::FileProblem problema = common::FileProblem::none;
+    std::string archivo;
+};
+// The files of the voice that `carpeta` holds otherwise: what `sustituir` would replace.
+int archivosDistintos(const QString& voz, const QString& carpeta);
+// Nothing copied when the voice has no usable recording (copiados, iguales and conservados 0).
+CopiaDeVoz copiarVoz(const QString& voz, const QString& carpeta, bool sustituir);
+
 // The numbers 0 to 100 the lessons show (a lesson's content as the "Leccion" keys hold it):
 // the one list of what the plan needs a voice to say.
 std::set<int> numerosDelPlan(const QStringList& lecciones);

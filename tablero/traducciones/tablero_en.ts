@@ -289,6 +289,14 @@ Which values stay?</translation>
         <source>• Niño (Tablero abierto desde el menú): cada niño tiene su plan, su diario y sus voces en una carpeta propia. La lista «Niño» cambia de niño; «Añadir un niño…» crea otro.</source>
         <translation>• Child (Tablero opened from the menu): each child has their own plan, diary and voices in a folder of their own. The “Child” list changes the child; “Add a child…” makes another.</translation>
     </message>
+    <message>
+        <source>«Qué enseña» elige el paso del método: cantidades con bolas; ecuaciones con resultado hasta 10 (sumas y restas), luego hasta 20 (también multiplicaciones y divisiones); números escritos del 1 al 10, luego hasta el 100. Terminado un curso, el asistente ofrece el paso siguiente.</source>
+        <translation>“What it teaches” chooses the method’s step: quantities in balls; equations with results up to 10 (sums and differences), then up to 20 (products and quotients too); written numerals 1 to 10, then up to 100. Once a course is over, the assistant offers the next step.</translation>
+    </message>
+    <message>
+        <source>Una voz grabada se comparte desde Avanzado, «Voz…»: «Copiar a otro niño» la copia a la carpeta de ese niño.</source>
+        <translation>A recorded voice is shared from Advanced, “Voice…”: “Copy to another child” copies it into that child’s folder.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -492,6 +500,54 @@ Start anyway?</translation>
         <source>cada día %1 tarjetas nuevas</source>
         <translation>%1 new cards every day</translation>
     </message>
+    <message>
+        <source>Cantidades, con bolas</source>
+        <translation>Quantities, in balls</translation>
+    </message>
+    <message>
+        <source>Ecuaciones con resultado hasta 10</source>
+        <translation>Equations with results up to 10</translation>
+    </message>
+    <message>
+        <source>Ecuaciones con resultado hasta 20</source>
+        <translation>Equations with results up to 20</translation>
+    </message>
+    <message>
+        <source>Números escritos del 1 al 10</source>
+        <translation>Written numerals 1 to 10</translation>
+    </message>
+    <message>
+        <source>Números escritos hasta el 100</source>
+        <translation>Written numerals up to 100</translation>
+    </message>
+    <message>
+        <source>cada día las mismas tarjetas</source>
+        <translation>the same cards every day</translation>
+    </message>
+    <message>
+        <source>cada día 1 ecuación nueva</source>
+        <translation>1 new equation every day</translation>
+    </message>
+    <message>
+        <source>cada día %1 ecuaciones nuevas</source>
+        <translation>%1 new equations every day</translation>
+    </message>
+    <message>
+        <source>%1 sumas y restas con números hasta 10</source>
+        <translation>%1 sums and differences with numbers up to 10</translation>
+    </message>
+    <message>
+        <source>%1 sumas y restas con números de 11 a 20, multiplicaciones y divisiones hasta 20</source>
+        <translation>%1 sums and differences with numbers from 11 to 20, products and quotients up to 20</translation>
+    </message>
+    <message>
+        <source>Números escritos del %1 al %2</source>
+        <translation>Written numerals from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CursoDlg</name>
@@ -550,6 +606,26 @@ Start anyway?</translation>
     <message>
         <source>El plan por días sustituye las %1 lecciones del plan. ¿Sustituirlas?</source>
         <translation>The plan by days replaces the plan&apos;s %1 lessons. Replace them?</translation>
+    </message>
+    <message>
+        <source>&amp;Qué enseña:</source>
+        <translation>&amp;What it teaches:</translation>
+    </message>
+    <message>
+        <source>Ec&amp;uaciones en una serie:</source>
+        <translation>Eq&amp;uations in a set:</translation>
+    </message>
+    <message>
+        <source>Ecuaciones que cambia cada serie a&amp;l día:</source>
+        <translation>Equations each set &amp;replaces a day:</translation>
+    </message>
+    <message>
+        <source>El curso «%1» ha terminado. El paso siguiente: «%2».</source>
+        <translation>The course “%1” is over. The next step: “%2”.</translation>
+    </message>
+    <message>
+        <source>El curso «%1» ha terminado: es el último paso del método.</source>
+        <translation>The course “%1” is over: it is the method’s last step.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1246,42 @@ Start anyway?</translation>
     <message>
         <source>%1 de los %2 números del plan en su voz; los demás, con la voz de Puntal</source>
         <translation>%1 of the plan&apos;s %2 numbers in your voice; the others in Puntal&apos;s voice</translation>
+    </message>
+    <message>
+        <source>Copi&amp;ar a otro niño</source>
+        <translation>C&amp;opy to another child</translation>
+    </message>
+    <message>
+        <source>No hay un niño llamado %1.</source>
+        <translation>There is no child called %1.</translation>
+    </message>
+    <message>
+        <source>%1 ya tiene un archivo de la voz «%2» distinto del de aquí. ¿Sustituirlo?</source>
+        <translation>%1 already has a file of the voice “%2” that differs from this one. Replace it?</translation>
+    </message>
+    <message>
+        <source>%1 ya tiene %2 archivos de la voz «%3» distintos de los de aquí. ¿Sustituirlos?</source>
+        <translation>%1 already has %2 files of the voice “%3” that differ from these. Replace them?</translation>
+    </message>
+    <message>
+        <source>No se ha podido copiar la voz a la carpeta de %1: %2.</source>
+        <translation>Could not copy the voice to %1’s folder: %2.</translation>
+    </message>
+    <message>
+        <source>La voz «%1» no tiene grabaciones que copiar.</source>
+        <translation>The voice “%1” has no recordings to copy.</translation>
+    </message>
+    <message>
+        <source>%1 ya tenía la voz «%2» igual que aquí.</source>
+        <translation>%1 already had the voice “%2” as it is here.</translation>
+    </message>
+    <message>
+        <source>Archivos de la voz «%1» copiados a %2: %3.</source>
+        <translation>Files of the voice “%1” copied to %2: %3.</translation>
+    </message>
+    <message>
+        <source>Se han conservado los suyos: %1.</source>
+        <translation>Theirs kept: %1.</translation>
     </message>
 </context>
 </TS>

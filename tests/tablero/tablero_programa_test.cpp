@@ -380,8 +380,9 @@ TEST_F(TableroPrograma, ACourseByDaysRunsTheDaysThreeSessionsWithTheRealPuntal) 
     iniciar(builtProgram("Tablero"), {{"SDL_AUDIODRIVER", "dummy"}, {"LANG", "es_ES.UTF-8"}});
 
     pulsar("Tablero", {"alt+r"});  // "Plan por días…", beside the starter plan
-    // One set of two cards, 3 sessions a day, 2 days before the first change, on to 10; "Crear".
-    pulsar("Plan por d.*as", {"Tab", "ctrl+a", "2", "Tab", "ctrl+a", "1", "Tab", "ctrl+a", "3", "Tab",
+    // Quantities (the first choice), from 1: one set of two cards, 3 sessions a day, 2 days
+    // before the first change, on to 10; "Crear".
+    pulsar("Plan por d.*as", {"Tab", "Tab", "ctrl+a", "2", "Tab", "ctrl+a", "1", "Tab", "ctrl+a", "3", "Tab",
                               "ctrl+a", "2", "Tab", "Tab", "ctrl+a", "1", "0", "Return"});
     ASSERT_TRUE(esperarHasta([&] { return valor("Lecciones") == "30"; }, 20s)) << readFile(archivo());
     EXPECT_EQ(valor("SesionesPorDia"), "3");

@@ -6,6 +6,9 @@
 #include "tests/support/temp_dir.h"
 #include "tests/tablero/qt_prueba.h"
 
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -58,6 +61,126 @@ TEST_F(CursoDlgTest, TheSummaryFollowsTheValuesAndAnImpossibleCourseCannotBeMade
     dlg.findChild<QSpinBox*>(QStringLiteral("series"))->setValue(1);
     EXPECT_TRUE(crear->isEnabled());
     EXPECT_EQ(dlg.parametros(), (ParametrosCurso{1, 5, 1, 1, 5, 1, 9}));
+}
+
+// The choice of what the course teaches: each step offers its values (the sessions a day kept),
+// the quantities' fields open only where they apply, the words of its summary and its lessons.
+TEST_F(CursoDlgTest, EachStepOffersItsValuesAndSaysWhatItTeaches) {
+    CursoDlg dlg;
+    auto* contenido = dlg.findChild<QComboBox*>(QStringLiteral("contenido"));
+    auto* desde = dlg.findChild<QSpinBox*>(QStringLiteral("desde"));
+    auto* hasta = dlg.findChild<QSpinBox*>(QStringLiteral("hasta"));
+    auto* tarjetas = dlg.findChild<QSpinBox*>(QStringLiteral("tarjetas"));
+    auto* formulario = dlg.findChild<QFormLayout*>();
+    const auto etiqueta = [&](QWidget* campo) {
+        return static_cast<QLabel*>(formulario->labelForField(campo))->text();
+    };
+    ASSERT_EQ(contenido->count(), 5);
+    EXPECT_EQ(contenido->currentText(), "Cantidades, con bolas");
+    dlg.findChild<QSpinBox*>(QStringLiteral("sesiones"))->setValue(2);
+
+    QTest::keyClick(contenido, Qt::Key_Down);  // as the adult chooses: "activated"
+    EXPECT_EQ(contenido->currentText(), "Ecuaciones con resultado hasta 10");
+    EXPECT_EQ(dlg.parametros(), parametrosDe(ContenidoCurso::ecuacionesHasta10, 2));
+    EXPECT_EQ(dlg.resumen(),
+              "90 sumas y restas con números hasta 10: 15 días, 2 sesiones al día, 30 lecciones; "
+              "cada día 6 ecuaciones nuevas");
+    EXPECT_FALSE(desde->isEnabled()) << "the step's own numbers";
+    EXPECT_FALSE(hasta->isEnabled());
+    EXPECT_EQ(hasta->value(), 10);
+    EXPECT_EQ(etiqueta(tarjetas), "Ec&uaciones en una serie:");
+
+    QTest::keyClick(contenido, Qt::Key_Down);
+    QTest::keyClick(contenido, Qt::Key_Down);
+    EXPECT_EQ(contenido->currentText(), "Números escritos del 1 al 10");
+    EXPECT_TRUE(desde->isEnabled());
+    EXPECT_EQ(hasta->maximum(), 10);
+    EXPECT_EQ(etiqueta(tarjetas), "&Tarjetas en una serie:");
+    QTest::keyClick(contenido, Qt::Key_Down);
+    EXPECT_EQ(hasta->maximum(), 100);
+    EXPECT_EQ(desde->value(), 11);
+    EXPECT_EQ(dlg.resumen(),
+              "Números escritos del 11 al 100: 45 días, 2 sesiones al día, 90 lecciones; cada día 2 "
+              "tarjetas nuevas");
+
+    // Values put back in the first step show its fields again.
+    dlg.ponerParametros(ParametrosCurso{});
+    EXPECT_EQ(contenido->currentText(), "Cantidades, con bolas");
+    EXPECT_TRUE(hasta->isEnabled());
+
+    // The step up to 20 written into a plan: its equations, three sessions a day.
+    testsupport::TempDir dir;
+    testsupport::ScopedCwd cwd(dir.path());
+    testsupport::writeFile(dir / "Tablero.ini", "");
+    ModeloPlan plan{LecturaAjustes()};
+    QWidget padre;
+    Respondedor r{parametrosDe(ContenidoCurso::ecuacionesHasta20, 3), {}, {}};
+    ASSERT_TRUE(CursoDlg::crearEn(&padre, plan));
+    EXPECT_EQ(plan.filas(), 174);
+    EXPECT_EQ(plan.valor(common::settings::kSessionsPerDay), "3");
+    QStringList primera = plan.textos().front().split(u',');
+    primera.sort();
+    EXPECT_EQ(primera, (QStringList{"1+10=", "2+9=", "3+8=", "4+7=", "5+6=", "6+5="}));
+    EXPECT_TRUE(plan.textos().back().contains(u':')) << "the quotients come last";
+}
+
+// Over a course shown to its end (its last lesson the diary's last complete one, the plan back
+// at its first), the assistant offers the next step with the course's sessions a day; over one
+// still under way, it opens as ever.
+TEST_F(CursoDlgTest, AFinishedCourseOffersTheNextStep) {
+    testsupport::TempDir dir;
+    testsupport::ScopedCwd cwd(dir.path());
+    ParametrosCurso p = parametrosDe(ContenidoCurso::ecuacionesHasta10, 2);
+    QStringList lecciones = leccionesDelCurso(p, 5, resumenDelCurso(p).dias);
+    ASSERT_EQ(lecciones.size(), 30);
+    QString ini = QStringLiteral(
+        "[General]\nLecciones=30\nLeccionActual=1\nPaseActual=1\nPasesPorLeccion=1\n"
+        "SesionesPorDia=2\n[Lecciones]\n");
+    for (int i = 0; i < lecciones.size(); ++i)
+        ini += QStringLiteral("Leccion%1=%2\n").arg(i + 1).arg(lecciones[i]);
+    testsupport::writeFile(dir / "Tablero.ini", ini.toStdString());
+    const auto diario = [&](int ultima) {
+        testsupport::writeFile(dir / "Diario.csv",
+                               "fecha,hora,leccion,pase,tarjetas_mostradas,tarjetas,segundos,final\n"
+                               "2027-01-03,09:10:05,29,1,18,18,75,completa\n"
+                               "2027-01-03,13:25:40," +
+                                   std::to_string(ultima) + ",1,18,18,75,completa\n");
+    };
+    struct Visto {
+        QString nota, contenido;
+        int sesiones = 0;
+    };
+    const auto abrir = [] {
+        Visto v;
+        CerradorModal cerrador([&](QWidget* modal) {
+            auto* curso = qobject_cast<CursoDlg*>(modal);
+            v = {curso->nota(), curso->findChild<QComboBox*>(QStringLiteral("contenido"))->currentText(),
+                 curso->parametros().sesionesPorDia};
+            curso->reject();
+        });
+        QWidget padre;
+        ModeloPlan plan{LecturaAjustes()};
+        EXPECT_FALSE(CursoDlg::crearEn(&padre, plan));
+        return v;
+    };
+    diario(30);
+    Visto v = abrir();
+    EXPECT_EQ(v.nota,
+              "El curso «Ecuaciones con resultado hasta 10» ha terminado. El paso siguiente: «Ecuaciones "
+              "con resultado hasta 20».");
+    EXPECT_EQ(v.contenido, "Ecuaciones con resultado hasta 20");
+    EXPECT_EQ(v.sesiones, 2);
+    diario(29);
+    v = abrir();
+    EXPECT_EQ(v.nota, "");
+    EXPECT_EQ(v.contenido, "Cantidades, con bolas");
+    EXPECT_EQ(v.sesiones, 3);
+
+    // The last step has none after it.
+    CursoDlg dlg;
+    dlg.seguirDespuesDe(ContenidoCurso::numerosHasta100, 3);
+    EXPECT_EQ(dlg.nota(),
+              "El curso «Números escritos hasta el 100» ha terminado: es el último paso del método.");
 }
 
 TEST_F(CursoDlgTest, AsksBeforeCuttingALongCourseAndBeforeReplacingAPlan) {

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -111,6 +113,88 @@ TEST_F(VozDlgTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCountedAsRecordin
     EXPECT_EQ(faltanTexto(), "Los 4 números del plan, en su voz.");
     EXPECT_TRUE(boton("borrar", 1)->isEnabled());
     EXPECT_TRUE(avisos.mensajes.empty());
+}
+
+// Started from the menu with two children: the voice dialog offers the other child alone,
+// asks before replacing a recording of theirs, and the voice copied is then that child's too:
+// its folder holds the files and its own voice dialog shows them recorded.
+TEST_F(VozDlgTest, AVoiceCopiedToAnotherChildIsRecordedForThatChild) {
+    const std::filesystem::path familia = dir / "familia", ana = familia / "Ana", pablo = familia / "Pablo";
+    for (const auto& d : {familia, ana, pablo}) std::filesystem::create_directory(d);
+    const std::string toma = imagenWave(std::vector<int16_t>{1, 2, 3});
+    const std::string suya = imagenWave(std::vector<int16_t>{4, 4});
+    writeFile(ana / "3mama.WAV", toma);
+    writeFile(ana / "5mama.WAV", toma);
+    writeFile(pablo / "5mama.WAV", suya);
+    {
+        ScopedCwd enAna(ana);
+        abrir({"1-5"}, "mama");
+        auto* copiar = control<QPushButton>("copiar");
+        EXPECT_TRUE(copiar->isHidden()) << "without a family, no other child";
+        dlg->ofrecerCopia(Familia(QString::fromStdString(familia.string())));
+        ASSERT_FALSE(copiar->isHidden());
+        ASSERT_EQ(copiar->menu()->actions().size(), 1);
+        EXPECT_EQ(copiar->menu()->actions()[0]->text(), "Pablo");
+
+        std::vector<QString> preguntas;
+        bool si = false;
+        CerradorModal cerrador([&](QWidget* w) {
+            auto* caja = qobject_cast<QMessageBox*>(w);
+            preguntas.push_back(caja->text());
+            caja->button(si ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        copiar->menu()->actions()[0]->trigger();
+        EXPECT_EQ(preguntas,
+                  std::vector<QString>{"Pablo ya tiene un archivo de la voz «mama» distinto del de "
+                                       "aquí. ¿Sustituirlo?"});
+        EXPECT_EQ(avisos.mensajes,
+                  std::vector<QString>{"Archivos de la voz «mama» copiados a Pablo: 2. Se han conservado los "
+                                       "suyos: 1."});
+        EXPECT_EQ(testsupport::readFile(pablo / "3mama.WAV"), toma);
+        EXPECT_EQ(testsupport::readFile(pablo / "5mama.WAV"), suya) << "kept on \"No\"";
+        EXPECT_TRUE(std::filesystem::exists(pablo / "mama.VOZ")) << "the voice's base goes with it";
+
+        // Asked again, "Sí" replaces theirs.
+        si = true;
+        avisos.mensajes.clear();
+        dlg->copiarA("Pablo");
+        EXPECT_EQ(preguntas.size(), 2u);
+        EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Archivos de la voz «mama» copiados a Pablo: 1."});
+        EXPECT_EQ(testsupport::readFile(pablo / "5mama.WAV"), toma);
+        avisos.mensajes.clear();
+        dlg->copiarA("Pablo");
+        EXPECT_EQ(avisos.mensajes, std::vector<QString>{"Pablo ya tenía la voz «mama» igual que aquí."});
+        avisos.mensajes.clear();
+        dlg->copiarA("Luis");
+        EXPECT_EQ(avisos.mensajes, std::vector<QString>{"No hay un niño llamado Luis."});
+        avisos.mensajes.clear();
+        dlg.reset();
+    }
+    ScopedCwd enPablo(pablo);
+    abrir({"1-5"}, "mama");
+    EXPECT_EQ(estado(3), "Sí");
+    EXPECT_EQ(estado(5), "Sí");
+    EXPECT_EQ(estado(1), "No");
+    EXPECT_EQ(faltanTexto(), "2 de los 5 números del plan en su voz; los demás, con la voz de Puntal");
+    dlg.reset();
+    // Advanced hands the family to the voice dialog it opens.
+    {
+        Avanzado avanzado;
+        avanzado.familia = Familia(QString::fromStdString(familia.string()));
+        mostrarActiva(&avanzado);
+        QStringList ofrecidos;
+        CerradorModal cerrador([&](QWidget* w) {
+            for (QAction* a : w->findChild<QPushButton*>("copiar")->menu()->actions()) ofrecidos << a->text();
+            static_cast<QDialog*>(w)->reject();
+        });
+        QTest::mouseClick(avanzado.findChild<QPushButton*>("voz"), Qt::LeftButton);
+        EXPECT_EQ(ofrecidos, QStringList{"Ana"});
+    }
+    // One child alone: nothing to offer.
+    abrir({"1-5"}, "mama");
+    std::filesystem::remove_all(ana);
+    dlg->ofrecerCopia(Familia(QString::fromStdString(familia.string())));
+    EXPECT_TRUE(control<QPushButton>("copiar")->isHidden());
 }
 
 TEST_F(VozDlgTest, WithoutAMicrophoneOrAValidNameNothingIsRecorded) {

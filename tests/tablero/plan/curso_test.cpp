@@ -5,10 +5,14 @@
 #include "tablero/plan/modelo_plan.h"
 #include "tests/support/temp_dir.h"
 
+#include "common/lesson_content.h"
+
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 using namespace tablero;
@@ -22,7 +26,8 @@ std::vector<int> numeros(const QString& leccion) {
     return r;
 }
 
-std::vector<int> ordenados(std::vector<int> v) {
+template <class T>
+std::vector<T> ordenados(std::vector<T> v) {
     std::sort(v.begin(), v.end());
     return v;
 }
@@ -72,8 +77,8 @@ const Caso kCasos[] = {
      {11, 4, 1, 2, 2, 1, 14},
      2,
      4,
-     1,
-     "2 días, 2 sesiones al día, 4 lecciones; cada día 1 tarjeta nueva",
+     0,
+     "2 días, 2 sesiones al día, 4 lecciones; cada día las mismas tarjetas",
      {{1, {deA(11, 14)}}, {2, {deA(11, 14)}}}},
 };
 
@@ -115,6 +120,151 @@ TEST(Curso, LessonsDayByDay) {
             }
         }
     }
+}
+
+// Each step as the assistant offers it: what the summary says, and lessons whose every item
+// reads without a fault as the step's kind, within its numbers, every item of the step brought
+// in, and each session's order new.
+TEST(Curso, TheMethodsSteps) {
+    const struct {
+        ContenidoCurso c;
+        const char* resumen;
+        int elementos;
+        int mayor;  // the largest number an item shows (an equation's operands and result)
+        std::vector<const char*> primerDia;
+    } casos[] = {
+        {ContenidoCurso::cantidades,
+         "50 días, 3 sesiones al día, 150 lecciones; cada día 2 tarjetas nuevas",
+         100,
+         100,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {ContenidoCurso::ecuacionesHasta10,
+         "90 sumas y restas con números hasta 10: 15 días, 3 sesiones al día, 45 lecciones; cada día 6 "
+         "ecuaciones nuevas",
+         90,
+         10,
+         {"1+1=", "1+2=", "2+1=", "1+3=", "2+2=", "3+1="}},
+        {ContenidoCurso::ecuacionesHasta20,
+         "344 sumas y restas con números de 11 a 20, multiplicaciones y divisiones hasta 20: 58 días, 3 "
+         "sesiones al día, 174 lecciones; cada día 6 ecuaciones nuevas",
+         344,
+         20,
+         {"1+10=", "2+9=", "3+8=", "4+7=", "5+6=", "6+5="}},
+        {ContenidoCurso::numerosHasta10,
+         "Números escritos del 1 al 10: 7 días, 3 sesiones al día, 21 lecciones; cada día 1 tarjeta nueva",
+         10,
+         10,
+         {"#1", "#2", "#3", "#4", "#5"}},
+        {ContenidoCurso::numerosHasta100,
+         "Números escritos del 11 al 100: 45 días, 3 sesiones al día, 135 lecciones; cada día 2 tarjetas "
+         "nuevas",
+         90,
+         100,
+         {"#11", "#12", "#13", "#14", "#15", "#16", "#17", "#18", "#19", "#20"}},
+    };
+    for (const auto& caso : casos) {
+        const ParametrosCurso p = parametrosDe(caso.c, 3);
+        SCOPED_TRACE(nombreDelContenido(caso.c).toStdString());
+        EXPECT_EQ(p.contenido, caso.c);
+        ASSERT_FALSE(errorDelCurso(p));
+        const ResumenCurso r = resumenDelCurso(p);
+        EXPECT_EQ(textoDelResumen(p, r).toStdString(), caso.resumen);
+        const QStringList elementos = elementosDelCurso(p);
+        EXPECT_EQ(elementos.size(), caso.elementos);
+        EXPECT_EQ(QSet<QString>(elementos.begin(), elementos.end()).size(), elementos.size()) << "none twice";
+
+        const QStringList lecciones = leccionesDelCurso(p, 11, r.dias);
+        ASSERT_EQ(lecciones.size(), r.lecciones);
+        std::set<std::string> vistos;
+        for (qsizetype i = 0; i < lecciones.size(); ++i) {
+            SCOPED_TRACE(lecciones[i].toStdString());
+            if (i % p.sesionesPorDia) {
+                EXPECT_NE(lecciones[i], lecciones[i - 1]) << "a new order every session";
+            }
+            const std::string texto = lecciones[i].toStdString();
+            for (const common::LessonItem& item : common::readLessonItems(texto.c_str())) {
+                vistos.insert(common::itemText(item));
+                EXPECT_EQ(item.fault, common::ItemFault::none);
+                EXPECT_EQ(item.numeral, caso.c == ContenidoCurso::numerosHasta10 ||
+                                            caso.c == ContenidoCurso::numerosHasta100);
+                if (usaCantidades(caso.c)) {
+                    EXPECT_EQ(item.kind, common::ItemKind::number);
+                    EXPECT_GE(item.first.from, p.desde);
+                    EXPECT_LE(item.first.from, p.hasta);
+                    continue;
+                }
+                ASSERT_EQ(item.kind, common::ItemKind::equation);
+                const common::Result res = common::equationResult(item.first.from, item.operation,
+                                                                  item.second.from, std::nullopt);
+                ASSERT_EQ(res.fault, common::ItemFault::none);
+                EXPECT_GE(std::min({item.first.from, item.second.from, res.value}), 1);
+                const int mayor = std::max({item.first.from, item.second.from, res.value});
+                EXPECT_LE(mayor, caso.mayor);
+                // The step up to 20 leaves the sums and differences up to 10 to the one before.
+                if (caso.c == ContenidoCurso::ecuacionesHasta20 &&
+                    (item.operation == common::Operation::plus ||
+                     item.operation == common::Operation::minus)) {
+                    EXPECT_GT(mayor, 10);
+                }
+                if (item.operation == common::Operation::times ||
+                    item.operation == common::Operation::dividedBy) {
+                    EXPECT_GE(std::min(item.first.from, item.second.from), 2) << "no times or divided by one";
+                }
+            }
+        }
+        EXPECT_EQ(vistos.size(), size_t(caso.elementos)) << "every item of the step is shown";
+        EXPECT_EQ(contenidoDelPlan(lecciones), caso.c) << "the plan is known as the step's";
+        std::vector<std::string> primero;
+        for (const QString& e : lecciones.front().split(u',')) primero.push_back(e.toStdString());
+        EXPECT_EQ(ordenados(primero),
+                  ordenados(std::vector<std::string>(caso.primerDia.begin(), caso.primerDia.end())));
+    }
+    // The step's bounds hold: a numeral beyond 10 is refused in the step up to 10.
+    ParametrosCurso diez = parametrosDe(ContenidoCurso::numerosHasta10, 3);
+    diez.hasta = 11;
+    EXPECT_TRUE(errorDelCurso(diez));
+}
+
+// Which step a plan teaches, the step after it, and whether a course has been shown to its end.
+TEST(Curso, AFinishedCourseLeadsToTheNextStep) {
+    const struct {
+        QStringList lecciones;
+        std::optional<ContenidoCurso> paso;
+    } planes[] = {
+        {{"1-5", "3,7"}, ContenidoCurso::cantidades},
+        {{"1+1=,5-3=", "10-9="}, ContenidoCurso::ecuacionesHasta10},
+        {{"2x3="}, ContenidoCurso::ecuacionesHasta20},
+        {{"9+8=", "1+1="}, ContenidoCurso::ecuacionesHasta20},
+        {{"#3,#1-10"}, ContenidoCurso::numerosHasta10},
+        {{"#50"}, ContenidoCurso::numerosHasta100},
+        {{"1,#2"}, std::nullopt},
+        {{"3+2=", "4"}, std::nullopt},
+        {{"#3+2="}, std::nullopt},
+        {{"30+2="}, std::nullopt},
+        {{"3+2=6"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& p : planes)
+        EXPECT_EQ(contenidoDelPlan(p.lecciones), p.paso) << p.lecciones.join(u'|').toStdString();
+
+    std::vector<ContenidoCurso> orden{ContenidoCurso::cantidades};
+    while (const auto siguiente = pasoSiguiente(orden.back())) orden.push_back(*siguiente);
+    EXPECT_EQ(orden, std::vector<ContenidoCurso>(std::begin(kContenidosCurso), std::end(kContenidosCurso)));
+
+    const auto linea = [](int leccion, common::DiaryEnd fin) {
+        common::DiaryEntry e;
+        e.lesson = leccion;
+        e.end = fin;
+        return e;
+    };
+    using common::DiaryEnd;
+    const std::vector<common::DiaryEntry> alFinal{linea(44, DiaryEnd::complete),
+                                                  linea(45, DiaryEnd::complete), linea(1, DiaryEnd::escape)};
+    EXPECT_TRUE(cursoTerminado(alFinal, 45, 1)) << "a lesson stopped after the end does not count";
+    EXPECT_FALSE(cursoTerminado(alFinal, 45, 2)) << "the course shown again";
+    EXPECT_FALSE(cursoTerminado(alFinal, 46, 1)) << "another plan";
+    EXPECT_FALSE(cursoTerminado({linea(44, DiaryEnd::complete), linea(45, DiaryEnd::escape)}, 45, 1));
+    EXPECT_FALSE(cursoTerminado({}, 45, 1));
 }
 
 TEST(Curso, SetsMixedFromTheThirdDay) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -158,6 +159,108 @@ TEST_F(VozTest, ThePlansNumbersComeFirstAndTheMissingOnesAreCounted) {
     writeFile(dir / "4papa.WAV", toma);   // another voice
     writeFile(dir / "2mama.WAV", "x");    // not usable: still missing
     EXPECT_EQ(faltan(plan, "mama"), 5);
+}
+
+// A voice copied to another child's folder: its usable recordings and base file, each under
+// the name Puntal plays there; what is there with other bytes kept unless replacing was asked
+// for; a link in a file's place or the folder's never written through.
+TEST_F(VozTest, AVoiceIsCopiedToAnotherFolderWithoutLosingWhatIsThere) {
+    namespace fs = std::filesystem;
+    const std::string toma = imagenWave(std::vector<int16_t>{1, 2, 3});
+    const std::string otra = imagenWave(std::vector<int16_t>{9, 9});
+    writeFile(dir / "7mama.WAV", toma);
+    writeFile(dir / "MASmama.wav", toma);
+    writeFile(dir / "8mama.WAV", "x");   // no take: not copied
+    writeFile(dir / "9papa.WAV", toma);  // another voice
+    ASSERT_TRUE(guardarBase("mama", common::BuiltInVoice::english));
+    const fs::path fuera = dir / "fuera";  // somewhere outside the other child's folder
+    fs::create_directory(fuera);
+    writeFile(fuera / "cancion.mp3", "la la la");
+    const fs::path pablo = dir / "Pablo";
+    const std::string ingles = common::voiceBaseText(common::BuiltInVoice::english);
+
+    struct Caso {
+        const char* que;
+        std::function<void()> preparar;
+        bool sustituir;
+        int distintos;
+        CopiaDeVoz esperado;
+        std::map<std::string, std::string> despues;  // files of Pablo's folder and their bytes
+    };
+    const Caso casos[] = {
+        {"into an empty folder",
+         [] {},
+         false,
+         0,
+         {3, 0, 0, {}, {}},
+         {{"7mama.WAV", toma}, {"MASmama.WAV", toma}, {"mama.VOZ", ingles}}},
+        {"the same files there already",
+         [&] {
+             writeFile(pablo / "7mama.WAV", toma);
+             writeFile(pablo / "MASmama.WAV", toma);
+             writeFile(pablo / "mama.VOZ", ingles);
+         },
+         false,
+         0,
+         {0, 3, 0, {}, {}},
+         {{"7mama.WAV", toma}, {"MASmama.WAV", toma}, {"mama.VOZ", ingles}}},
+        {"another take there, kept",
+         [&] { writeFile(pablo / "7MAMA.wav", otra); },
+         false,
+         1,
+         {2, 0, 1, {}, {}},
+         {{"7MAMA.wav", otra}, {"MASmama.WAV", toma}, {"mama.VOZ", ingles}}},
+        {"another take there, replaced where Puntal plays it",
+         [&] { writeFile(pablo / "7MAMA.wav", otra); },
+         true,
+         1,
+         {3, 0, 0, {}, {}},
+         {{"7MAMA.wav", toma}, {"MASmama.WAV", toma}, {"mama.VOZ", ingles}}},
+        {"a link planted there, replacing asked for",
+         [&] { fs::create_symlink(fuera / "cancion.mp3", pablo / "7mama.WAV"); },
+         true,
+         1,
+         {0, 0, 0, common::FileProblem::link, "7mama.WAV"},
+         {{"7mama.WAV", "la la la"}}},
+        {"a link planted there, kept",
+         [&] { fs::create_symlink(fuera / "cancion.mp3", pablo / "7mama.WAV"); },
+         false,
+         1,
+         {2, 0, 1, {}, {}},
+         {{"7mama.WAV", "la la la"}, {"MASmama.WAV", toma}, {"mama.VOZ", ingles}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(pablo);
+        fs::create_directory(pablo);
+        c.preparar();
+        EXPECT_EQ(archivosDistintos("mama", QString::fromStdString(pablo.string())), c.distintos);
+        const CopiaDeVoz r = copiarVoz("mama", QString::fromStdString(pablo.string()), c.sustituir);
+        EXPECT_EQ(r.copiados, c.esperado.copiados);
+        EXPECT_EQ(r.iguales, c.esperado.iguales);
+        EXPECT_EQ(r.conservados, c.esperado.conservados);
+        EXPECT_EQ(r.problema, c.esperado.problema);
+        EXPECT_EQ(r.archivo, c.esperado.archivo);
+        std::map<std::string, std::string> hay;
+        for (const auto& e : fs::directory_iterator(pablo))
+            hay[e.path().filename().string()] = readFile(e.path());
+        EXPECT_EQ(hay, c.despues) << "nothing else, no temporary file left";
+        EXPECT_EQ(readFile(fuera / "cancion.mp3"), "la la la");
+    }
+    // The folder itself a link, or none: refused, nothing written.
+    fs::remove_all(pablo);
+    fs::create_directory_symlink(fuera, pablo);
+    EXPECT_EQ(copiarVoz("mama", QString::fromStdString(pablo.string()), true).problema,
+              common::FileProblem::link);
+    fs::remove(pablo);
+    EXPECT_EQ(copiarVoz("mama", QString::fromStdString(pablo.string()), true).problema,
+              common::FileProblem::notRegular);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fuera), {}), 1);
+    // A voice without a usable recording copies nothing.
+    fs::create_directory(pablo);
+    const CopiaDeVoz nada = copiarVoz("papo", QString::fromStdString(pablo.string()), true);
+    EXPECT_EQ(nada.copiados + nada.iguales + nada.conservados, 0);
+    EXPECT_TRUE(fs::is_empty(pablo));
 }
 
 // A tone of `frecuencia` Hz and `amplitud` for `segundos`, between `silencio` seconds of quiet
