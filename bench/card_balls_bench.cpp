@@ -75,10 +75,7 @@ Vuelta leccion(const std::string& display, int bolas, bool sinFbo = false) {
 
 void cienContraUna(benchmark::State& state) {
     VirtualDisplay display;
-    if (display.name().empty()) {
-        state.SkipWithError("no virtual display");
-        return;
-    }
+    if (!display.started(state)) return;
     std::vector<double> proporciones, cien, una, cuadroCien, cuadroUna;
     for (auto _ : state) {
         const Vuelta a = leccion(display.name(), 1);

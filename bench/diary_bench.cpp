@@ -83,10 +83,7 @@ void grafico(benchmark::State& state) { conDiario(state, mostrarDiario); }
 // and the same for the program's processor time.
 void real(benchmark::State& state, std::vector<std::string> antes) {
     VirtualDisplay display;
-    if (display.name().empty()) {
-        state.SkipWithError("no virtual display");
-        return;
-    }
+    if (!display.started(state)) return;
     testsupport::TempDir lleno, vacio;
     prepararCarpeta(lleno, true);
     prepararCarpeta(vacio, false);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,7 @@ using namespace std::chrono_literals;
 
 void pacing(benchmark::State& state, const char* program) {
     VirtualDisplay display;
-    if (display.name().empty()) {
-        state.SkipWithError("no virtual display");
-        return;
-    }
+    if (!display.started(state)) return;
     for (auto _ : state) {
         testsupport::TempDir dir;
         testsupport::ProcessOptions o;

@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,7 @@ constexpr double kLimite = 0.01;
 
 void tiempoDeLeccion(benchmark::State& state) {
     VirtualDisplay display;
-    if (display.name().empty()) {
-        state.SkipWithError("no virtual display");
-        return;
-    }
+    if (!display.started(state)) return;
     double suma = 0;
     for (auto _ : state) {
         testsupport::TempDir dir;

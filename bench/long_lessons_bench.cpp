@@ -67,10 +67,7 @@ bool tieneLinea(const std::filesystem::path& archivo) {
 
 void arranque(benchmark::State& state, const Leccion& leccion) {
     VirtualDisplay display;
-    if (display.name().empty()) {
-        state.SkipWithError("no virtual display");
-        return;
-    }
+    if (!display.started(state)) return;
     double sumaCuadro = 0, sumaMemoria = 0;
     for (auto _ : state) {
         testsupport::TempDir dir;

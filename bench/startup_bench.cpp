@@ -97,10 +97,7 @@ Arranque arrancar(const std::string& display, const std::string& programa, const
 
 void arranque(benchmark::State& state) {
     VirtualDisplay display;
-    if (display.name().empty()) {
-        state.SkipWithError("no virtual display");
-        return;
-    }
+    if (!display.started(state)) return;
     std::vector<double> cuadros, sonidos, suelos, suelosConBola, proporciones, bolaSobreSuelo,
         sobreSueloConBola;
     for (auto _ : state) {

@@ -4,6 +4,8 @@
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 
+#include <benchmark/benchmark.h>
+
 #include <fstream>
 #include <string>
 
@@ -20,6 +22,11 @@ public:
 
     // ":N", or empty when the display did not start.
     const std::string& name() const { return name_; }
+    // Whether the display started; when not, `state` skips the benchmark and says why.
+    bool started(benchmark::State& state) const {
+        if (name_.empty()) state.SkipWithError("no virtual display");
+        return !name_.empty();
+    }
 
 private:
     testsupport::TempDir dir_;

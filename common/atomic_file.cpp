@@ -31,15 +31,18 @@ fs::path folderOf(const fs::path& file) {
     return dir.empty() ? fs::path(".") : dir;
 }
 
+// Whether the permission bits of `st` let anyone write: a file or folder that nobody may write
+// stays read-only for everyone, root included. When not, errno is EACCES.
+bool anyoneMayWrite(const struct stat& st) {
+    if (st.st_mode & kAnyWrite) return true;
+    errno = EACCES;
+    return false;
+}
+
 // Whether this user may write `path`, whose status is `st`: the system says (a file read-only
-// to its owner is so even when its group may write it). One that nobody may write stays
-// read-only for everyone, root included. When not, errno says why.
+// to its owner is so even when its group may write it). When not, errno says why.
 bool mayWrite(const char* path, const struct stat& st) {
-    if ((st.st_mode & kAnyWrite) == 0) {
-        errno = EACCES;
-        return false;
-    }
-    return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
+    return anyoneMayWrite(st) && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
 }
 
 // Calls `f` and gives errno back as it was before: clearing up after a failure must not
@@ -219,19 +222,12 @@ int openOwnFileForAppend(const char* file) {
             errno = EISDIR;
             return -1;
         }
-        if ((st.st_mode & kAnyWrite) == 0) {
-            errno = EACCES;
-            return -1;
-        }
+        if (!anyoneMayWrite(st)) return -1;
     } else if (errno != ENOENT) {
         return -1;
     } else {
         struct stat dst {};
-        if (::stat(folderOf(file).c_str(), &dst) != 0) return -1;
-        if ((dst.st_mode & kAnyWrite) == 0) {
-            errno = EACCES;
-            return -1;
-        }
+        if (::stat(folderOf(file).c_str(), &dst) != 0 || !anyoneMayWrite(dst)) return -1;
     }
     // Whatever took the file's place since is refused, never waited on.
     const int fd = ::open(file, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY,

@@ -6,10 +6,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -116,12 +114,6 @@ std::vector<DiaryEntry> parseDiary(std::string_view bytes) {
         at = end + 1;
     }
     return entries;
-}
-
-std::vector<DiaryEntry> readDiary(const char* file) {
-    std::string bytes;
-    if (readRegularFile(file, kLargestDiary, bytes) != FileRead::ok) return {};
-    return parseDiary(bytes);
 }
 
 std::vector<DiaryEntry> readDiaryTail(const char* file, size_t bytes, bool& whole) {

@@ -54,9 +54,6 @@ std::string formatDiaryLine(const DiaryEntry& entry);
 // entry and a last line without a line break are skipped.
 std::vector<DiaryEntry> parseDiary(std::string_view bytes);
 
-// The entries of the diary `file`: none when it is missing, not a regular file or unreadable.
-std::vector<DiaryEntry> readDiary(const char* file);
-
 // The entries of the last `bytes` bytes of the diary `file` (from the first line that starts
 // within them); `whole` tells whether that was the whole file. Readers that want only the
 // latest lessons read no more of a long diary than they need.

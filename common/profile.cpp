@@ -108,7 +108,6 @@ std::string apply(Document& doc, const Index& index, const std::vector<ProfileEn
     return out;
 }
 
-// An entry must come back as that one entry.
 }  // namespace
 
 std::string applyEntries(std::string_view old, const std::vector<ProfileEntry>& entries) {

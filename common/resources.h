@@ -1,7 +1,6 @@
 #pragma once
 // Named resources built into the program's own executable (the spoken numbers, the closing
 // picture). The bytes live in the program image for its whole life and are never copied.
-#include <cstddef>
 #include <cstdint>
 #include <span>
 

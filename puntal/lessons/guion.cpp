@@ -31,8 +31,8 @@ namespace {
 constexpr int32_t kBolasEnPantalla = 500;
 
 // Attempts to place one ball before the card gives up. A card then holds about 160 balls
-// (150 complete on nearly every seed), and a card that cannot be completed still starts
-// within a few milliseconds.
+// (common::kBallsThatFit complete on nearly every seed), and a card that cannot be completed
+// still starts within a few milliseconds.
 constexpr int kIntentosPorBola = 2000;
 
 // The card is 40 x 30 units about the origin: a written number is two thirds of its height,

@@ -1,8 +1,8 @@
 #include "puntal/platform/audio.h"
 
-#include "common/little_endian.h"
 #include "common/regular_file.h"
 #include "common/sound_file.h"
+#include "common/wave.h"
 
 #include <SDL2/SDL.h>
 
@@ -24,7 +24,7 @@ namespace audio {
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = common::kWaveRate;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16LSB;  // the byte order of WAVE samples
 
 // What a sound may be. A spoken number lasts a second or two; within these bounds reading and
@@ -129,36 +129,6 @@ void replace(Sound next) {
     else start(lock, std::move(next));
 }
 
-using common::readLe16;
-using common::readLe32;
-
-// The samples of a WAVE image that is PCM, mono, 44,100 Hz, 16-bit, i.e. already in the
-// device format; an empty result with `found` false for anything else.
-std::span<const uint8_t> deviceSamples(std::span<const uint8_t> image, bool& found) {
-    found = false;
-    const uint8_t* p = image.data();
-    size_t size = image.size();
-    if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return {};
-    bool deviceFormat = false;
-    for (size_t at = 12; size - at >= 8;) {
-        uint32_t length = readLe32(p + at + 4);
-        size_t body = at + 8;
-        if (length > size - body) return {};
-        if (std::memcmp(p + at, "fmt ", 4) == 0 && length >= 16) {
-            const uint8_t* f = p + body;
-            deviceFormat = readLe16(f) == 1 && readLe16(f + 2) == 1 && readLe32(f + 4) == kRate &&
-                           readLe16(f + 12) == 2 && readLe16(f + 14) == 16;
-        } else if (std::memcmp(p + at, "data", 4) == 0) {
-            if (!deviceFormat) return {};
-            found = true;
-            return image.subspan(body, length & ~1u);
-        }
-        at = body + length + (length & 1);
-        if (at > size) return {};
-    }
-    return {};
-}
-
 void refuse(const char* name, const std::string& why) {
     std::cerr << "Puntal: sound " << name << " not played: " << why << "\n";
 }
@@ -215,10 +185,8 @@ Sound converted(std::span<const uint8_t> image, const char* name) {
 
 void playWave(std::span<const uint8_t> image) {
     if (!openDevice()) return;
-    bool found;
-    std::span<const uint8_t> samples = deviceSamples(image, found);
-    if (found) {
-        replace(Sound{samples.data(), samples.size(), 0, {}});
+    if (const std::optional<std::span<const uint8_t>> samples = common::waveSamples(image)) {
+        replace(Sound{samples->data(), samples->size(), 0, {}});
     } else {
         replace(converted(image, "(in memory)"));
     }

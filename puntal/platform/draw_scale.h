@@ -1,7 +1,7 @@
 #pragma once
 // How finely a full-screen frame's picture is drawn. Where drawing the picture at the display's
 // resolution cannot keep up with 60 frames a second, it is drawn at a lower one and scaled up to
-// the letterbox (window.cpp), so the cost of a frame is bounded by the picture, not the screen.
+// the letterbox (presentation.cpp), so the cost of a frame is bounded by the picture, not the screen.
 //
 // The rule, from the frames themselves: a frame's drawing time (from its start until GL has
 // finished it, the copy to the screen aside) has half a step (1/120 s) to itself, the other half

@@ -46,8 +46,6 @@ public:
 
     // The steps run so far.
     int64_t stepsRun() const { return done_; }
-    // What showing a frame costs, as cost() learnt it (zero where the swap waits for the display).
-    Clock::duration showing() const { return showing_; }
 
 private:
     Clock::time_point at(int64_t step) const;

@@ -26,16 +26,12 @@ ComprobacionEnLinea::ComprobacionEnLinea(QLabel* linea, std::function<Intercambi
     for (QLineEdit* campo : campos) campo->installEventFilter(this);
 }
 
-bool ComprobacionEnLinea::comprobar() {
-    const Intercambio dx = lista_(Sentido::comprobar);
-    if (dx.correcto()) limpiar();
-    else marcar(dx.fallido(), dx.mensaje());
-    return dx.correcto();
-}
+bool ComprobacionEnLinea::comprobar() { return intercambiar(Sentido::comprobar); }
 
-bool ComprobacionEnLinea::confirmar() {
-    if (!marcado_) return true;
-    const Intercambio dx = lista_(Sentido::leer);
+bool ComprobacionEnLinea::confirmar() { return !marcado_ || intercambiar(Sentido::leer); }
+
+bool ComprobacionEnLinea::intercambiar(Sentido sentido) {
+    const Intercambio dx = lista_(sentido);
     if (dx.correcto()) limpiar();
     else marcar(dx.fallido(), dx.mensaje());
     return dx.correcto();

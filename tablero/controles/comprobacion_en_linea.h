@@ -42,6 +42,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Runs the list in `sentido`; the mark and the line follow what it found.
+    bool intercambiar(Sentido sentido);
     void marcar(QWidget* control, const QString& mensaje);
 
     QLabel* linea_;

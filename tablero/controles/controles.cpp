@@ -50,10 +50,8 @@ QLineEdit* crearEdicion(QWidget* padre, const Unidades& u, const char* nombre, i
 
 QLabel* crearEtiqueta(QWidget* padre, const Unidades& u, const QString& texto, int x, int y, int ancho,
                       int alto) {
-    auto* l = new QLabel(texto, padre);
-    l->setTextFormat(Qt::PlainText);  // an ampersand shows as itself
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* l = lineaVacia(padre, "", true);
+    l->setText(texto);  // plain: an ampersand shows as itself
     l->setGeometry(u.rect(x, y, ancho, alto));
     // A desktop font wider than the layout was drawn for may need one more line: grow downwards
     // rather than cut the text.

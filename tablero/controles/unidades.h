@@ -17,9 +17,6 @@ public:
     QRect rect(int x0, int y0, int ancho, int alto) const { return {x(x0), y(y0), x(ancho), y(alto)}; }
     QSize size(int ancho, int alto) const { return {x(ancho), y(alto)}; }
 
-    int anchoMedio() const { return anchoMedio_; }
-    int alto() const { return alto_; }
-
 private:
     // unidades × base / divisor, rounded to the nearest pixel.
     static int escalar(int unidades, int base, int divisor) {

@@ -38,7 +38,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 using namespace tablero;
 
@@ -628,7 +627,6 @@ void Avanzado::OnBnClickedAnadir() {
     m_filaEditada = -1;
     mostrarFilas();
     editarFila(nueva);
-    actualizarBotonesFilas();
     linea_->setFocus();
 }
 
@@ -643,7 +641,6 @@ void Avanzado::OnBnClickedQuitar() {
     plan_->quitar(fila);
     mostrarFilas();
     editarFila(std::min(fila, plan_->filas() - 1));
-    actualizarBotonesFilas();
 }
 
 void Avanzado::OnBnClickedProbar() {
@@ -680,7 +677,6 @@ void Avanzado::moverFila(int destino) {
     m_filaEditada = -1;
     mostrarFilas();
     editarFila(destino);
-    actualizarBotonesFilas();
 }
 
 void Avanzado::OnBnClickedSubir() { moverFila(m_filaEditada - 1); }

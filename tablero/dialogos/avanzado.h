@@ -2,7 +2,6 @@
 // The Advanced dialog: time per card, passes per lesson, language and the content of every
 // lesson, read from the settings file when it opens and written back only by "Guardar".
 #include <cstdint>
-#include <vector>
 
 #include <QDialog>
 #include <QString>

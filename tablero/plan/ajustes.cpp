@@ -31,12 +31,6 @@ void EscrituraAjustes::numero(const common::settings::Key& clave, uint32_t valor
     entradas_.push_back({clave.section, clave.name, common::formatDecimal(static_cast<int32_t>(valor))});
 }
 
-void EscrituraAjustes::texto(const common::settings::Key& clave, const QString& valor) {
-    // A text ends at its first zero, as a C string does. One the file cannot hold (a pasted
-    // line break) is lost alone, as its own write would be, and the others still go.
-    entrada({clave.section, clave.name, valor.toStdString().c_str()});
-}
-
 void EscrituraAjustes::entrada(common::ProfileEntry entrada) {
     if (common::isWritableProfileEntry(entrada)) entradas_.push_back(std::move(entrada));
 }

@@ -41,8 +41,7 @@ class EscrituraAjustes {
 public:
     // `valor` as "%d" of its 32 bits (so 4294967295 is written -1).
     void numero(const common::settings::Key& clave, uint32_t valor);
-    // A text the file cannot hold as one value (with a line break) is left out.
-    void texto(const common::settings::Key& clave, const QString& valor);
+    // An entry the file cannot hold as written (a line break in it) is left out.
     void entrada(common::ProfileEntry entrada);
     // Nothing when the file was written; else why not, in the adult's words ("el archivo
     // Tablero.ini es de solo lectura", "el disco está lleno").

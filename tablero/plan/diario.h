@@ -1,6 +1,6 @@
 #pragma once
 // The practice diary as the adult reads it: today's line in the main dialog, lessons per day
-// for the chart, and a line of text per lesson. Plain logic over common::readDiary's entries;
+// for the chart, and a line of text per lesson. Plain logic over common::readDiaryTail's entries;
 // the diary dialog (diario_dlg) only shows what this gives.
 #include "common/diary.h"
 

@@ -55,7 +55,6 @@ ModeloPlan::ModeloPlan(const LecturaAjustes& archivo) {
         filas_.push_back({leidas_.back(), i, siguienteId_++});
     }
     hoyLeida_ = numero(archivo, settings::kTodayLesson);
-    paseLeido_ = numero(archivo, settings::kTodayPass);
     if (hoyLeida_ >= 1 && hoyLeida_ <= cuenta) hoy_ = filas_[size_t(hoyLeida_ - 1)].id;
 }
 

@@ -41,8 +41,6 @@ public:
     void mover(int desde, int hasta);
     // The row of today's lesson, or -1 when today's lesson is not in the plan.
     int filaDeHoy() const;
-    // Today's lesson and pass as the file held them.
-    int64_t leccionDeHoyLeida() const { return hoyLeida_; }
     // The starter plan (plan_inicio.h) replaces the rows, passes and time; today's lesson becomes
     // its first, and today's pass 1.
     void usarPlanDeInicio();
@@ -96,7 +94,6 @@ private:
     std::vector<Fila> filas_;
     QStringList leidas_;  // the lessons' texts when read
     int64_t hoyLeida_ = 1;
-    int64_t paseLeido_ = 1;
     int hoy_ = -1;  // the id of today's row; -1 when today's lesson is not in the plan
     int siguienteId_ = 0;
     bool estructura_ = false;  // rows added, removed or moved

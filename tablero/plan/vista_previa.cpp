@@ -98,20 +98,27 @@ QString entrada(const common::LessonItem& item) {
                           .arg(cuenta(item))
                     : QCoreApplication::translate("VistaPrevia", "%1: 3 tarjetas").arg(cuenta(item));
     }
+    if (e.range && e.from > e.to)
+        return QCoreApplication::translate("VistaPrevia", "ninguna (del %1 al %2)").arg(e.from).arg(e.to);
     if (item.numeral) {
         if (!e.range)
             return QCoreApplication::translate("VistaPrevia", "#%1: el número %1 escrito").arg(e.from);
-        if (e.from > e.to)
-            return QCoreApplication::translate("VistaPrevia", "ninguna (del %1 al %2)").arg(e.from).arg(e.to);
         return QCoreApplication::translate("VistaPrevia",
                                            "#%1-%2: los números del %1 al %2 escritos, al azar")
             .arg(e.from)
             .arg(e.to);
     }
     if (!e.range) return QString::number(e.from);
-    if (e.from > e.to)
-        return QCoreApplication::translate("VistaPrevia", "ninguna (del %1 al %2)").arg(e.from).arg(e.to);
     return QCoreApplication::translate("VistaPrevia", "del %1 al %2 en orden al azar").arg(e.from).arg(e.to);
+}
+
+// The warning for an item (escrito, trimmed) of `bolas` balls, when more than fit; else empty.
+QString avisoDeBolas(const QString& escrito, int32_t bolas) {
+    if (bolas <= common::kBallsThatFit) return {};
+    return QCoreApplication::translate(
+               "VistaPrevia", "«%1»: en una tarjeta caben unas %2 bolas; Puntal muestra las que caben")
+        .arg(escrito)
+        .arg(common::kBallsThatFit);
 }
 
 // The warning for an item with signs (escrito, trimmed), empty when it shows as written.
@@ -155,12 +162,7 @@ QString avisoDeSignos(const QString& escrito, const common::LessonItem& item) {
         mayor = std::max({mayor, a, b, r});
         return true;
     });
-    if (mayor > common::kBallsThatFit)
-        return QCoreApplication::translate(
-                   "VistaPrevia", "«%1»: en una tarjeta caben unas %2 bolas; Puntal muestra las que caben")
-            .arg(escrito)
-            .arg(common::kBallsThatFit);
-    return {};
+    return avisoDeBolas(escrito, mayor);
 }
 
 // The text as the file holds it and Puntal reads it: its bytes, the first kLargoLeido of them.
@@ -218,12 +220,7 @@ QString avisoDe(const QString& item, const common::LessonItem& leido) {
             .arg(escrito)
             .arg(e.to)
             .arg(e.from);
-    if (e.to > common::kBallsThatFit)
-        return QCoreApplication::translate(
-                   "VistaPrevia", "«%1»: en una tarjeta caben unas %2 bolas; Puntal muestra las que caben")
-            .arg(escrito)
-            .arg(common::kBallsThatFit);
-    return {};
+    return avisoDeBolas(escrito, e.to);
 }
 
 }  // namespace

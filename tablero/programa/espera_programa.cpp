@@ -222,12 +222,9 @@ void EsperaPrograma::sondear() {
     dejarDeOir();
     const bool error = r > 0 && ((WIFEXITED(estado) && WEXITSTATUS(estado) != 0) ||
                                  (WIFSIGNALED(estado) && !terminadoPorNosotros_));
-    const std::optional<common::FileProblem> noGuardado =
-        r > 0 && WIFEXITED(estado) ? common::exitProblem(WEXITSTATUS(estado), common::kExitProgressNotSaved)
-                                   : std::nullopt;
-    const std::optional<common::FileProblem> ilegible =
-        r > 0 && WIFEXITED(estado) ? common::exitProblem(WEXITSTATUS(estado), common::kExitSettingsUnreadable)
-                                   : std::nullopt;
+    const int salida = r > 0 && WIFEXITED(estado) ? WEXITSTATUS(estado) : 0;
+    const auto noGuardado = common::exitProblem(salida, common::kExitProgressNotSaved);
+    const auto ilegible = common::exitProblem(salida, common::kExitSettingsUnreadable);
     if (noGuardado) {
         aviso_ = QCoreApplication::translate(
                      "EsperaPrograma",

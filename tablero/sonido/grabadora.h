@@ -5,7 +5,6 @@
 #include <QObject>
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 

@@ -1,6 +1,8 @@
 #pragma once
 // A take of the voice dialog made into the sound Puntal plays: silence trimmed at both ends,
 // normalised, checked for length, stored as RIFF/WAVE PCM 44,100 Hz mono 16-bit. Plain logic.
+#include "common/wave.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace tablero {
 
-inline constexpr int kMuestrasPorSegundo = 44100;
+inline constexpr int kMuestrasPorSegundo = common::kWaveRate;
 // 1.49 s: the longest a spoken number may last, so it ends before the next card.
 inline constexpr size_t kMuestrasMaximas = kMuestrasPorSegundo * 149 / 100;
 
@@ -47,9 +49,8 @@ Toma prepararToma(std::span<const int16_t> grabadas);
 // The WAVE file image of `muestras` (44-byte header: "RIFF", "fmt " of 16 bytes, "data").
 std::string imagenWave(std::span<const int16_t> muestras);
 
-// The samples of a recording made as imagenWave makes one (the "data" chunk, wherever it lies,
-// after a "fmt " chunk of 44,100 Hz mono 16-bit PCM); empty for anything else, and for a file
-// whose chunks say they are longer than it.
+// The samples of a recording made as imagenWave makes one, as common::waveSamples finds them;
+// empty for anything else, and for a file whose chunks say they are longer than it.
 std::vector<int16_t> muestrasDeWave(std::string_view imagen);
 
 }  // namespace tablero

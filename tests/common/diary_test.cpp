@@ -92,7 +92,7 @@ TEST(Diary, AppendsStartWithTheHeaderAndCloseATornLineFirst) {
     writeFile(file, two + "2026-12-01,14:0");
     ASSERT_TRUE(common::appendDiary(entrada(2, 9, 3), file.c_str())) << std::strerror(errno);
     EXPECT_EQ(readFile(file), two + "2026-12-01,14:0\n" + common::formatDiaryLine(entrada(2, 9, 3)));
-    EXPECT_EQ(common::readDiary(file.c_str()).size(), 3u);
+    EXPECT_EQ(common::parseDiary(readFile(file)).size(), 3u);
 
     // An empty file gets its header.
     writeFile(file, "");
@@ -119,7 +119,7 @@ TEST(Diary, KeepsItsHeaderAndTheLastLinesOnceOverItsBound) {
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     ASSERT_TRUE(common::appendDiary(entrada(30, 9, -1), file.c_str())) << std::strerror(errno);
-    std::vector<DiaryEntry> kept = common::readDiary(file.c_str());
+    std::vector<DiaryEntry> kept = common::parseDiary(readFile(file));
     ASSERT_EQ(kept.size(), common::kDiaryMaxLines);
     EXPECT_EQ(kept.front().lesson, 1);
     EXPECT_EQ(kept.back().lesson, -1);
@@ -134,7 +134,7 @@ TEST(Diary, TheTailOfALongDiaryHoldsItsLastWholeLines) {
     std::string bytes = kHeader;
     for (int i = 0; i < 1000; ++i) bytes += common::formatDiaryLine(entrada(1 + i % 28, 9, i));
     writeFile(file, bytes);
-    const std::vector<DiaryEntry> all = common::readDiary(file.c_str());
+    const std::vector<DiaryEntry> all = common::parseDiary(readFile(file));
     ASSERT_EQ(all.size(), 1000u);
     const size_t line = common::formatDiaryLine(entrada(1, 9, 999)).size();
     struct Case {
@@ -232,7 +232,7 @@ TEST(Diary, TwoAppendsAtOnceAtTheBoundLoseNoLine) {
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run;
         }
-        const std::vector<DiaryEntry> kept = common::readDiary(file.c_str());
+        const std::vector<DiaryEntry> kept = common::parseDiary(readFile(file));
         ASSERT_EQ(kept.size(), kBound) << "run " << run;
         std::set<int32_t> last{kept[kBound - 2].lesson, kept[kBound - 1].lesson};
         ASSERT_EQ(last, (std::set<int32_t>{1000, 1001})) << "run " << run;

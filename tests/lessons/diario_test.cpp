@@ -59,7 +59,7 @@ protected:
     std::vector<std::string> orden() const {
         return {testsupport::builtProgram("Puntal").string(), common::kLaunchToken};
     }
-    std::vector<DiaryEntry> diario() const { return common::readDiary((dir / "Diario.csv").c_str()); }
+    std::vector<DiaryEntry> diario() const { return common::parseDiary(readFile(dir / "Diario.csv")); }
     std::string progreso(const fs::path& ajustes) const {
         const common::ProfileSnapshot archivo(ajustes.c_str());
         return archivo.read("General", "LeccionActual", "-", 16) + "/" +

@@ -360,8 +360,8 @@ TEST_F(TableroPrograma, TheStarterPlanFromAnEmptyFolderRunsLessonOneWithTheRealP
     EXPECT_TRUE(std::includes(std::begin(kUnoACinco), std::end(kUnoACinco), vistas.begin(), vistas.end()))
         << *vistas.rbegin() << " balls seen";
     EXPECT_EQ(valor("LeccionActual"), "1");
-    const std::vector<common::DiaryEntry> diario = common::readDiary(
-        (dir / "trabajo" / "Diario.csv").c_str());
+    const std::vector<common::DiaryEntry> diario = common::parseDiary(
+        readFile(dir / "trabajo" / "Diario.csv"));
     ASSERT_EQ(diario.size(), 1u);
     EXPECT_EQ(diario[0].lesson, 1);
     EXPECT_EQ(diario[0].pass, 1);
@@ -404,8 +404,8 @@ TEST_F(TableroPrograma, ACourseByDaysRunsTheDaysThreeSessionsWithTheRealPuntal) 
             << readFile(archivo());
         ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
     }
-    const std::vector<common::DiaryEntry> diario = common::readDiary(
-        (dir / "trabajo" / "Diario.csv").c_str());
+    const std::vector<common::DiaryEntry> diario = common::parseDiary(
+        readFile(dir / "trabajo" / "Diario.csv"));
     ASSERT_EQ(diario.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(diario[i].lesson, i + 1);
@@ -449,7 +449,7 @@ TEST_F(TableroPrograma, TwoChildrenEachWithTheLessonsInTheirOwnFolder) {
     ASSERT_TRUE(esperarHasta([&] { return valorEn(ana, "PaseActual") == "2"; }, 60s))
         << readFile(ana / "Tablero.ini");
     ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
-    EXPECT_EQ(common::readDiary((ana / "Diario.csv").c_str()).size(), 1u);
+    EXPECT_EQ(common::parseDiary(readFile(ana / "Diario.csv")).size(), 1u);
     EXPECT_EQ(readFile(primero / "Tablero.ini"), kAntes);
     EXPECT_FALSE(fs::exists(primero / "Diario.csv"));
 
@@ -461,10 +461,10 @@ TEST_F(TableroPrograma, TwoChildrenEachWithTheLessonsInTheirOwnFolder) {
     ASSERT_TRUE(esperarHasta([&] { return readFile(primero / "Tablero.ini") == kDespues; }, 60s))
         << readFile(primero / "Tablero.ini");
     ASSERT_TRUE(esperarHasta([&] { return !testsupport::hasChildren(tablero_->pid()); }));
-    const std::vector<common::DiaryEntry> diario = common::readDiary((primero / "Diario.csv").c_str());
+    const std::vector<common::DiaryEntry> diario = common::parseDiary(readFile(primero / "Diario.csv"));
     ASSERT_EQ(diario.size(), 1u);
     EXPECT_EQ(diario[0].lesson, 2);
-    EXPECT_EQ(common::readDiary((ana / "Diario.csv").c_str()).size(), 1u);
+    EXPECT_EQ(common::parseDiary(readFile(ana / "Diario.csv")).size(), 1u);
     EXPECT_EQ(valorEn(ana, "PaseActual"), "2");
     salir("Acerca de Tablero y Puntal", "Tablero .* Ni.*o 1");
 }

@@ -160,7 +160,8 @@ TEST_F(DiarioTablero, ALongDiaryIsReadAsFarAsTheDaysAsked) {
         largo += common::formatDiaryLine(
             leccion(hoy.addDays(-(19999 - i) / 10), 9, i % 10, DiaryEnd::complete));
     testsupport::writeFile(dir / "Diario.csv", largo);
-    const std::vector<common::DiaryEntry> todo = common::readDiary(common::kDiaryFile);
+    const std::vector<common::DiaryEntry> todo = common::parseDiary(
+        testsupport::readFile(common::kDiaryFile));
     for (int dias : {1, 30, 400}) {
         const std::vector<common::DiaryEntry> leido = tablero::leerDiario(hoy.addDays(1 - dias), 100);
         ASSERT_GE(leido.size(), dias * 10u + 1) << dias;
