@@ -355,19 +355,23 @@ TEST(Fuzz, SoundFiles) {
     Mutador m(7);
     TempDir dir;
     const std::string fichero = (dir / "101.WAV").string();
-    std::vector<std::string> semillas = {imagen(common::findResource("WAVE", "7.WAV")).substr(0, 6000),
-                                         imagen(common::findResource("WAVE", "7INGLES.WAV")).substr(0, 6000)};
+    std::vector<std::string> enteros = {imagen(common::findResource("WAVE", "7.WAV")),
+                                        imagen(common::findResource("WAVE", "7INGLES.WAV"))};
     // The same samples at the lowest and highest rates played, which convert.
     for (uint32_t frecuencia : {8000u, 192000u}) {
-        std::string w = semillas[0];
+        std::string w = enteros[0];
         for (int k = 0; k < 4; ++k) w[24 + k] = static_cast<char>(frecuencia >> (8 * k));
-        semillas.push_back(w);
+        enteros.push_back(w);
     }
-    // The harness reaches the reader: the seeds themselves play, an empty file does not.
-    for (const std::string& w : semillas) {
+    // The harness reaches the reader: the seeds themselves play, an empty file does not. Whole,
+    // so that each lasts longer than the device takes at one call (a sound of a few
+    // milliseconds may be over before it is asked about).
+    std::vector<std::string> semillas;
+    for (const std::string& w : enteros) {
         writeFile(fichero, w);
         audio::playWaveFile(fichero.c_str());
         EXPECT_TRUE(audio::playing());
+        semillas.push_back(w.substr(0, 6000));
     }
     writeFile(fichero, "");
     audio::playWaveFile(fichero.c_str());
