@@ -223,7 +223,6 @@ TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAnd
 
             std::unique_ptr<Process> puntal, tablero;
             std::string dialogo;
-            bool prueba = false;  // started from Advanced
             if (c.desdeTablero) {
                 tablero = std::make_unique<Process>(
                     std::vector<std::string>{builtProgram("Tablero").string()}, o);
@@ -269,7 +268,6 @@ TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAnd
                                    std::vector<std::string>{avanzado};
                         })) << "Advanced has not the keyboard";
                         dialogo = avanzado;
-                        prueba = true;
                     } else {
                         ASSERT_TRUE(testsupport::xdotool(x, {que, c.teclas[++i]}).ok) << que;
                     }
@@ -284,10 +282,9 @@ TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAnd
                 return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
                        std::vector<std::string>{tarjeta};
             })) << "the card never got the focus";
-            if (c.desdeTablero && !prueba) {
-                // The launch it belongs to, at a time no older than the last input Tablero took
-                // (the try-out names none: its card's request for the focus then carries no time,
-                // which the window manager takes for now).
+            if (c.desdeTablero) {
+                // The launch it belongs to (a try-out's too), at a time no older than the last
+                // input Tablero took.
                 const std::string id = propiedad(x, tarjeta, "_NET_STARTUP_ID");
                 EXPECT_TRUE(std::regex_search(id, std::regex("= \"Tablero[0-9]+-[12]_TIME[1-9][0-9]*\"")))
                     << id;
