@@ -165,6 +165,15 @@ TEST_F(Escritorio, TheWindowAsksNoCompositorBypassAndHoldsOffTheScreensaverUnder
     }
 }
 
+// GNOME's window managers: metacity, and mutter on X11 (with its compositor).
+const struct GestorGnome {
+    std::vector<std::string> orden;
+    // A window kept "always on top" stays above a full-screen one (mutter keeps full-screen
+    // windows in the layer of the others).
+    bool encimaSobrePantallaCompleta;
+} kGestoresGnome[] = {{{"/usr/bin/metacity", "--replace"}, false},
+                      {{"/usr/bin/mutter", "--x11", "--replace"}, true}};
+
 bool esperarHasta(const std::function<bool()>& condicion, std::chrono::seconds limite = 20s) {
     return testsupport::waitUntil(condicion, limite);
 }
@@ -179,7 +188,7 @@ unsigned long numeroTras(const std::string& texto, const std::string& marca) {
     return at == std::string::npos ? 0 : std::strtoul(texto.c_str() + at + marca.size(), nullptr, 10);
 }
 
-// Under a window manager that keeps new windows from taking the focus while another window
+// Under the window managers that keep new windows from taking the focus while another window
 // stays on top (GNOME's), the card still gets the keyboard and comes above everything, however
 // it was started: by hand, or from Tablero by each way an adult starts a lesson or a try-out.
 // Escape ends it. The launch Tablero names is not older than the last input Tablero's own
@@ -201,109 +210,114 @@ TEST_F(Escritorio, UnderAWindowManagerWithAWindowOnTopTheCardTakesTheKeyboardAnd
         {"a click on Empezar", true, {"click"}},
         {"the try-out's access key in Advanced", true, {"key", "alt+a", "advanced", "key", "alt+r"}},
     };
-    for (const Caso& c : casos)
-        [&] {
-            SCOPED_TRACE(c.caso);
-            OwnDisplay pantalla("1024x768");
-            ASSERT_TRUE(pantalla.running());
-            const std::string& x = pantalla.name();
-            ProcessOptions o = opciones(pantalla);
-            // Tablero on the display, in the language of its texts here.
-            o.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-            Process gestor({"/usr/bin/metacity", "--replace"}, o);
-            ASSERT_TRUE(esperarHasta([&] {
-                return !testsupport::rootWindowList(x, "_NET_SUPPORTING_WM_CHECK").empty();
-            })) << "display running: "
-                << pantalla.running() << "\n"
-                << gestor.wait(1s).err;
-            Process encima({builtProgram("siempre_encima").string()}, o);
-            const std::string arriba = testsupport::findWindow(x, "Encima");
-            ASSERT_FALSE(arriba.empty());
-            writeFile(dir / "Tablero.ini", kAjustes);
+    for (const GestorGnome& g : kGestoresGnome)
+        for (const Caso& c : casos)
+            [&] {
+                SCOPED_TRACE(g.orden[0] + ", " + c.caso);
+                OwnDisplay pantalla("1024x768");
+                ASSERT_TRUE(pantalla.running());
+                const std::string& x = pantalla.name();
+                ProcessOptions o = opciones(pantalla);
+                // Tablero on the display, in the language of its texts here.
+                o.unsetEnv = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE",
+                              "LC_ALL",          "LC_MESSAGES",     "LANG"};
+                Process gestor(g.orden, o);
+                ASSERT_TRUE(esperarHasta([&] {
+                    return !testsupport::rootWindowList(x, "_NET_SUPPORTING_WM_CHECK").empty();
+                })) << "display running: "
+                    << pantalla.running() << "\n"
+                    << gestor.wait(1s).err;
+                Process encima({builtProgram("siempre_encima").string()}, o);
+                const std::string arriba = testsupport::findWindow(x, "Encima");
+                ASSERT_FALSE(arriba.empty());
+                writeFile(dir / "Tablero.ini", kAjustes);
 
-            std::unique_ptr<Process> puntal, tablero;
-            std::string dialogo;
-            if (c.desdeTablero) {
-                tablero = std::make_unique<Process>(
-                    std::vector<std::string>{builtProgram("Tablero").string()}, o);
-                testsupport::XdotoolResult busqueda = testsupport::xdotool(
-                    x, {"search", "--sync", "--onlyvisible", "--name", "^Tablero$"});
-                dialogo = busqueda.out.substr(0, busqueda.out.find('\n'));
-                ASSERT_FALSE(dialogo.empty());
-                // The adult's click on the dialog's title, then the way of the case.
-                ASSERT_TRUE(testsupport::xdotool(x, {"windowactivate", "--sync", dialogo}).ok);
-                for (size_t i = 0; i < c.teclas.size(); ++i) {
-                    const std::string& que = c.teclas[i];
-                    if (que == "click") {
-                        // "Empezar" is at (45, 100) to (95, 116) of the dialog's 271 × 123 units.
-                        testsupport::XdotoolResult g = testsupport::xdotool(
-                            x, {"getwindowgeometry", "--shell", dialogo});
-                        ASSERT_TRUE(g.ok);
-                        const long ancho = long(numeroTras(g.out, "WIDTH=")),
-                                   alto = long(numeroTras(g.out, "HEIGHT="));
-                        ASSERT_TRUE(testsupport::xdotool(x, {"mousemove", "--window", dialogo,
-                                                             std::to_string(ancho * 70 / 271),
-                                                             std::to_string(alto * 108 / 123), "click", "1"})
-                                        .ok);
-                    } else if (que == "lesson ended") {
-                        const std::string primera = testsupport::findWindow(x, "Ruzizo");
-                        ASSERT_FALSE(primera.empty());
-                        ASSERT_TRUE(esperarHasta([&] {
-                            return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
-                                   std::vector<std::string>{primera};
-                        }));
-                        ASSERT_TRUE(testsupport::pressKey(x, "Escape"));
-                        // Tablero takes keys again once the lesson's program has ended.
-                        ASSERT_TRUE(esperarHasta([&] {
-                            return !testsupport::hasChildren(tablero->pid()) &&
-                                   testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
-                                       std::vector<std::string>{dialogo};
-                        }));
-                    } else if (que == "advanced") {
-                        const std::string avanzado = testsupport::findWindow(
-                            x, "Configuraci.*n avanzada\\.\\.\\.");
-                        ASSERT_FALSE(avanzado.empty()) << "Advanced did not open";
-                        ASSERT_TRUE(esperarHasta([&] {
-                            return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
-                                   std::vector<std::string>{avanzado};
-                        })) << "Advanced has not the keyboard";
-                        dialogo = avanzado;
-                    } else {
-                        ASSERT_TRUE(testsupport::xdotool(x, {que, c.teclas[++i]}).ok) << que;
+                std::unique_ptr<Process> puntal, tablero;
+                std::string dialogo;
+                if (c.desdeTablero) {
+                    tablero = std::make_unique<Process>(
+                        std::vector<std::string>{builtProgram("Tablero").string()}, o);
+                    testsupport::XdotoolResult busqueda = testsupport::xdotool(
+                        x, {"search", "--sync", "--onlyvisible", "--name", "^Tablero$"});
+                    dialogo = busqueda.out.substr(0, busqueda.out.find('\n'));
+                    ASSERT_FALSE(dialogo.empty());
+                    // The adult's click on the dialog's title, then the way of the case.
+                    ASSERT_TRUE(testsupport::xdotool(x, {"windowactivate", "--sync", dialogo}).ok);
+                    for (size_t i = 0; i < c.teclas.size(); ++i) {
+                        const std::string& que = c.teclas[i];
+                        if (que == "click") {
+                            // "Empezar" is at (45, 100) to (95, 116) of the dialog's 271 × 123 units.
+                            testsupport::XdotoolResult g = testsupport::xdotool(
+                                x, {"getwindowgeometry", "--shell", dialogo});
+                            ASSERT_TRUE(g.ok);
+                            const long ancho = long(numeroTras(g.out, "WIDTH=")),
+                                       alto = long(numeroTras(g.out, "HEIGHT="));
+                            ASSERT_TRUE(
+                                testsupport::xdotool(
+                                    x, {"mousemove", "--window", dialogo, std::to_string(ancho * 70 / 271),
+                                        std::to_string(alto * 108 / 123), "click", "1"})
+                                    .ok);
+                        } else if (que == "lesson ended") {
+                            const std::string primera = testsupport::findWindow(x, "Ruzizo");
+                            ASSERT_FALSE(primera.empty());
+                            ASSERT_TRUE(esperarHasta([&] {
+                                return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
+                                       std::vector<std::string>{primera};
+                            }));
+                            ASSERT_TRUE(testsupport::pressKey(x, "Escape"));
+                            // Tablero takes keys again once the lesson's program has ended.
+                            ASSERT_TRUE(esperarHasta([&] {
+                                return !testsupport::hasChildren(tablero->pid()) &&
+                                       testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
+                                           std::vector<std::string>{dialogo};
+                            }));
+                        } else if (que == "advanced") {
+                            const std::string avanzado = testsupport::findWindow(
+                                x, "Configuraci.*n avanzada\\.\\.\\.");
+                            ASSERT_FALSE(avanzado.empty()) << "Advanced did not open";
+                            ASSERT_TRUE(esperarHasta([&] {
+                                return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
+                                       std::vector<std::string>{avanzado};
+                            })) << "Advanced has not the keyboard";
+                            dialogo = avanzado;
+                        } else {
+                            ASSERT_TRUE(testsupport::xdotool(x, {que, c.teclas[++i]}).ok) << que;
+                        }
                     }
+                } else {
+                    puntal = std::make_unique<Process>(
+                        std::vector<std::string>{builtProgram("Puntal").string()}, o);
                 }
-            } else {
-                puntal = std::make_unique<Process>(std::vector<std::string>{builtProgram("Puntal").string()},
-                                                   o);
-            }
-            const std::string tarjeta = testsupport::findWindow(x, "Ruzizo");
-            ASSERT_FALSE(tarjeta.empty());
-            EXPECT_TRUE(esperarHasta([&] {
-                return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
-                       std::vector<std::string>{tarjeta};
-            })) << "the card never got the focus";
-            if (c.desdeTablero) {
-                // The launch it belongs to (a try-out's too), at a time no older than the last
-                // input Tablero took.
-                const std::string id = propiedad(x, tarjeta, "_NET_STARTUP_ID");
-                EXPECT_TRUE(std::regex_search(id, std::regex("= \"Tablero[0-9]+-[12]_TIME[1-9][0-9]*\"")))
-                    << id;
-                const unsigned long tablero = numeroTras(propiedad(x, dialogo, "_NET_WM_USER_TIME"), "= ");
-                EXPECT_GE(numeroTras(id, "_TIME"), tablero) << id;
-            }
-            std::vector<std::string> pila = testsupport::rootWindowList(x, "_NET_CLIENT_LIST_STACKING");
-            ASSERT_FALSE(pila.empty());
-            EXPECT_EQ(pila.back(), tarjeta) << "the card is not above every other window";
+                const std::string tarjeta = testsupport::findWindow(x, "Ruzizo");
+                ASSERT_FALSE(tarjeta.empty());
+                EXPECT_TRUE(esperarHasta([&] {
+                    return testsupport::rootWindowList(x, "_NET_ACTIVE_WINDOW") ==
+                           std::vector<std::string>{tarjeta};
+                })) << "the card never got the focus";
+                if (c.desdeTablero) {
+                    // The launch it belongs to (a try-out's too), at a time no older than the last
+                    // input Tablero took.
+                    const std::string id = propiedad(x, tarjeta, "_NET_STARTUP_ID");
+                    EXPECT_TRUE(std::regex_search(id, std::regex("= \"Tablero[0-9]+-[12]_TIME[1-9][0-9]*\"")))
+                        << id;
+                    const unsigned long tablero = numeroTras(propiedad(x, dialogo, "_NET_WM_USER_TIME"),
+                                                             "= ");
+                    EXPECT_GE(numeroTras(id, "_TIME"), tablero) << id;
+                }
+                std::vector<std::string> pila = testsupport::rootWindowList(x, "_NET_CLIENT_LIST_STACKING");
+                if (g.encimaSobrePantallaCompleta) std::erase(pila, arriba);
+                ASSERT_FALSE(pila.empty());
+                EXPECT_EQ(pila.back(), tarjeta) << "the card is not above every other window";
 
-            ASSERT_TRUE(testsupport::pressKey(x, "Escape"));
-            EXPECT_TRUE(esperarHasta([&] { return testsupport::findWindow(x, "Ruzizo", 0s).empty(); }))
-                << "Escape did not end the lesson";
-            if (puntal) {
-                ProcessResult r = puntal->wait(10s);
-                EXPECT_TRUE(r.exited && r.status == 0) << r.err;
-            }
-            EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
-        }();
+                ASSERT_TRUE(testsupport::pressKey(x, "Escape"));
+                EXPECT_TRUE(esperarHasta([&] { return testsupport::findWindow(x, "Ruzizo", 0s).empty(); }))
+                    << "Escape did not end the lesson";
+                if (puntal) {
+                    ProcessResult r = puntal->wait(10s);
+                    EXPECT_TRUE(r.exited && r.status == 0) << r.err;
+                }
+                EXPECT_EQ(readFile(dir / "Tablero.ini"), kAjustes);
+            }();
 }
 
 }  // namespace
