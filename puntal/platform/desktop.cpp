@@ -4,10 +4,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
+#include <X11/extensions/shape.h>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <poll.h>
+#include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -122,7 +126,7 @@ std::vector<common::Screen> monitors(Display* display) {
     return r;
 }
 
-Rect placeOverScreen(SDL_Window* window, Display* display, int32_t screen) {
+ScreenPlace placeOverScreen(SDL_Window* window, Display* display, int32_t screen) {
     Rect b, shared;
     if (!chosenScreen(monitors(display), screen, b, shared)) {
         ::Window root;
@@ -139,7 +143,7 @@ Rect placeOverScreen(SDL_Window* window, Display* display, int32_t screen) {
     SDL_SetWindowMinimumSize(window, b.width, b.height);
     SDL_SetWindowSize(window, b.width, b.height);
     SDL_SetWindowPosition(window, b.x, b.y);
-    return shared;
+    return {b, shared};
 }
 
 bool rootChanged(const XEvent& event) {
@@ -154,7 +158,86 @@ void nameLaunch(X11Window x, const std::string& startupId) {
                     reinterpret_cast<const unsigned char*>(startupId.data()), int(startupId.size()));
 }
 
-void askForFocus(X11Window x, const std::string& startupId) {
+namespace {
+
+// Where the window is now, in root coordinates.
+Rect placed(X11Window x) {
+    XWindowAttributes a;
+    ::Window child;
+    int left = 0, top = 0;
+    if (!XGetWindowAttributes(x.display, x.id, &a) ||
+        !XTranslateCoordinates(x.display, x.id, a.root, 0, 0, &left, &top, &child))
+        return {};
+    return {left, top, a.width, a.height};
+}
+
+// Whether the window manager still counts the window as its own (ICCCM's WM_STATE, normal or
+// iconic); once it has let a withdrawn window go it says withdrawn, or removes the property.
+bool managed(X11Window x) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    const Atom wmState = XInternAtom(x.display, "WM_STATE", False);
+    if (XGetWindowProperty(x.display, x.id, wmState, 0, 1, False, wmState, &type, &format, &count, &after,
+                           &data) != Success)
+        return false;
+    const bool r = data && format == 32 && count == 1 && *reinterpret_cast<long*>(data) != WithdrawnState;
+    if (data) XFree(data);
+    return r;
+}
+
+// Waits, up to `patience`, until `done` holds; whether it did.
+template <class Condition>
+bool waitFor(std::chrono::milliseconds patience, Condition done) {
+    for (const auto until = std::chrono::steady_clock::now() + patience; !done();) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The window placed by itself that keeps the keyboard (askForFocus), until it gives it back.
+X11Window keyboardKeeper;
+
+}  // namespace
+
+bool coverScreenItself(SDL_Window* window, X11Window x, const Rect& bounds) {
+    using namespace std::chrono_literals;
+    // Window managers place a window before they map it; some move it again just after.
+    if (!x.display || bounds.width == 0 || waitFor(300ms, [&] { return placed(x) == bounds; })) return false;
+    // Withdrawn (SDL waits until it is unmapped) and let go by the window manager, it is shown
+    // again as a window the window manager leaves alone, over its screen.
+    SDL_HideWindow(window);
+    waitFor(1s, [&] { return !managed(x); });
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    XChangeWindowAttributes(x.display, x.id, CWOverrideRedirect, &unmanaged);
+    XMoveResizeWindow(x.display, x.id, bounds.x, bounds.y, unsigned(bounds.width), unsigned(bounds.height));
+    // A compositor (metacity's) draws a shadow around such a window, over the screen beside it,
+    // unless the window has a shape of its own: here one that is all of it, whatever its size.
+    XRectangle all{0, 0, 32767, 32767};
+    XShapeCombineRectangles(x.display, x.id, ShapeBounding, 0, 0, &all, 1, ShapeSet, Unsorted);
+    SDL_ShowWindow(window);  // raised, and mapped when it returns
+    return true;
+}
+
+void keepKeyboard(const XEvent& event) {
+    // Not when another program holds the keyboard for a moment (a window manager's key binding).
+    if (!keyboardKeeper.display || event.type != FocusOut || event.xfocus.window != keyboardKeeper.id ||
+        event.xfocus.mode == NotifyGrab || event.xfocus.mode == NotifyUngrab)
+        return;
+    ::Window focus;
+    int revert;
+    XGetInputFocus(keyboardKeeper.display, &focus, &revert);
+    if (focus != keyboardKeeper.id)
+        XSetInputFocus(keyboardKeeper.display, keyboardKeeper.id, RevertToParent, CurrentTime);
+    XFlush(keyboardKeeper.display);
+}
+
+void giveKeyboardBack() { keyboardKeeper = {}; }
+
+void askForFocus(X11Window x, const std::string& startupId, bool placedItself) {
     if (!x.display) return;
     Display* display = x.display;
     ::Window window = x.id;
@@ -174,6 +257,16 @@ void askForFocus(X11Window x, const std::string& startupId) {
             message.copy(e.xclient.data.b, 20, at);
             XSendEvent(display, root, False, PropertyChangeMask, &e);
         }
+    }
+    if (placedItself) {
+        // No window manager gives such a window the focus, nor gives it back after a click on a
+        // window of another screen took it: the window takes it itself, now and whenever it goes.
+        // (Not held with a grab: a lesson that stopped answering would keep the keyboard from
+        // Tablero's question that offers to end it.)
+        keyboardKeeper = x;
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XFlush(display);
+        return;
     }
     XEvent e{};
     e.xclient.type = ClientMessage;

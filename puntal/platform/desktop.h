@@ -42,15 +42,34 @@ void nameLaunch(X11Window x, const std::string& startupId);
 // Once the window is mapped and its first frame drawn: the launch is complete, and the window
 // manager is asked to give the window the focus and raise it. Managers that keep new windows
 // from taking the focus while another stays on top (panels, "always on top" windows) only flag
-// it otherwise, and Escape would go to the other window.
-void askForFocus(X11Window x, const std::string& startupId);
+// it otherwise, and Escape would go to the other window. A window placed by itself
+// (coverScreenItself) takes the focus itself, and keeps it until giveKeyboardBack.
+void askForFocus(X11Window x, const std::string& startupId, bool placedItself);
+
+// Once the full-screen window is shown: where the window manager keeps it off `bounds` (root
+// coordinates, the chosen screen) for longer than placing a window takes, the window is taken
+// back from the window manager and shown over `bounds` by itself (override-redirect), above
+// every other; whether it was. A window the window manager keeps where it belongs is left to it.
+// (metacity keeps every window but panels 75 px inside the area the panels' struts leave free,
+// and the strut of a panel at the bottom of a screen, measured from the bottom of the whole
+// display, leaves nothing free of a screen below it.)
+bool coverScreenItself(SDL_Window* window, X11Window x, const Rect& bounds);
+// Each X event the window gets (SDL's window-system events): a window placed by itself that
+// keeps the keyboard and lost the focus (a click on a window of another screen) takes it back.
+void keepKeyboard(const XEvent& event);
+// The focus is no longer taken back (before a message box, and when the window closes); the
+// window manager gives it to the window it chooses once the window is gone.
+void giveKeyboardBack();
 
 // RandR's monitors as they are now (the screens Qt lists too), in root coordinates.
 std::vector<common::Screen> monitors(Display* display);
 // The full-display window over the monitor numbered `screen` (chosenScreen) as the monitors are
-// now (the whole root when RandR tells none); the part of it a mirror shows too (0 wide: all).
-// SDL pins such a window's smallest and largest size, so those go first.
-Rect placeOverScreen(SDL_Window* window, Display* display, int32_t screen);
+// now (the whole root when RandR tells none): where it goes, and the part of it a mirror shows
+// too (0 wide: all). SDL pins such a window's smallest and largest size, so those go first.
+struct ScreenPlace {
+    Rect bounds, shared;
+};
+ScreenPlace placeOverScreen(SDL_Window* window, Display* display, int32_t screen);
 // A full-display window follows the display's size when it changes (a resolution changed with
 // xrandr, a monitor's settings): SDL 2.26 neither updates its display bounds nor tells the window
 // then, so the root window's changes are watched: they come as SDL's window-system events, and

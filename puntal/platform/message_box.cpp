@@ -1,5 +1,7 @@
 #include "puntal/platform/message_box.h"
 
+#include "puntal/platform/desktop.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +57,8 @@ void showMessage(const char* caption, const char* text) {
         capture()(caption, text);
         return;
     }
+    // A box needs the keyboard to be answered.
+    window::giveKeyboardBack();
     window::Handle parent = owner ? owner : SDL_GetKeyboardFocus();
     if (!boxWanted() || SDL_ShowSimpleMessageBox(0, caption, text, parent) != 0)
         toStandardError(caption, text);

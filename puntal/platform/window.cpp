@@ -225,9 +225,14 @@ bool create(int32_t width, int32_t height, bool fullScreen) {
     const X11Window x = x11Window(w);
     nameLaunch(x, startupId);
     // On X11 the screens are RandR's monitors, as Tablero numbers them (SDL lists outputs).
-    if (fullScreen && x.display) keepToShared(placeOverScreen(w, x.display, s.screen));
+    ScreenPlace place;  // 0 wide where SDL placed the window
+    if (fullScreen && x.display) {
+        place = placeOverScreen(w, x.display, s.screen);
+        keepToShared(place.shared);
+    }
     if (fullScreen) askForFullScreen(w, x);
     SDL_ShowWindow(w);
+    const bool placedItself = fullScreen && coverScreenItself(w, x, place.bounds);
     s.fullScreen = fullScreen;
     if (fullScreen) {
         // The frame's picture keeps its size and aspect, scaled into the display.
@@ -240,7 +245,7 @@ bool create(int32_t width, int32_t height, bool fullScreen) {
     s.procedure(w, Message::Size, 0, sizeParameter(w));
     // Update: a window just shown needs painting, and is painted at once.
     s.procedure(w, Message::Paint, 0, 0);
-    askForFocus(x, startupId);
+    askForFocus(x, startupId, placedItself);
     return true;
 }
 
@@ -270,12 +275,14 @@ Event translate(const SDL_Event& e) {
         }
         break;
     case SDL_SYSWMEVENT:
-        // The root window changed size (a resolution or the screens' layout changed): the window
-        // goes over its screen again.
-        if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11 && state().fullScreen &&
-            rootChanged(e.syswm.msg->msg.x11.event))
-            keepToShared(
-                placeOverScreen(ev.window, e.syswm.msg->msg.x11.event.xconfigure.display, state().screen));
+        if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11) {
+            const XEvent& x = e.syswm.msg->msg.x11.event;
+            keepKeyboard(x);
+            // The root window changed size (a resolution or the screens' layout changed): the
+            // window goes over its screen again.
+            if (state().fullScreen && rootChanged(x))
+                keepToShared(placeOverScreen(ev.window, x.xconfigure.display, state().screen).shared);
+        }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -343,6 +350,7 @@ int64_t defaultHandling(Handle window, Message message, uint64_t w, int64_t) {
         s.procedure(window, Message::Destroy, 0, 0);
         s.destroyed = true;
         s.repaintPending = false;
+        giveKeyboardBack();
         SDL_HideWindow(window);
     }
     return 0;

@@ -7,10 +7,11 @@
 //    could show nothing (SDL's offscreen or dummy driver, not asked for by name) counts as none;
 //  - full screen without a display-mode switch: a borderless window over the chosen screen
 //    (the primary unless chooseScreen says otherwise) at its own resolution, the window manager
-//    asked (before the window is mapped) to keep it above panels; the program's picture is
-//    scaled into it at its own aspect, centred, the margins in the frame's clear colour
-//    (letterbox.h), and kept to the part a mirroring screen shows too. Nothing is left to
-//    restore however the process ends;
+//    asked (before the window is mapped) to keep it above panels (where it keeps the window off
+//    that screen all the same, the window places itself there, above all, keeping the keyboard
+//    until it closes); the program's picture is scaled into it at its own aspect, centred, the
+//    margins in the frame's clear colour (letterbox.h), and kept to the part a mirroring screen
+//    shows too. Nothing is left to restore however the process ends;
 //  - windowed: framed and resizable, the size given including the frame;
 //  - one double-buffered GL context: 24 colour bits, 32 depth bits (24 where 32 cannot be
 //    had), no alpha, stencil or accumulation, compatibility profile (OpenGL 1.1 calls work), or

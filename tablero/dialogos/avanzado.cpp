@@ -14,6 +14,7 @@
 #include "tablero/plan/plan_inicio.h"
 #include "tablero/plan/prueba.h"
 #include "tablero/plan/vista_previa.h"
+#include "tablero/programa/activacion.h"
 #include "tablero/programa/programa.h"
 #include "tablero/sonido/voz.h"
 
@@ -661,7 +662,8 @@ void Avanzado::OnBnClickedProbar() {
                          .arg(*prueba->bolas));
     const std::optional<std::filesystem::path> puntal = buscarPrograma("Puntal", carpetaPropia(),
                                                                        std::getenv("PATH"));
-    const pid_t pid = puntal ? iniciarPrograma(*puntal, argumentosDePrueba(prueba->item)) : -1;
+    const pid_t pid = puntal ? iniciarPrograma(*puntal, argumentosDePrueba(prueba->item), entornoDeArranque())
+                             : -1;
     if (pid < 0) {
         avisar(this, tr("No se puede iniciar el programa Puntal."));
         return;

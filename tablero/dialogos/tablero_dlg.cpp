@@ -20,6 +20,7 @@
 #include "tablero/plan/modelo_plan.h"
 #include "tablero/plan/plan_inicio.h"
 #include "tablero/plan/vista_previa.h"
+#include "tablero/programa/activacion.h"
 #include "tablero/programa/programa.h"
 
 #include <QContextMenuEvent>
@@ -340,7 +341,7 @@ void CTableroDlg::OnBnClickedEmpezar() {
     const int64_t tarjetas = std::min(common::lessonCardCount(m_contenido.toStdString().c_str()),
                                       common::kMaxLessonCards);
     const pid_t pid = espera_.iniciar(
-        *programa, {"Puntal", common::kLaunchToken}, activacion_.entornoDeArranque(),
+        *programa, {"Puntal", common::kLaunchToken}, entornoDeArranque(),
         plazoDeLeccion(tarjetas, std::atoi(ajustes.valor(common::settings::kCardTime).c_str())));
     if (pid < 0) {
         noSeInicia(QStringLiteral("%1: %2.").arg(QString::fromStdString(programa->string()),

@@ -13,7 +13,6 @@
 
 #include "tablero/controles/intercambio.h"
 #include "tablero/plan/familia.h"
-#include "tablero/programa/activacion.h"
 #include "tablero/programa/espera_programa.h"
 
 class EleccionNino;
@@ -124,5 +123,4 @@ private:
     tablero::ComprobacionEnLinea* comprobacion_ = nullptr;
     // A child of the dialog, so that its end of a lesson can be found (and signalled) from outside.
     tablero::EsperaPrograma espera_{this};
-    tablero::Activacion activacion_{this};
 };

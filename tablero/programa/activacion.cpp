@@ -36,7 +36,7 @@ unsigned long horaDelServidor() {
 
 }  // namespace
 
-std::string Activacion::entornoDeArranque() {
+std::string entornoDeArranque() {
     // The program is started by the adult's last action in Tablero, whichever it was (a click,
     // Enter, Space, an access key Qt took as a shortcut, a menu): the server's time now is not
     // older than any input Tablero took before it, which window managers compare the launch
@@ -44,7 +44,8 @@ std::string Activacion::entornoDeArranque() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
     const unsigned long tiempo = horaDelServidor();
     if (tiempo == 0) return {};
-    return "DESKTOP_STARTUP_ID=Tablero" + std::to_string(getpid()) + "-" + std::to_string(++arranques_) +
+    static int arranques = 0;
+    return "DESKTOP_STARTUP_ID=Tablero" + std::to_string(getpid()) + "-" + std::to_string(++arranques) +
            "_TIME" + std::to_string(tiempo);
 }
 
