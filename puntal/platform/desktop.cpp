@@ -204,8 +204,23 @@ X11Window keyboardKeeper;
 
 bool coverScreenItself(SDL_Window* window, X11Window x, const Rect& bounds) {
     using namespace std::chrono_literals;
-    // Window managers place a window before they map it; some move it again just after.
-    if (!x.display || bounds.width == 0 || waitFor(300ms, [&] { return placed(x) == bounds; })) return false;
+    if (!x.display || bounds.width == 0) return false;
+    // Window managers place a window before they map it; some move it again just after. It is
+    // judged where the window manager leaves it: managed, and in one place for 150 ms (on a
+    // busy machine a window manager may take longer than that to get to it at all).
+    bool there = false;
+    Rect last = placed(x);
+    auto since = std::chrono::steady_clock::now();
+    waitFor(3s, [&] {
+        const Rect now = placed(x);
+        if ((there = now == bounds)) return true;
+        if (now != last) {
+            last = now;
+            since = std::chrono::steady_clock::now();
+        }
+        return managed(x) && std::chrono::steady_clock::now() - since >= 150ms;
+    });
+    if (there) return false;
     // Withdrawn (SDL waits until it is unmapped) and let go by the window manager, it is shown
     // again as a window the window manager leaves alone, over its screen.
     SDL_HideWindow(window);
