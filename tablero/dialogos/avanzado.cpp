@@ -9,6 +9,7 @@
 #include "tablero/controles/unidades.h"
 #include "tablero/dialogos/ayuda.h"
 #include "tablero/dialogos/curso_dlg.h"
+#include "tablero/dialogos/traducciones.h"
 #include "tablero/dialogos/voz_dlg.h"
 #include "tablero/plan/ajustes.h"
 #include "tablero/plan/plan_inicio.h"
@@ -319,7 +320,8 @@ void Avanzado::OnBnClickedPlanDeInicio() {
         !preguntar(this, tr("El plan de inicio sustituye lo que ha escrito en este diálogo. ¿Usarlo?")))
         return;
     if (!leerCampos()) return;
-    plan_->usarPlanDeInicio();
+    plan_->usarPlanDeInicio(vozDeLosDialogos());
+    tomarVozDelPlan();
     m_tiempoBit = static_cast<uint32_t>(std::atoll(plan_->valor(common::settings::kCardTime).c_str()));
     m_pasesPorLeccion = static_cast<uint32_t>(
         std::atoll(plan_->valor(common::settings::kPassesPerLesson).c_str()));
@@ -332,6 +334,7 @@ void Avanzado::OnBnClickedPlanDeInicio() {
 
 void Avanzado::OnBnClickedPlanPorDias() {
     if (!leerCampos() || !CursoDlg::crearEn(this, *plan_)) return;
+    tomarVozDelPlan();
     m_pasesPorLeccion = 1;
     m_filaEditada = -1;
     mostrarFilas();
@@ -387,10 +390,7 @@ Intercambio Avanzado::intercambiar(Sentido sentido) {
     return dx;
 }
 
-void Avanzado::leerConfiguracion() {
-    const LecturaAjustes ajustes;
-    plan_.emplace(ajustes);
-    ajustes.numero(common::settings::kLessonCount, m_lecciones);
+void Avanzado::tomarVozDelPlan() {
     // Only exactly "ingles" is English and only the empty text Spanish; any other value is
     // a voice of its own, kept as it is.
     m_voz = QString::fromStdString(plan_->valor(common::settings::kLanguage));
@@ -399,6 +399,13 @@ void Avanzado::leerConfiguracion() {
     m_otraVoz = !m_ingles && !m_espanol;
     if (!m_otraVoz) m_voz.clear();
     mostrarVoz();
+}
+
+void Avanzado::leerConfiguracion() {
+    const LecturaAjustes ajustes;
+    plan_.emplace(ajustes);
+    ajustes.numero(common::settings::kLessonCount, m_lecciones);
+    tomarVozDelPlan();
     // As Puntal takes them: a negative time ends every card at once, as 0 does, and fewer than
     // one pass is one.
     m_tiempoBit = static_cast<uint32_t>(

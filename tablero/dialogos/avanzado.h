@@ -42,6 +42,8 @@ public:
     explicit Avanzado(QWidget* padre = nullptr);
 
     void leerConfiguracion();
+    // The language buttons from the plan's voice.
+    void tomarVozDelPlan();
     // Writes the values changed since the dialog opened, and only those; when the file holds
     // some of them otherwise since (another window saved), asks which to keep. False when
     // nothing was saved: the file could not be written (after saying why) or the adult went

@@ -2,6 +2,7 @@
 
 #include "tablero/controles/intercambio.h"
 #include "tablero/controles/marco_foco.h"
+#include "tablero/dialogos/traducciones.h"
 #include "tablero/plan/diario.h"
 #include "tablero/plan/modelo_plan.h"
 #include "tablero/plan/plan_inicio.h"
@@ -187,6 +188,6 @@ bool CursoDlg::crearEn(QWidget* padre, ModeloPlan& plan) {
                                     .arg(plan.filas())))
         return false;
     plan.usarCurso(leccionesDelCurso(p, QRandomGenerator::global()->generate(), r.diasQueCaben),
-                   p.sesionesPorDia);
+                   p.sesionesPorDia, vozDeLosDialogos());
     return true;
 }

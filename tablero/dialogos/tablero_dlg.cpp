@@ -14,6 +14,7 @@
 #include "tablero/dialogos/curso_dlg.h"
 #include "tablero/dialogos/diario_dlg.h"
 #include "tablero/dialogos/eleccion_nino.h"
+#include "tablero/dialogos/traducciones.h"
 #include "tablero/plan/ajustes.h"
 #include "tablero/plan/curso.h"
 #include "tablero/plan/diario.h"
@@ -223,7 +224,7 @@ void CTableroDlg::usarFamilia(Familia familia) {
 
 void CTableroDlg::OnBnClickedPlanDeInicio() {
     ModeloPlan plan{LecturaAjustes()};
-    plan.usarPlanDeInicio();
+    plan.usarPlanDeInicio(vozDeLosDialogos());
     escribirPlan(plan);
 }
 

@@ -1,9 +1,13 @@
 #include "tablero/dialogos/traducciones.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+
+#include "common/settings.h"
 
 namespace tablero {
 
@@ -12,6 +16,7 @@ namespace {
 const QString kCarpeta = QStringLiteral(":/i18n");
 const QString kPrefijo = QStringLiteral("tablero_");
 const QString kFuente = QStringLiteral("es");
+QString dialogos = kFuente;  // the language of the latest Traducciones alive
 
 }  // namespace
 
@@ -32,8 +37,10 @@ QStringList idiomasTraducidos() {
     return codigos;
 }
 
+std::string vozDeLosDialogos() { return dialogos == QLatin1String("en") ? common::settings::kEnglish : ""; }
+
 Traducciones::Traducciones(const QStringList& preferidos)
-    : idioma_(elegirIdioma(preferidos, idiomasTraducidos())) {
+    : idioma_(elegirIdioma(preferidos, idiomasTraducidos())), anterior_(std::exchange(dialogos, idioma_)) {
     if (idioma_ != kFuente && propia_.load(kPrefijo + idioma_, kCarpeta))
         QCoreApplication::installTranslator(&propia_);
     if (deQt_.load(QStringLiteral("qtbase_") + idioma_, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -41,6 +48,7 @@ Traducciones::Traducciones(const QStringList& preferidos)
 }
 
 Traducciones::~Traducciones() {
+    dialogos = anterior_;
     QCoreApplication::removeTranslator(&propia_);
     QCoreApplication::removeTranslator(&deQt_);
 }

@@ -3,6 +3,8 @@
 // only when the user prefers it and a translation of it is embedded in the program. Qt's own
 // texts (standard buttons, the edit fields' menus) follow the same language, from Qt's own
 // translations where the system has them.
+#include <string>
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -17,6 +19,10 @@ QString elegirIdioma(const QStringList& preferidos, const QStringList& traducido
 // The codes of the translations embedded in the program.
 QStringList idiomasTraducidos();
 
+// The Idioma value of the built-in voice that speaks the dialogs' language while a Traducciones
+// lives: English dialogs, common::settings::kEnglish; otherwise Spanish, the empty text.
+std::string vozDeLosDialogos();
+
 // Installs the translations for `preferidos` into the running application while it lives.
 // A missing translation of Qt's own texts leaves those in English; nothing is reported.
 class Traducciones {
@@ -30,6 +36,7 @@ public:
 
 private:
     QString idioma_;
+    QString anterior_;  // the language of the dialogs before this one
     QTranslator propia_;
     QTranslator deQt_;
 };

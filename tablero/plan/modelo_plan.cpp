@@ -55,6 +55,7 @@ ModeloPlan::ModeloPlan(const LecturaAjustes& archivo) {
         filas_.push_back({leidas_.back(), i, siguienteId_++});
     }
     hoyLeida_ = numero(archivo, settings::kTodayLesson);
+    conIdioma_ = archivo.tiene(settings::kLanguage);
     if (hoyLeida_ >= 1 && hoyLeida_ <= cuenta) hoy_ = filas_[size_t(hoyLeida_ - 1)].id;
 }
 
@@ -110,17 +111,18 @@ int ModeloPlan::filaDeHoy() const {
     return -1;
 }
 
-void ModeloPlan::usarPlanDeInicio() {
+void ModeloPlan::usarPlanDeInicio(const std::string& voz) {
     const PlanDeInicio plan = planDeInicio();
-    reemplazar(plan.lecciones, plan.pasesPorLeccion, 0);
+    reemplazar(plan.lecciones, plan.pasesPorLeccion, 0, voz);
     ponerValor(settings::kCardTime, common::formatDecimal(plan.tiempoBit));
 }
 
-void ModeloPlan::usarCurso(const QStringList& lecciones, int sesionesPorDia) {
-    reemplazar(lecciones, 1, sesionesPorDia);
+void ModeloPlan::usarCurso(const QStringList& lecciones, int sesionesPorDia, const std::string& voz) {
+    reemplazar(lecciones, 1, sesionesPorDia, voz);
 }
 
-void ModeloPlan::reemplazar(const QStringList& lecciones, uint32_t pases, int sesionesPorDia) {
+void ModeloPlan::reemplazar(const QStringList& lecciones, uint32_t pases, int sesionesPorDia,
+                            const std::string& voz) {
     filas_.clear();
     for (const QString& texto : lecciones.mid(0, kFilasMaximas))
         filas_.push_back({texto, -1, siguienteId_++});
@@ -128,6 +130,7 @@ void ModeloPlan::reemplazar(const QStringList& lecciones, uint32_t pases, int se
     hoy_ = filas_.front().id;
     ponerValor(settings::kPassesPerLesson, common::formatDecimal(pases));
     ponerValor(settings::kSessionsPerDay, common::formatDecimal(sesionesPorDia));
+    if (!conIdioma_ && valor(settings::kLanguage).empty()) ponerValor(settings::kLanguage, voz);
     estructura_ = inicio_ = true;
 }
 

@@ -42,12 +42,15 @@ public:
     // The row of today's lesson, or -1 when today's lesson is not in the plan.
     int filaDeHoy() const;
     // The starter plan (plan_inicio.h) replaces the rows, passes and time; today's lesson becomes
-    // its first, and today's pass 1.
-    void usarPlanDeInicio();
+    // its first, and today's pass 1. `voz`, the voice of the dialogs' language (an Idioma
+    // value), becomes the plan's voice when the file had none and none was chosen here: a
+    // family whose dialogs speak English hears the numbers in English from the first lesson.
+    void usarPlanDeInicio(const std::string& voz = {});
     // A course by days (curso.h) replaces the rows (the first kFilasMaximas of `lecciones`):
     // one pass a lesson, today's lesson its first and today's pass 1, and its sessions a day
-    // kept (common::settings::kSessionsPerDay; the starter plan sets it to 0). The time stays.
-    void usarCurso(const QStringList& lecciones, int sesionesPorDia);
+    // kept (common::settings::kSessionsPerDay; the starter plan sets it to 0). The time stays;
+    // `voz` as for the starter plan.
+    void usarCurso(const QStringList& lecciones, int sesionesPorDia, const std::string& voz = {});
 
     // Whether row `fila` was added here or holds otherwise than its lesson did when read.
     bool cambiada(int fila) const;
@@ -86,7 +89,7 @@ private:
         std::string ahora;
     };
 
-    void reemplazar(const QStringList& lecciones, uint32_t pases, int sesionesPorDia);
+    void reemplazar(const QStringList& lecciones, uint32_t pases, int sesionesPorDia, const std::string& voz);
     std::vector<common::ProfileEntry> escrituras(const LecturaAjustes& ahora, bool losDeAqui,
                                                  std::vector<Conflicto>* conflictos) const;
 
@@ -98,6 +101,7 @@ private:
     int siguienteId_ = 0;
     bool estructura_ = false;  // rows added, removed or moved
     bool inicio_ = false;      // the starter plan was taken
+    bool conIdioma_ = false;   // the file held an Idioma when read
 };
 
 }  // namespace tablero

@@ -631,6 +631,15 @@ TEST_F(AvanzadoTest, AnEmptyPlanIsOfferedAStarterPlanWrittenOnlyWhenTaken) {
     EXPECT_NE(control<QPushButton>("planDeInicio"), nullptr);
     abrir(kPlan);
     EXPECT_EQ(control<QPushButton>("planDeInicio"), nullptr);
+
+    // With the dialogs in English, the starter plan is said in English, and shown so.
+    std::filesystem::remove(archivo());
+    const Traducciones ingles({"en-GB"});
+    abrir(std::nullopt);
+    pulsar("planDeInicio");
+    EXPECT_TRUE(control<QRadioButton>("ingles")->isChecked());
+    pulsar("guardar");
+    EXPECT_EQ(leer("General", "Idioma"), "ingles");
 }
 
 TEST_F(AvanzadoTest, CancelEscapeAndCloseWriteNothing) {

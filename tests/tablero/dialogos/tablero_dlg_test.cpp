@@ -5,6 +5,7 @@
 #include "common/profile.h"
 #include "tablero/controles/campo_contenido.h"
 #include "tablero/controles/unidades.h"
+#include "tablero/dialogos/traducciones.h"
 #include "tablero/programa/espera_programa.h"
 #include "tests/support/file_watch.h"
 #include "tests/support/process.h"
@@ -134,6 +135,16 @@ TEST_F(TableroDlgTest, AFirstStartOffersTheStarterPlanBesideTheHint) {
     EXPECT_NE(escrito.find("LeccionActual=1\n"), std::string::npos) << escrito;
     EXPECT_NE(escrito.find("PaseActual=1\n"), std::string::npos) << escrito;
     EXPECT_NE(escrito.find("Leccion10=46-50\n"), std::string::npos) << escrito;
+    EXPECT_EQ(escrito.find("Idioma"), std::string::npos) << "Spanish dialogs, the Spanish voice";
+
+    // Dialogs in English: the numbers are said in English from the first lesson.
+    std::filesystem::remove(archivo());
+    const tablero::Traducciones ingles({"en-GB"});
+    dlg = std::make_unique<CTableroDlg>();
+    mostrarActiva(dlg.get());
+    QTest::mouseClick(boton("planDeInicio"), Qt::LeftButton);
+    EXPECT_EQ(common::ProfileSnapshot::ofText(readFile(archivo())).read("General", "Idioma", "", 64),
+              "ingles");
 }
 
 // A typed value is checked as it is typed, said under the fields and marked; the box comes

@@ -134,6 +134,39 @@ TEST_F(ModeloPlanTest, OnlyWhatChangedIsWrittenAndStoredOddValuesKeepTheirText) 
     EXPECT_EQ(readFile(dir / "Tablero.ini"), esperado);
 }
 
+// A plan made by Tablero (the starter plan, a course) takes the voice of the dialogs' language
+// only where the file names none and none was chosen before it; a voice the family chose stays.
+TEST_F(ModeloPlanTest, ANewPlanSpeaksTheDialogsLanguageUnlessTheFileChoseAVoice) {
+    struct Caso {
+        const char* archivo;
+        std::function<void(ModeloPlan&)> antes;
+        const char* voz;     // what the dialogs speak
+        const char* idioma;  // then in the file; nullptr: no Idioma line
+    };
+    const auto nada = [](ModeloPlan&) {};
+    const Caso casos[] = {
+        {"", nada, settings::kEnglish, settings::kEnglish},
+        {"", nada, "", nullptr},
+        {"[General]\nIdioma=\n", nada, settings::kEnglish, ""},  // Spanish chosen
+        {"[General]\nIdioma=mama\n", nada, settings::kEnglish, "mama"},
+        {"", [](ModeloPlan& p) { p.ponerValor(settings::kLanguage, "mama"); }, settings::kEnglish, "mama"},
+    };
+    for (const bool curso : {false, true}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(curso ? "course, " : "starter plan, ") + c.archivo + " " + c.voz);
+            escribirArchivo(c.archivo);
+            ModeloPlan plan = abrir();
+            c.antes(plan);
+            if (curso) plan.usarCurso({"1,2", "2,1"}, 2, c.voz);
+            else plan.usarPlanDeInicio(c.voz);
+            guardar(plan);
+            const std::string texto = readFile(dir / "Tablero.ini");
+            if (c.idioma) EXPECT_EQ(leer(settings::kLanguage), c.idioma);
+            else EXPECT_EQ(texto.find("Idioma"), std::string::npos) << texto;
+        }
+    }
+}
+
 TEST_F(ModeloPlanTest, AFileChangedMeanwhileIsMergedAndNothingIsLost) {
     struct Caso {
         const char* nombre;
