@@ -42,8 +42,6 @@ public:
     explicit Avanzado(QWidget* padre = nullptr);
 
     void leerConfiguracion();
-    // The language buttons from the plan's voice.
-    void tomarVozDelPlan();
     // Writes the values changed since the dialog opened, and only those; when the file holds
     // some of them otherwise since (another window saved), asks which to keep. False when
     // nothing was saved: the file could not be written (after saying why) or the adult went
@@ -108,6 +106,8 @@ private:
     // The edit line goes back into its row, then belongs to `fila`, which is selected.
     void editarFila(int fila);
     void actualizarBotonesFilas();
+    // The language buttons from the plan's voice.
+    void tomarVozDelPlan();
     // The third language choice shows m_voz, and only when there is one.
     void mostrarVoz();
     // The edited row moves to `destino`.
