@@ -56,10 +56,10 @@ bool estaGrabado(const std::string& sonido, const QString& voz) {
     return !archivoGrabado(sonido, voz).empty();
 }
 
-Grabacion leerGrabacion(const std::string& sonido, const QString& voz) {
-    const std::string archivo = archivoGrabado(sonido, voz);
-    if (archivo.empty()) return {};
-    std::string imagen;
+namespace {
+
+// The recording `archivo` (found), read as Puntal reads one; its bytes left in `imagen`.
+Grabacion leerToma(const std::string& archivo, std::string& imagen) {
     switch (common::readRegularFile(archivo.c_str(), common::kLargestSoundFile, imagen)) {
     case common::FileRead::ok:
         break;
@@ -72,6 +72,15 @@ Grabacion leerGrabacion(const std::string& sonido, const QString& voz) {
     std::vector<int16_t> muestras = muestrasDeWave(imagen);
     if (muestras.empty()) return {Grabacion::Estado::noEsToma, {}};
     return {Grabacion::Estado::usable, std::move(muestras)};
+}
+
+}  // namespace
+
+Grabacion leerGrabacion(const std::string& sonido, const QString& voz) {
+    const std::string archivo = archivoGrabado(sonido, voz);
+    if (archivo.empty()) return {};
+    std::string imagen;
+    return leerToma(archivo, imagen);
 }
 
 common::FileProblem guardarGrabacion(const std::string& sonido, const QString& voz,
@@ -121,10 +130,7 @@ std::vector<ArchivoDeVoz> archivosDeVoz(const QString& voz) {
     for (const char* p : common::kSoundWords) sonidos.emplace_back(p);
     for (const std::string& s : sonidos) {
         ArchivoDeVoz a{nombreDeArchivo(s, voz), archivoGrabado(s, voz), {}};
-        if (!a.aqui.empty() &&
-            common::readRegularFile(a.aqui.c_str(), common::kLargestSoundFile, a.bytes) ==
-                common::FileRead::ok &&
-            !muestrasDeWave(a.bytes).empty())
+        if (!a.aqui.empty() && leerToma(a.aqui, a.bytes).estado == Grabacion::Estado::usable)
             r.push_back(std::move(a));
     }
     const std::string base = common::voiceBaseFileName(voz.toStdString());
