@@ -25,7 +25,7 @@ bool esEcuacion(ContenidoCurso c) {
 // its first operand: the small ones first, as the quantities came.
 QStringList ecuaciones(ContenidoCurso c) {
     const int desde = c == ContenidoCurso::ecuacionesHasta10 ? 1 : 11;
-    const int hasta = c == ContenidoCurso::ecuacionesHasta10 ? 10 : 20;
+    const int hasta = cantidadMaxima(c);
     QStringList r;
     const auto poner = [&](int a, char signo, int b) {
         r << QStringLiteral("%1%2%3=").arg(a).arg(QLatin1Char(signo)).arg(b);
